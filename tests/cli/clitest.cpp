@@ -1,0 +1,201 @@
+// shared-birthday-table run as a separate process, as a user runs it from a shell.
+
+#include "sharedbirthdaytable.h"
+#include "testlocales.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <fstream>
+#include <regex>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+struct ProgramRun
+{
+    int exitStatus = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readFile(const std::string &path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream contents;
+    contents << file.rdbuf();
+    return contents.str();
+}
+
+// Creates an empty file of the test's own in the temporary folder and returns its name.
+std::string scratchFile()
+{
+    const char *folder = std::getenv("TMPDIR");
+    std::string name = std::string(folder && *folder ? folder : "/tmp") + "/clitest-XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0)
+        ADD_FAILURE() << "cannot create " << name << ": " << std::strerror(errno);
+    else
+        close(fd);
+    return name;
+}
+
+// Runs the program with exactly the given arguments and environment, no standard input, and its
+// standard output sent to stdoutPath (a scratch file when empty).
+ProgramRun runTable(const std::vector<std::string> &arguments,
+                    const std::vector<std::string> &environment, std::string stdoutPath = {})
+{
+    const bool capture = stdoutPath.empty();
+    if (capture)
+        stdoutPath = scratchFile();
+    const std::string stderrPath = scratchFile();
+
+    std::vector<std::string> argv {SHARED_BIRTHDAY_TABLE};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char *> argvPointers;
+    for (std::string &argument : argv)
+        argvPointers.push_back(argument.data());
+    argvPointers.push_back(nullptr);
+    std::vector<std::string> env = environment;
+    std::vector<char *> envPointers;
+    for (std::string &variable : env)
+        envPointers.push_back(variable.data());
+    envPointers.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    pid_t pid = 0;
+    const int spawnError = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr,
+                                       argvPointers.data(), envPointers.data());
+    posix_spawn_file_actions_destroy(&actions);
+
+    ProgramRun run;
+    if (spawnError != 0) {
+        ADD_FAILURE() << "cannot start " << argv[0] << ": " << std::strerror(spawnError);
+        return run;
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    if (capture) {
+        run.out = readFile(stdoutPath);
+        std::remove(stdoutPath.c_str());
+    }
+    run.err = readFile(stderrPath);
+    std::remove(stderrPath.c_str());
+    return run;
+}
+
+} // namespace
+
+TEST(SharedBirthdayTableProgram, PrintsTheWholeTable)
+{
+    const ProgramRun run = runTable({}, {"LANG=C"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, birthday::tableText('.'));
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 103);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(SharedBirthdayTableProgram, UsesTheDecimalSeparatorOfTheLocale)
+{
+    if (!testlocales::available("de_DE.UTF-8"))
+        GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
+    const std::string locpath = "LOCPATH=" + testlocales::folder();
+
+    const ProgramRun comma = runTable({}, {locpath, "LC_ALL=de_DE.UTF-8"});
+    EXPECT_EQ(comma.exitStatus, 0);
+    EXPECT_EQ(comma.out, birthday::tableText(','));
+    EXPECT_NE(comma.out.find("  23      0,507297    0,506865\n"), std::string::npos);
+    EXPECT_EQ(comma.err, "");
+
+    const ProgramRun overridden = runTable({}, {locpath, "LC_ALL=C", "LC_NUMERIC=de_DE.UTF-8"});
+    EXPECT_EQ(overridden.out, birthday::tableText('.'));
+}
+
+TEST(SharedBirthdayTableProgram, TakesAnUnknownLocaleForThePoint)
+{
+    const ProgramRun run = runTable({}, {"LC_ALL=xx_NOWHERE.UTF-8", "LANG=../../etc/passwd"});
+    EXPECT_EQ(run.exitStatus, 0);
+    EXPECT_EQ(run.out, birthday::tableText('.'));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST(SharedBirthdayTableProgram, AnswersHelpAndVersion)
+{
+    const ProgramRun help = runTable({"--help"}, {});
+    EXPECT_EQ(help.exitStatus, 0);
+    EXPECT_EQ(help.out.rfind("Usage: shared-birthday-table", 0), 0u) << help.out;
+    EXPECT_EQ(help.err, "");
+
+    const ProgramRun version = runTable({"--version"}, {});
+    EXPECT_EQ(version.exitStatus, 0);
+    EXPECT_TRUE(std::regex_match(version.out,
+                                 std::regex("shared-birthday-table [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << version.out;
+    EXPECT_EQ(version.err, "");
+}
+
+struct BadArguments
+{
+    const char *name;
+    std::vector<std::string> arguments;
+    std::string named; // how the one line on standard error shows the offending argument
+};
+
+void PrintTo(const BadArguments &bad, std::ostream *os)
+{
+    *os << bad.name;
+}
+
+class SharedBirthdayTableBadArguments : public testing::TestWithParam<BadArguments>
+{ };
+
+const BadArguments kBadArguments[] = {
+    {"unknown_option", {"-x"}, "'-x'"},
+    {"option_with_a_typo", {"--versoin"}, "'--versoin'"},
+    {"plain_word", {"100"}, "'100'"},
+    {"empty", {""}, "''"},
+    {"after_a_good_one", {"--help", "--all"}, "'--all'"},
+    {"terminal_escape", {"\x1b]0;owned\x07"}, "'\\x1b]0;owned\\x07'"},
+};
+
+TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
+{
+    const ProgramRun run = runTable(GetParam().arguments, {});
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.back(), '\n');
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, SharedBirthdayTableBadArguments,
+                         testing::ValuesIn(kBadArguments),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
+{
+    if (access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "this machine has no /dev/full";
+    const ProgramRun run = runTable({}, {}, "/dev/full");
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
