@@ -37,13 +37,10 @@ std::vector<ExactRow> exactRows()
 {
     std::vector<ExactRow> rows;
     for (int n = 2; n <= 100; ++n) {
-        mpz_class fallingN = 1;
         mpz_class fallingNMinus1 = 1;
-        for (int k = 0; k < n; ++k) {
-            if (k < n - 1)
-                fallingNMinus1 *= 365 - k;
-            fallingN *= 365 - k;
-        }
+        for (int k = 0; k < n - 1; ++k)
+            fallingNMinus1 *= 365 - k;
+        const mpz_class fallingN = fallingNMinus1 * (366 - n);
         mpz_class power365, power1461, power4, power4Less;
         mpz_ui_pow_ui(power365.get_mpz_t(), 365, n);
         mpz_ui_pow_ui(power1461.get_mpz_t(), 1461, n);
