@@ -35,13 +35,16 @@ install_missing_packages() {
     fi
 }
 
-# Configures the build folder (extra arguments go to CMake) and builds the given targets, or all.
-configure_and_build() {
-    local targets=("$@")
-    cmake -S "$project_root" -B "$build_dir" -G Ninja "${cmake_arguments[@]}" >/dev/null
-    if [ ${#targets[@]} -eq 0 ]; then
+# Configures the build folder with Ninja; the arguments go to CMake.
+configure() {
+    cmake -S "$project_root" -B "$build_dir" -G Ninja "$@" >/dev/null
+}
+
+# Builds the given targets, or everything when none is given.
+build() {
+    if [ $# -eq 0 ]; then
         cmake --build "$build_dir"
     else
-        cmake --build "$build_dir" --target "${targets[@]}"
+        cmake --build "$build_dir" --target "$@"
     fi
 }

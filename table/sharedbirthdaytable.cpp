@@ -18,9 +18,8 @@ void ComputeSharedBirthdayRows(const SharedBirthdayRowSink &onRow)
     Extended leapAllDifferentOneOnFebruary29 = february29;
 
     for (std::int32_t n = kFirstGroupSize; n <= kLastGroupSize; ++n) {
-        // The integer factor multiplies first and the division follows; the table was designed
-        // with exactly this order, and so was the claim that no figure lies near a rounding
-        // midpoint.
+        // The integer factor multiplies first and the division follows: the table's figures were
+        // checked for their distance from rounding midpoints with exactly this order.
         noLeapAllDifferent = (Extended(366 - n) * noLeapAllDifferent) / noLeapYearDays;
 
         // Needs the previous group's value of the term without February 29, so it comes first.
