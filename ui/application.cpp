@@ -1,0 +1,27 @@
+#include "application.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <exception>
+
+TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+    setWindowIcon(QIcon(QStringLiteral(":/shared-birthday.png")));
+}
+
+bool TApplication::notify(QObject *receiver, QEvent *event)
+{
+    QString message;
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &error) {
+        message = QString::fromLocal8Bit(error.what());
+    } catch (...) {
+        message = tr("An unexpected error occurred.");
+    }
+    // Shown outside the catch block, so that the box's own event loop runs with no exception in
+    // flight. No parent: the box keeps the desktop's font rather than the window's small one.
+    QMessageBox::critical(nullptr, applicationDisplayName(), message);
+    return false;
+}

@@ -1,0 +1,226 @@
+#include "form1.h"
+
+#include "decimalseparator.h"
+#include "panelfonts.h"
+#include "sharedbirthdaytable.h"
+#include "ui_form1.h"
+
+#include <QDesktopServices>
+#include <QEvent>
+#include <QResizeEvent>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStringList>
+#include <QStyle>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QUrl>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Liberation Sans has the metrics of Arial, which sets the explanation as compactly as the
+// layout needs; Liberation Mono has those of Courier New.
+const QString kProportionalFace = QStringLiteral("Liberation Sans");
+const QString kFixedFace = QStringLiteral("Liberation Mono");
+constexpr int kWindowFontPixels = 11;
+constexpr int kPanelFontPixels = 13;
+constexpr int kCreditFontPixels = 16;
+
+const QColor kExplanationBackground(255, 255, 221);
+const QColor kCreditColour(0, 0, 255);
+constexpr int kCreditYear = 2026;
+
+// The explanation panel has no scroll bar, so each line is short enough to fit its width.
+QString explanationText()
+{
+    const QStringList lines {
+        QStringLiteral("This program lists the probability that at least two people share"),
+        QStringLiteral("a common birthday in a room containing N people."),
+        QString(),
+        QStringLiteral("Two columns of probabilities are listed to the right. The first"),
+        QStringLiteral("ignores leap years; the second takes February 29 birthdays into"),
+        QStringLiteral("account. That changes the figures only slightly, but it makes the"),
+        QStringLiteral("solution considerably harder to understand."),
+        QString(),
+        QStringLiteral("The case without leap years comes first."),
+        QString(),
+        QStringLiteral("In a probability problem, the phrase \"at least\" is the cue to work"),
+        QStringLiteral("out the probability of none, and to subtract that from 1."),
+        QStringLiteral("For 2 people, the probability that they do not share a birthday,"),
+        QStringLiteral("call it P(2), is 364/365: the second person must avoid the first"),
+        QStringLiteral("one's birthday, and so has 364 days to choose from. (The probability"),
+        QStringLiteral("of an outcome is the number of cases in which it occurs, divided"),
+        QStringLiteral("by the number of possible outcomes.)"),
+        QStringLiteral("For three people, the probability of none shared is"),
+        QStringLiteral("P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,"),
+        QStringLiteral("because the first three have used up 3 days and the fourth must"),
+        QStringLiteral("pick one of the 362 left. And so on."),
+        QString(),
+        QStringLiteral("The probability of shared birthdays is then 1 minus the"),
+        QStringLiteral("probability of no shared birthdays."),
+        QString(),
+        QStringLiteral("Taking leap years into account makes the problem considerably"),
+        QStringLiteral("harder. A page on the maker's web site works through the details:"),
+        QString::fromUtf8(SHARED_BIRTHDAY_LEAP_YEAR_PAGE),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+    };
+    return lines.join(u'\n');
+}
+
+QString creditText()
+{
+    return QStringLiteral("%1, %2: %3")
+        .arg(QString::fromUtf8(SHARED_BIRTHDAY_MAKER))
+        .arg(kCreditYear)
+        .arg(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE));
+}
+
+QFont proportionalFont(int pixelSize)
+{
+    QFont font(kProportionalFace);
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Relative luminance and contrast ratio as the W3C's accessibility guidelines define them.
+double relativeLuminance(const QColor &colour)
+{
+    const auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+        0.0722 * linear(colour.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b)
+{
+    const auto [darker, lighter] = std::minmax(relativeLuminance(a), relativeLuminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+// A panel shows its selection only while it has the focus: the text control paints an unfocused
+// selection with the inactive colours.
+void hideSelectionWhileUnfocused(QPalette &palette)
+{
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, palette.color(QPalette::Base));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, palette.color(QPalette::Text));
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
+{
+    m_ui->setupUi(this);
+
+    setFont(proportionalFont(kWindowFontPixels));
+    m_ui->Memo1->setFont(proportionalFont(kPanelFontPixels));
+    m_ui->Memo2->setFont(fixedPitchFont(kFixedFace, kPanelFontPixels));
+    QFont creditFont = proportionalFont(kCreditFontPixels);
+    creditFont.setUnderline(true);
+    m_ui->StaticText1->setFont(creditFont);
+    applyPanelPalettes();
+
+    m_ui->Memo1->setPlainText(explanationText());
+    m_ui->StaticText1->setText(creditText());
+    QString header;
+    for (const std::string_view line : birthday::TableHeaderLines)
+        header += QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n';
+    m_ui->Memo2->setPlainText(header);
+
+    // The credit line is as tall as designed, or as its text where the face is taller.
+    m_ui->StaticText1->resize(
+        m_ui->StaticText1->width(),
+        std::max(m_ui->StaticText1->height(), m_ui->StaticText1->sizeHint().height()));
+    connect(m_ui->StaticText1, &ClickableLabel::clicked, this, &TForm1::StaticText1Click);
+
+    m_ui->Memo1->setFocus();
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                    screen()->availableGeometry()));
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::ActivationChange:
+        if (isActiveWindow() && !m_activated) {
+            m_activated = true;
+            FormActivate();
+        }
+        break;
+    case QEvent::PaletteChange:
+        applyPanelPalettes();
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int creditHeight = m_ui->StaticText1->height();
+    m_ui->StaticText1->setGeometry(0, height() - creditHeight, width(), creditHeight);
+}
+
+void TForm1::FormActivate()
+{
+    QTextDocument *table = m_ui->Memo2->document();
+    // The rows are the program's output, not an edit: Undo must not take them away again.
+    table->setUndoRedoEnabled(false);
+    const auto restoreUndo = qScopeGuard([table] { table->setUndoRedoEnabled(true); });
+
+    QTextCursor end(table);
+    end.movePosition(QTextCursor::End);
+    const char separator = birthday::decimalSeparatorFromEnvironment();
+    birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
+        const std::string line = birthday::FormatSharedBirthdayRow(row, separator);
+        end.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n');
+    });
+
+    // Selecting the first character, not just placing the caret there, is what brings the first
+    // line back into view after the appends.
+    QTextCursor first(table);
+    first.setPosition(1, QTextCursor::KeepAnchor);
+    m_ui->Memo2->setTextCursor(first);
+    m_ui->Memo2->ensureCursorVisible();
+}
+
+void TForm1::StaticText1Click()
+{
+    // The desktop reports by itself when it cannot open the page.
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE)));
+}
+
+void TForm1::applyPanelPalettes()
+{
+    QPalette explanation = palette();
+    explanation.setColor(QPalette::Base, kExplanationBackground);
+    // The background stays pale yellow under any palette, so the system's text colour is kept
+    // only while it is readable on it; a dark theme's light text would not be.
+    constexpr double kReadableContrast = 4.5;
+    if (contrastRatio(explanation.color(QPalette::Text), kExplanationBackground) <
+        kReadableContrast)
+        explanation.setColor(QPalette::Text, Qt::black);
+    hideSelectionWhileUnfocused(explanation);
+    m_ui->Memo1->setPalette(explanation);
+
+    QPalette table = palette();
+    hideSelectionWhileUnfocused(table);
+    m_ui->Memo2->setPalette(table);
+
+    QPalette credit = palette();
+    credit.setColor(QPalette::WindowText, kCreditColour);
+    m_ui->StaticText1->setPalette(credit);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// The program's one window. On the left, Memo1 explains how the figures come about; on the right,
+// Memo2 holds the table, which FormActivate fills row by row the first time the window becomes
+// active; along the bottom, StaticText1 credits the maker and opens the maker's home page when
+// clicked. The layout comes from form1.ui; this class adds the contents, the fonts and colours
+// that the layout file cannot express, and the two event handlers.
+
+#include <QWidget>
+
+#include <memory>
+
+namespace Ui {
+class TForm1;
+}
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Creates the window with its three controls, the explanation in Memo1 and the table's header
+    // lines in Memo2, centred on the available area of its screen. It is not shown yet.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Appends the 99 rows of the table to Memo2, each as soon as it is computed, then selects
+    // Memo2's first character and scrolls it back to the top. Each call appends the rows again.
+    void FormActivate();
+    // Asks the desktop to open the maker's home page in the web browser, and returns at once.
+    void StaticText1Click();
+
+    // Gives both panels their colours from the current palette.
+    void applyPanelPalettes();
+
+    std::unique_ptr<Ui::TForm1> m_ui;
+    // Qt reports an activation each time the window regains the focus; the table is filled once.
+    bool m_activated = false;
+};

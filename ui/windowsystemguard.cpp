@@ -1,0 +1,83 @@
+#include "windowsystemguard.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+
+// A message handler is a plain function, so the guard's state lives here.
+const char *g_programName = "";
+QtMessageHandler g_previousHandler = nullptr;
+std::vector<HeldMessage> g_heldMessages;
+
+bool heldMessageMentions(const char *words)
+{
+    for (const HeldMessage &message : g_heldMessages) {
+        if (message.text.contains(QLatin1String(words)))
+            return true;
+    }
+    return false;
+}
+
+// Says what is missing in terms of what the user controls: the environment variables that pick
+// the window system and the display.
+std::string missingWindowSystem()
+{
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (heldMessageMentions("Could not find the Qt platform plugin"))
+        return "QT_QPA_PLATFORM names a window system that is not installed";
+    if (platform.isEmpty() || platform.startsWith("xcb")) {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return "there is no display (DISPLAY is not set)";
+        return "cannot connect to the X display that DISPLAY names";
+    }
+    if (platform.startsWith("wayland")) {
+        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+            return "there is no Wayland display (WAYLAND_DISPLAY is not set)";
+        return "cannot connect to the Wayland display that WAYLAND_DISPLAY names";
+    }
+    return "the window system that QT_QPA_PLATFORM names could not start";
+}
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr,
+                     "%s: cannot open a window: %s; to run without a display, use xvfb-run "
+                     "(xvfb-run -a %s)\n",
+                     g_programName, missingWindowSystem().c_str(), g_programName);
+        std::_Exit(1);
+    }
+    g_heldMessages.push_back({type, QByteArray(context.category), text});
+}
+
+} // namespace
+
+WindowSystemGuard::WindowSystemGuard(const char *programName)
+{
+    g_programName = programName;
+    g_previousHandler = qInstallMessageHandler(holdMessage);
+}
+
+WindowSystemGuard::~WindowSystemGuard()
+{
+    qInstallMessageHandler(g_previousHandler);
+    for (const HeldMessage &message : g_heldMessages) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
+        qt_message_output(message.type, context, message.text);
+    }
+    g_heldMessages.clear();
+}
