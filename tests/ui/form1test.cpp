@@ -1,0 +1,399 @@
+// The main window, driven as a user drives it: keys, clicks, activation and resizing.
+
+#include "form1.h"
+#include "application.h"
+#include "decimalseparator.h"
+#include "panelfonts.h"
+#include "sharedbirthdaytable.h"
+
+#include <QDesktopServices>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBlock>
+#include <QTimer>
+#include <QUrl>
+
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+QString expectedTable()
+{
+    return QString::fromStdString(birthday::tableText(birthday::decimalSeparatorFromEnvironment()));
+}
+
+// The number of pixels that a panel paints in its selection colour.
+int highlightedPixels(QPlainTextEdit *panel)
+{
+    const QImage image = panel->viewport()->grab().toImage();
+    const QRgb highlight = panel->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == highlight;
+    }
+    return count;
+}
+
+// Stands in for the web browser: records every address the desktop is asked to open.
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+class ThrowingWidget : public QWidget
+{
+protected:
+    void mousePressEvent(QMouseEvent *) override
+    {
+        throw std::runtime_error("the click could not be handled");
+    }
+};
+
+} // namespace
+
+class TForm1Test : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void startUpFillsTheTableAndFocusesTheExplanation();
+    void tabMovesBetweenThePanelsOnly();
+    void selectionShowsOnlyInTheFocusedPanel_data();
+    void selectionShowsOnlyInTheFocusedPanel();
+    void reactivationAddsNoRows();
+    void resizeMovesOnlyTheCreditLine_data();
+    void resizeMovesOnlyTheCreditLine();
+    void creditLineClickOpensTheHomePage();
+    void typedTextStaysAndChangesNothingElse();
+    void exceptionFromAHandlerIsShownAndTheProgramGoesOn();
+    void panelsShowAllTheirText();
+    void creditLineShowsAllItsText();
+    void explanationStaysReadableUnderADarkPalette();
+    void tableFaceIsAlwaysFixedPitch_data();
+    void tableFaceIsAlwaysFixedPitch();
+
+private:
+    QPlainTextEdit *memo(const char *name) const
+    {
+        return m_form->findChild<QPlainTextEdit *>(QLatin1String(name));
+    }
+    QLabel *creditLine() const
+    {
+        return m_form->findChild<QLabel *>(QStringLiteral("StaticText1"));
+    }
+
+    std::unique_ptr<TForm1> m_form;
+};
+
+void TForm1Test::init()
+{
+    m_form = std::make_unique<TForm1>();
+    m_form->show();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TForm1Test::cleanup()
+{
+    m_form.reset();
+}
+
+void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
+{
+    QPlainTextEdit *table = memo("Memo2");
+    QCOMPARE(table->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(table->document()->blockCount(), 103 + 1); // the text ends with a line break
+    QCOMPARE(table->textCursor().selectionStart(), 0);
+    QCOMPARE(table->textCursor().selectionEnd(), 1);
+    QCOMPARE(table->verticalScrollBar()->value(), 0);
+    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+
+    QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
+    QCOMPARE(memo("Memo1")->document()->blockCount(), 35);
+
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Shared birthday probabilities"));
+    QCOMPARE(m_form->size(), QSize(792, 566));
+    const QRect available = m_form->screen()->availableGeometry();
+    QVERIFY((m_form->geometry().center() - available.center()).manhattanLength() <= 1);
+    QVERIFY(!m_form->windowIcon().isNull());
+    QCOMPARE(m_form->windowIcon().availableSizes().value(0), QSize(32, 32));
+}
+
+void TForm1Test::tabMovesBetweenThePanelsOnly()
+{
+    const QString explanation = memo("Memo1")->toPlainText();
+    const struct
+    {
+        Qt::KeyboardModifiers modifiers;
+        const char *focusAfter;
+    } presses[] = {
+        {Qt::NoModifier, "Memo2"},
+        {Qt::NoModifier, "Memo1"},
+        {Qt::ShiftModifier, "Memo2"},
+        {Qt::ShiftModifier, "Memo1"},
+    };
+    for (const auto &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, press.modifiers);
+        QCOMPARE(QApplication::focusWidget(), memo(press.focusAfter));
+    }
+    QCOMPARE(memo("Memo1")->toPlainText(), explanation);
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+}
+
+void TForm1Test::selectionShowsOnlyInTheFocusedPanel_data()
+{
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<QString>("other");
+    QTest::newRow("explanation") << "Memo1"
+                                 << "Memo2";
+    QTest::newRow("table") << "Memo2"
+                           << "Memo1";
+}
+
+void TForm1Test::selectionShowsOnlyInTheFocusedPanel()
+{
+    QFETCH(QString, panel);
+    QFETCH(QString, other);
+    QPlainTextEdit *selected = memo(qPrintable(panel));
+
+    // The table's one-character selection from start-up is hidden until Tab brings the focus.
+    QCOMPARE(highlightedPixels(memo("Memo2")), 0);
+    selected->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), selected);
+    if (panel == QLatin1String("Memo2"))
+        QVERIFY(highlightedPixels(selected) > 0);
+
+    QTest::keyClick(selected, Qt::Key_A, Qt::ControlModifier);
+    QVERIFY(highlightedPixels(selected) > 0);
+    QTest::keyClick(selected, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), memo(qPrintable(other)));
+    QCOMPARE(highlightedPixels(selected), 0);
+    QVERIFY(selected->textCursor().hasSelection());
+}
+
+void TForm1Test::reactivationAddsNoRows()
+{
+    QWidget otherWindow;
+    otherWindow.resize(200, 100);
+    otherWindow.show();
+    for (int round = 0; round < 10; ++round) {
+        otherWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&otherWindow));
+        QTRY_VERIFY(!m_form->isActiveWindow());
+        m_form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    }
+    m_form->showMinimized();
+    QTRY_VERIFY(m_form->isMinimized());
+    m_form->showNormal();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+}
+
+void TForm1Test::resizeMovesOnlyTheCreditLine_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("larger") << QSize(1200, 900);
+    QTest::newRow("narrower and shorter") << QSize(500, 300);
+    QTest::newRow("tiny") << QSize(120, 40);
+    QTest::newRow("as designed") << QSize(792, 566);
+}
+
+void TForm1Test::resizeMovesOnlyTheCreditLine()
+{
+    QFETCH(QSize, size);
+    const QRect explanation = memo("Memo1")->geometry();
+    const QRect table = memo("Memo2")->geometry();
+    const int creditHeight = creditLine()->height();
+    QCOMPARE(explanation, QRect(16, 8, 433, 489));
+    QCOMPARE(table, QRect(488, 16, 289, 481));
+    QCOMPARE(creditLine()->geometry(), QRect(0, 566 - creditHeight, 792, creditHeight));
+
+    m_form->resize(size);
+    QTRY_COMPARE(m_form->size(), size);
+    QCOMPARE(memo("Memo1")->geometry(), explanation);
+    QCOMPARE(memo("Memo2")->geometry(), table);
+    QCOMPARE(creditLine()->geometry(),
+             QRect(0, size.height() - creditHeight, size.width(), creditHeight));
+}
+
+void TForm1Test::creditLineClickOpensTheHomePage()
+{
+    const QUrl homePage(QStringLiteral(SHARED_BIRTHDAY_HOME_PAGE));
+    UrlRecorder browser;
+    QDesktopServices::setUrlHandler(homePage.scheme(), &browser, "open");
+    const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(homePage.scheme()); });
+    const QString explanation = memo("Memo1")->toPlainText();
+
+    QVERIFY(creditLine()->text().contains(homePage.toString()));
+    QTest::mouseClick(creditLine(), Qt::LeftButton);
+    QCOMPARE(browser.urls, QList<QUrl> {homePage});
+    QTest::mouseClick(creditLine(), Qt::LeftButton);
+    QCOMPARE(browser.urls, (QList<QUrl> {homePage, homePage}));
+    QTest::mouseClick(creditLine(), Qt::RightButton);
+    QCOMPARE(browser.urls.size(), 2);
+
+    QCOMPARE(memo("Memo1")->toPlainText(), explanation);
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
+}
+
+void TForm1Test::typedTextStaysAndChangesNothingElse()
+{
+    const QString explanation = memo("Memo1")->toPlainText();
+    const QString table = expectedTable();
+
+    QTest::keyClicks(memo("Memo1"), QStringLiteral("Notes: "));
+    QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', table + u'\n');
+
+    // Typing replaces the table's selected first character, as in any editor.
+    QTest::keyClick(memo("Memo1"), Qt::Key_Tab);
+    QTest::keyClicks(memo("Memo2"), QStringLiteral("N"));
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', u'N' + table.mid(1) + u'\n');
+    QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
+
+    // Undo takes back what was typed, never the table itself.
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(memo("Memo2"), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', table + u'\n');
+}
+
+void TForm1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
+{
+    QVERIFY(qobject_cast<TApplication *>(QCoreApplication::instance()));
+    ThrowingWidget failing;
+    failing.resize(100, 100);
+    failing.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&failing));
+
+    QStringList shown;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            shown.append(box->text());
+            box->accept();
+        }
+    });
+    closer.start(10);
+    QTest::mouseClick(&failing, Qt::LeftButton);
+    QTest::mouseClick(&failing, Qt::LeftButton);
+    closer.stop();
+    QCOMPARE(shown, QStringList(2, QStringLiteral("the click could not be handled")));
+
+    failing.hide();
+    m_form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    memo("Memo1")->setFocus();
+    QTest::keyClicks(memo("Memo1"), QStringLiteral("still here"));
+    QVERIFY(memo("Memo1")->toPlainText().startsWith(QLatin1String("still here")));
+    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+}
+
+void TForm1Test::panelsShowAllTheirText()
+{
+    // The explanation has no scroll bar: everything up to its last written line must be visible.
+    QPlainTextEdit *explanation = memo("Memo1");
+    QTextBlock last = explanation->document()->lastBlock();
+    while (last.isValid() && last.text().isEmpty())
+        last = last.previous();
+    QVERIFY(last.isValid());
+    QTextCursor endOfText(last);
+    endOfText.movePosition(QTextCursor::EndOfBlock);
+    const QRect lastLine = explanation->cursorRect(endOfText);
+    QVERIFY2(lastLine.bottom() < explanation->viewport()->height(),
+             qPrintable(QStringLiteral("last line ends at %1 of %2")
+                            .arg(lastLine.bottom())
+                            .arg(explanation->viewport()->height())));
+
+    // The table has no horizontal scroll bar: a wrapped row would break its columns.
+    QPlainTextEdit *table = memo("Memo2");
+    for (QTextBlock row = table->document()->firstBlock(); row.isValid(); row = row.next())
+        QVERIFY2(row.layout()->lineCount() <= 1, qPrintable(row.text()));
+}
+
+void TForm1Test::creditLineShowsAllItsText()
+{
+    const QSize needed = creditLine()->sizeHint();
+    QVERIFY(needed.width() <= creditLine()->width());
+    QVERIFY(needed.height() <= creditLine()->height());
+    QCOMPARE(creditLine()->geometry().bottom(), m_form->rect().bottom());
+}
+
+void TForm1Test::explanationStaysReadableUnderADarkPalette()
+{
+    const QPalette original = QApplication::palette();
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
+    const QColor paleYellow(255, 255, 221);
+    QCOMPARE(memo("Memo1")->palette().color(QPalette::Base), paleYellow);
+    QCOMPARE(memo("Memo1")->palette().color(QPalette::Text), original.color(QPalette::Text));
+
+    QPalette dark = original;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(235, 235, 235));
+    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
+    QApplication::setPalette(dark);
+    // The application delivers a palette change to its widgets through the event loop.
+    QTRY_COMPARE(memo("Memo2")->palette().color(QPalette::Text), dark.color(QPalette::Text));
+
+    QCOMPARE(memo("Memo1")->palette().color(QPalette::Base), paleYellow);
+    QVERIFY(memo("Memo1")->palette().color(QPalette::Text).lightness() < 100);
+    // The table follows the dark palette, and still hides its selection while unfocused.
+    QCOMPARE(memo("Memo2")->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QCOMPARE(memo("Memo2")->palette().color(QPalette::Inactive, QPalette::Highlight),
+             dark.color(QPalette::Base));
+    QCOMPARE(highlightedPixels(memo("Memo2")), 0);
+}
+
+void TForm1Test::tableFaceIsAlwaysFixedPitch_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("installed fixed-pitch face") << "Liberation Mono" << true;
+    QTest::newRow("missing face") << "No Such Face" << false;
+    QTest::newRow("proportional face") << "Liberation Sans" << false;
+}
+
+void TForm1Test::tableFaceIsAlwaysFixedPitch()
+{
+    QFETCH(QString, family);
+    QFETCH(bool, kept);
+    const QFont font = fixedPitchFont(family, 13);
+    const QFontMetricsF metrics(font);
+    QCOMPARE(metrics.horizontalAdvance(u'i'), metrics.horizontalAdvance(u'W'));
+    QCOMPARE(QFontInfo(font).pixelSize(), 13);
+    QCOMPARE(QFontInfo(font).family() == family, kept);
+
+    const QFontMetricsF tableMetrics(memo("Memo2")->font());
+    QCOMPARE(tableMetrics.horizontalAdvance(u'i'), tableMetrics.horizontalAdvance(u'W'));
+}
+
+int main(int argc, char *argv[])
+{
+    TApplication application(argc, argv);
+    TForm1Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "form1test.moc"
