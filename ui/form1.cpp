@@ -177,17 +177,23 @@ void TForm1::resizeEvent(QResizeEvent *event)
 void TForm1::FormActivate()
 {
     QTextDocument *table = m_ui->Memo2->document();
-    // The rows are the program's output, not an edit: Undo must not take them away again.
-    table->setUndoRedoEnabled(false);
-    const auto restoreUndo = qScopeGuard([table] { table->setUndoRedoEnabled(true); });
-
-    QTextCursor end(table);
-    end.movePosition(QTextCursor::End);
-    const char separator = birthday::decimalSeparatorFromEnvironment();
-    birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
-        const std::string line = birthday::FormatSharedBirthdayRow(row, separator);
-        end.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n');
-    });
+    {
+        QTextCursor end(table);
+        end.movePosition(QTextCursor::End);
+        // The rows are the program's output, not an edit: Undo must not take them away again.
+        // And as nothing is painted while the handler runs, the rows are laid out once, at the end.
+        table->setUndoRedoEnabled(false);
+        end.beginEditBlock();
+        const auto finish = qScopeGuard([&] {
+            end.endEditBlock();
+            table->setUndoRedoEnabled(true);
+        });
+        const char separator = birthday::decimalSeparatorFromEnvironment();
+        birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
+            const std::string line = birthday::FormatSharedBirthdayRow(row, separator);
+            end.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n');
+        });
+    }
 
     // Selecting the first character, not just placing the caret there, is what brings the first
     // line back into view after the appends.
