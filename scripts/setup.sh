@@ -4,11 +4,13 @@
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$project_root/build}
 
-# Installs the packages of scripts/debian-packages that are not installed yet: as root with
-# apt-get, otherwise through sudo. Where neither works, prints the command to run and exits 1.
+# Installs the packages of scripts/debian-packages, and any named as arguments, that are not
+# installed yet: as root with apt-get, otherwise through sudo. Where neither works, prints the
+# command to run and exits 1.
 install_missing_packages() {
     local wanted=() missing=() package
     mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$project_root/scripts/debian-packages")
+    wanted+=("$@")
     for package in "${wanted[@]}"; do
         if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
             missing+=("$package")

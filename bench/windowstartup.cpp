@@ -1,0 +1,54 @@
+// Starts the program's window as the program does, waits until the table is filled and painted,
+// and quits. Timed as a whole process by startup.sh.
+
+#include "application.h"
+#include "form1.h"
+#include "windowsystemguard.h"
+
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+// Quits the application once its table panel has painted all the rows.
+class QuitWhenTablePainted : public QObject
+{
+public:
+    explicit QuitWhenTablePainted(QPlainTextEdit *table) : m_table(table)
+    {
+        table->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // The header alone is 4 lines; the filled table has 103 and a final empty one.
+        if (event->type() == QEvent::Paint && m_table->document()->blockCount() > 100)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+
+private:
+    QPlainTextEdit *m_table;
+};
+
+std::unique_ptr<TApplication> openWindowSystem(int &argc, char **argv)
+{
+    const WindowSystemGuard guard("window_startup");
+    return std::make_unique<TApplication>(argc, argv);
+}
+
+} // namespace
+
+int main(int, char *argv[])
+{
+    int qtArgc = 1;
+    const std::unique_ptr<TApplication> application = openWindowSystem(qtArgc, argv);
+    TForm1 Form1;
+    const QuitWhenTablePainted quit(Form1.findChild<QPlainTextEdit *>(QStringLiteral("Memo2")));
+    Form1.show();
+    Form1.activateWindow();
+    return application->exec();
+}
