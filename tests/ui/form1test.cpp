@@ -6,6 +6,7 @@
 #include "panelfonts.h"
 #include "sharedbirthdaytable.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -15,6 +16,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -135,6 +137,17 @@ void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
     QVERIFY((m_form->geometry().center() - available.center()).manhattanLength() <= 1);
     QVERIFY(!m_form->windowIcon().isNull());
     QCOMPARE(m_form->windowIcon().availableSizes().value(0), QSize(32, 32));
+
+    // What a screen reader announces for each control.
+    QSet<QString> announced;
+    for (const char *name : {"Memo1", "StaticText1", "Memo2"}) {
+        QAccessibleInterface *accessible =
+            QAccessible::queryAccessibleInterface(m_form->findChild<QWidget *>(name));
+        QVERIFY(accessible);
+        announced.insert(accessible->text(QAccessible::Name));
+    }
+    QCOMPARE(announced.size(), 3);
+    QVERIFY(!announced.contains(QString()));
 }
 
 void TForm1Test::tabMovesBetweenThePanelsOnly()
