@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,9 +19,11 @@ struct HeldMessage
     QString text;
 };
 
-// A message handler is a plain function, so the guard's state lives here.
+// A message handler is a plain function, so the guard's state lives here. Qt's own threads may
+// log too, hence the mutex.
 const char *g_programName = "";
 QtMessageHandler g_previousHandler = nullptr;
+std::mutex g_heldMessagesMutex;
 std::vector<HeldMessage> g_heldMessages;
 
 bool heldMessageMentions(const char *words)
@@ -54,6 +57,7 @@ std::string missingWindowSystem()
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    const std::lock_guard lock(g_heldMessagesMutex);
     if (type == QtFatalMsg) {
         std::fprintf(stderr,
                      "%s: cannot open a window: %s; to run without a display, use xvfb-run "
@@ -75,6 +79,7 @@ WindowSystemGuard::WindowSystemGuard(const char *programName)
 WindowSystemGuard::~WindowSystemGuard()
 {
     qInstallMessageHandler(g_previousHandler);
+    const std::lock_guard lock(g_heldMessagesMutex);
     for (const HeldMessage &message : g_heldMessages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category.constData());
         qt_message_output(message.type, context, message.text);
