@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -84,6 +85,12 @@ QString creditText()
         .arg(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE));
 }
 
+// The table's text is plain ASCII.
+QString fromAscii(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
 QFont proportionalFont(int pixelSize)
 {
     QFont font(kProportionalFace);
@@ -127,13 +134,13 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     QFont creditFont = proportionalFont(kCreditFontPixels);
     creditFont.setUnderline(true);
     m_ui->StaticText1->setFont(creditFont);
-    applyPanelPalettes();
+    applyColours();
 
     m_ui->Memo1->setPlainText(explanationText());
     m_ui->StaticText1->setText(creditText());
     QString header;
     for (const std::string_view line : birthday::TableHeaderLines)
-        header += QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n';
+        header += fromAscii(line) + u'\n';
     m_ui->Memo2->setPlainText(header);
 
     // The credit line is as tall as designed, or as its text where the face is taller.
@@ -160,7 +167,7 @@ void TForm1::changeEvent(QEvent *event)
         }
         break;
     case QEvent::PaletteChange:
-        applyPanelPalettes();
+        applyColours();
         break;
     default:
         break;
@@ -190,8 +197,7 @@ void TForm1::FormActivate()
         });
         const char separator = birthday::decimalSeparatorFromEnvironment();
         birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
-            const std::string line = birthday::FormatSharedBirthdayRow(row, separator);
-            end.insertText(QString::fromLatin1(line.data(), qsizetype(line.size())) + u'\n');
+            end.insertText(fromAscii(birthday::FormatSharedBirthdayRow(row, separator)) + u'\n');
         });
     }
 
@@ -209,7 +215,7 @@ void TForm1::StaticText1Click()
     QDesktopServices::openUrl(QUrl(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE)));
 }
 
-void TForm1::applyPanelPalettes()
+void TForm1::applyColours()
 {
     QPalette explanation = palette();
     explanation.setColor(QPalette::Base, kExplanationBackground);

@@ -35,8 +35,8 @@ private:
     // Asks the desktop to open the maker's home page in the web browser, and returns at once.
     void StaticText1Click();
 
-    // Gives both panels their colours from the current palette.
-    void applyPanelPalettes();
+    // Gives the panels and the credit line their colours, derived from the current palette.
+    void applyColours();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     // Qt reports an activation each time the window regains the focus; the table is filled once.
