@@ -129,7 +129,9 @@ void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
     QVERIFY(table->verticalScrollBar()->maximum() > 0);
 
     QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
-    QCOMPARE(memo("Memo1")->document()->blockCount(), 35);
+    const QStringList explanation = memo("Memo1")->toPlainText().split(u'\n');
+    QCOMPARE(explanation.size(), 35);
+    QVERIFY(explanation.contains(QStringLiteral(SHARED_BIRTHDAY_LEAP_YEAR_PAGE)));
 
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Shared birthday probabilities"));
     QCOMPARE(m_form->size(), QSize(792, 566));
