@@ -1,13 +1,18 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImageReader>
 #include <QMessageBox>
+#include <QPixmap>
 
 #include <exception>
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    setWindowIcon(QIcon(QStringLiteral(":/shared-birthday.png")));
+    // Read as PNG outright: left to guess, the reader would load every image-format plugin.
+    QImageReader icon(QStringLiteral(":/shared-birthday.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)
