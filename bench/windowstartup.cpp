@@ -3,7 +3,6 @@
 
 #include "application.h"
 #include "form1.h"
-#include "windowsystemguard.h"
 
 #include <QPlainTextEdit>
 #include <QTimer>
@@ -34,18 +33,13 @@ private:
     QPlainTextEdit *m_table;
 };
 
-std::unique_ptr<TApplication> openWindowSystem(int &argc, char **argv)
-{
-    const WindowSystemGuard guard("window_startup");
-    return std::make_unique<TApplication>(argc, argv);
-}
-
 } // namespace
 
 int main(int, char *argv[])
 {
     int qtArgc = 1;
-    const std::unique_ptr<TApplication> application = openWindowSystem(qtArgc, argv);
+    const std::unique_ptr<TApplication> application =
+        TApplication::open(qtArgc, argv, "window_startup");
     TForm1 Form1;
     const QuitWhenTablePainted quit(Form1.findChild<QPlainTextEdit *>(QStringLiteral("Memo2")));
     Form1.show();

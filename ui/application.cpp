@@ -1,5 +1,7 @@
 #include "application.h"
 
+#include "windowsystemguard.h"
+
 #include <QIcon>
 #include <QImageReader>
 #include <QMessageBox>
@@ -13,6 +15,12 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     QImageReader icon(QStringLiteral(":/shared-birthday.png"), "png");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+}
+
+std::unique_ptr<TApplication> TApplication::open(int &argc, char **argv, const char *programName)
+{
+    const WindowSystemGuard guard(programName);
+    return std::make_unique<TApplication>(argc, argv);
 }
 
 bool TApplication::notify(QObject *receiver, QEvent *event)

@@ -2,25 +2,15 @@
 
 #include "application.h"
 #include "form1.h"
-#include "windowsystemguard.h"
 
 #include <memory>
-
-namespace {
-
-std::unique_ptr<TApplication> openWindowSystem(int &argc, char **argv)
-{
-    const WindowSystemGuard guard("shared-birthday");
-    return std::make_unique<TApplication>(argc, argv);
-}
-
-} // namespace
 
 int main(int, char *argv[])
 {
     // The program takes no options: Qt is shown the program's name only.
     int qtArgc = 1;
-    const std::unique_ptr<TApplication> application = openWindowSystem(qtArgc, argv);
+    const std::unique_ptr<TApplication> application =
+        TApplication::open(qtArgc, argv, "shared-birthday");
 
     TForm1 Form1;
     Form1.show();
