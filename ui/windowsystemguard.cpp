@@ -36,33 +36,36 @@ bool heldMessageMentions(const char *words)
 }
 
 // Says what is missing in terms of what the user controls: the environment variables that pick
-// the window system and the display.
+// the window system and the display, and the package that brings the window system to Qt.
 std::string missingWindowSystem()
 {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (heldMessageMentions("Could not find the Qt platform plugin"))
-        return "QT_QPA_PLATFORM names a window system that is not installed";
-    if (platform.isEmpty() || platform.startsWith("xcb")) {
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            return "there is no display (DISPLAY is not set)";
-        return "cannot connect to the X display that DISPLAY names";
+    const bool pluginMissing = heldMessageMentions("Could not find the Qt platform plugin");
+    if (pluginMissing && platform.isEmpty())
+        return "Qt's X11 window-system plugin is not installed (Debian: qt6-qpa-plugins)";
+    std::string reason;
+    if (pluginMissing) {
+        reason = "QT_QPA_PLATFORM names a window system that is not installed";
+    } else if (platform.isEmpty() || platform.startsWith("xcb")) {
+        reason = qEnvironmentVariableIsEmpty("DISPLAY")
+            ? "there is no display (DISPLAY is not set)"
+            : "cannot connect to the X display that DISPLAY names";
+    } else if (platform.startsWith("wayland")) {
+        reason = qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+            ? "there is no Wayland display (WAYLAND_DISPLAY is not set)"
+            : "cannot connect to the Wayland display that WAYLAND_DISPLAY names";
+    } else {
+        reason = "the window system that QT_QPA_PLATFORM names could not start";
     }
-    if (platform.startsWith("wayland")) {
-        if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-            return "there is no Wayland display (WAYLAND_DISPLAY is not set)";
-        return "cannot connect to the Wayland display that WAYLAND_DISPLAY names";
-    }
-    return "the window system that QT_QPA_PLATFORM names could not start";
+    return reason + "; to run without a display, use xvfb-run (xvfb-run -a " + g_programName + ")";
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     const std::lock_guard lock(g_heldMessagesMutex);
     if (type == QtFatalMsg) {
-        std::fprintf(stderr,
-                     "%s: cannot open a window: %s; to run without a display, use xvfb-run "
-                     "(xvfb-run -a %s)\n",
-                     g_programName, missingWindowSystem().c_str(), g_programName);
+        std::fprintf(stderr, "%s: cannot open a window: %s\n", g_programName,
+                     missingWindowSystem().c_str());
         std::_Exit(1);
     }
     g_heldMessages.push_back({type, QByteArray(context.category), text});
