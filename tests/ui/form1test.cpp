@@ -121,7 +121,7 @@ void TForm1Test::cleanup()
 void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
 {
     QPlainTextEdit *table = memo("Memo2");
-    QCOMPARE(table->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(table->toPlainText(), expectedTable());
     QCOMPARE(table->document()->blockCount(), 103 + 1); // the text ends with a line break
     QCOMPARE(table->textCursor().selectionStart(), 0);
     QCOMPARE(table->textCursor().selectionEnd(), 1);
@@ -170,7 +170,7 @@ void TForm1Test::tabMovesBetweenThePanelsOnly()
         QCOMPARE(QApplication::focusWidget(), memo(press.focusAfter));
     }
     QCOMPARE(memo("Memo1")->toPlainText(), explanation);
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
 }
 
 void TForm1Test::selectionShowsOnlyInTheFocusedPanel_data()
@@ -222,7 +222,7 @@ void TForm1Test::reactivationAddsNoRows()
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
 }
 
 void TForm1Test::resizeMovesOnlyTheCreditLine_data()
@@ -269,7 +269,7 @@ void TForm1Test::creditLineClickOpensTheHomePage()
     QCOMPARE(browser.urls.size(), 2);
 
     QCOMPARE(memo("Memo1")->toPlainText(), explanation);
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
     QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
 }
 
@@ -280,18 +280,18 @@ void TForm1Test::typedTextStaysAndChangesNothingElse()
 
     QTest::keyClicks(memo("Memo1"), QStringLiteral("Notes: "));
     QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', table + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), table);
 
     // Typing replaces the table's selected first character, as in any editor.
     QTest::keyClick(memo("Memo1"), Qt::Key_Tab);
     QTest::keyClicks(memo("Memo2"), QStringLiteral("N"));
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', u'N' + table.mid(1) + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), u'N' + table.mid(1));
     QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
 
     // Undo takes back what was typed, never the table itself.
     for (int i = 0; i < 5; ++i)
         QTest::keyClick(memo("Memo2"), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', table + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), table);
 }
 
 void TForm1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
@@ -322,7 +322,7 @@ void TForm1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
     memo("Memo1")->setFocus();
     QTest::keyClicks(memo("Memo1"), QStringLiteral("still here"));
     QVERIFY(memo("Memo1")->toPlainText().startsWith(QLatin1String("still here")));
-    QCOMPARE(memo("Memo2")->toPlainText() + u'\n', expectedTable() + u'\n');
+    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
 }
 
 void TForm1Test::panelsShowAllTheirText()
