@@ -152,8 +152,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     connect(m_ui->StaticText1, &ClickableLabel::clicked, this, &TForm1::StaticText1Click);
 
     m_ui->Memo1->setFocus();
-    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                    screen()->availableGeometry()));
+    const QRect available = screen()->availableGeometry();
+    if (available.width() >= width() && available.height() >= height()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), available));
+    } else {
+        // On a screen too small for the window, the frame (and so the title bar, to move the
+        // window by) starts at the screen's top left corner.
+        move(available.topLeft());
+    }
 }
 
 TForm1::~TForm1() = default;

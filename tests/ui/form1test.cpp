@@ -87,6 +87,7 @@ private slots:
     void typedTextStaysAndChangesNothingElse();
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn();
     void panelsShowAllTheirText();
+    void windowIsCentredOnTheScreen();
     void creditLineShowsAllItsText();
     void explanationStaysReadableUnderADarkPalette();
     void tableFaceIsAlwaysFixedPitch_data();
@@ -135,8 +136,6 @@ void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
 
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Shared birthday probabilities"));
     QCOMPARE(m_form->size(), QSize(792, 566));
-    const QRect available = m_form->screen()->availableGeometry();
-    QVERIFY((m_form->geometry().center() - available.center()).manhattanLength() <= 1);
     QVERIFY(!m_form->windowIcon().isNull());
     QCOMPARE(m_form->windowIcon().availableSizes().value(0), QSize(32, 32));
 
@@ -345,6 +344,16 @@ void TForm1Test::panelsShowAllTheirText()
     QPlainTextEdit *table = memo("Memo2");
     for (QTextBlock row = table->document()->firstBlock(); row.isValid(); row = row.next())
         QVERIFY2(row.layout()->lineCount() <= 1, qPrintable(row.text()));
+}
+
+void TForm1Test::windowIsCentredOnTheScreen()
+{
+    const QRect available = m_form->screen()->availableGeometry();
+    const QRect window = m_form->geometry();
+    if (window.width() <= available.width() && window.height() <= available.height())
+        QVERIFY((window.center() - available.center()).manhattanLength() <= 1);
+    else // the title bar stays on the screen
+        QCOMPARE(m_form->frameGeometry().topLeft(), available.topLeft());
 }
 
 void TForm1Test::creditLineShowsAllItsText()
