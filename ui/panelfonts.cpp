@@ -5,17 +5,15 @@
 
 QFont fixedPitchFont(const QString &family, int pixelSize)
 {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
+    const auto sized = [pixelSize](QFont font) {
+        font.setPixelSize(pixelSize);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        return font;
+    };
+    const QFont font = sized(QFont(family));
     const QFontInfo chosen(font);
     if (chosen.family() == family && chosen.fixedPitch())
         return font;
-
-    QFont fallback = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fallback.setPixelSize(pixelSize);
-    fallback.setStyleHint(QFont::TypeWriter);
-    fallback.setFixedPitch(true);
-    return fallback;
+    return sized(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
