@@ -15,6 +15,8 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     QImageReader icon(QStringLiteral(":/shared-birthday.png"), "png");
     icon.setAutoDetectImageFormat(false);
     setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
+    setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
 }
 
 std::unique_ptr<TApplication> TApplication::open(int &argc, char **argv, const char *programName)

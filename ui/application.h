@@ -11,7 +11,8 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Opens the window system and sets the program's icon; argc and argv must outlive the object.
+    // Opens the window system and sets the program's icon and desktop entry id; argc and argv must
+    // outlive the object.
     TApplication(int &argc, char **argv);
 
     // Creates the application object for the program called programName. Where no window can be
