@@ -1,0 +1,29 @@
+# `cpack -G DEB` in the build folder makes a Debian package of exactly what `cmake --install`
+# puts in place, under /usr.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME shared-birthday)
+set(CPACK_PACKAGE_VENDOR "${SHARED_BIRTHDAY_MAKER}")
+set(CPACK_PACKAGE_CONTACT "${SHARED_BIRTHDAY_MAINTAINER}")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# Lines of at most 80 characters, as Debian's tools show them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "A desktop program that teaches the shared-birthday problem. Its window shows,"
+    "for every group of 2 to 100 people, the probability that at least two of them"
+    "share a birthday: once for a 365-day year, once for a year of 365.25 days in"
+    "which February 29 counts as a quarter of a day. Beside the table, it explains"
+    "how the figures come about."
+    ""
+    "The command shared-birthday-table prints the same table in a terminal.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SHARED_BIRTHDAY_HOME_PAGE}")
+# The shared libraries come from dpkg-shlibdeps. Beside them: Qt's window-system plugins, which
+# Qt only recommends but without which no window opens; the faces the window is laid out for;
+# and the opener of the maker's home page.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+
+include(CPack)

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Builds the Debian package with CPack into a scratch folder and checks it with dpkg-deb, without
+# installing it: its control fields, and that it holds exactly the expected files under /usr,
+# owned by root, with programs executable and everything else read-only.
+#
+# Usage: checkdeb.sh BUILD_DIR EXPECTED_FILES WORK_DIR VERSION
+set -euo pipefail
+build_dir=$1 expected_files=$2 work_dir=$3 version=$4
+failures=0
+fail() {
+    echo "$*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$work_dir"
+mkdir -p "$work_dir"
+cpack --config "$build_dir/CPackConfig.cmake" -G DEB -B "$work_dir" >"$work_dir/cpack.log" 2>&1 ||
+    { cat "$work_dir/cpack.log"; exit 1; }
+package=$work_dir/shared-birthday_${version}_$(dpkg --print-architecture).deb
+[ -f "$package" ] || { echo "no $package; cpack made: $(ls "$work_dir")"; exit 1; }
+
+field() { dpkg-deb --field "$package" "$1"; }
+[ "$(field Package)" = shared-birthday ] || fail "Package is '$(field Package)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)', not $version"
+[ "$(field Architecture)" = "$(dpkg --print-architecture)" ] ||
+    fail "Architecture is '$(field Architecture)'"
+[[ "$(field Maintainer)" =~ ^[^\<]+\ \<[^@\>]+@[^\>]+\>$ ]] ||
+    fail "Maintainer '$(field Maintainer)' is not 'Name <address>'"
+[ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
+[[ "$(field Homepage)" =~ ^https?:// ]] || fail "Homepage is '$(field Homepage)'"
+[ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
+
+# The shared libraries the programs link, found by dpkg-shlibdeps, and the three packages that
+# no library names.
+depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+    qt6-qpa-plugins fonts-liberation xdg-utils; do
+    grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
+done
+
+contents=$(dpkg-deb --contents "$package")
+if ! difference=$(diff <(sed 's|^|/usr/|' "$expected_files") \
+    <(awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' <<<"$contents" | LC_ALL=C sort)); then
+    fail "the package's files differ from the expected ones (< missing, > unexpected):"
+    echo "$difference"
+fi
+while read -r mode owner _ _ _ path; do
+    [ "$owner" = root/root ] || fail "$path is owned by $owner"
+    case $mode:$path in
+        d*:* | -rwxr-xr-x:./usr/bin/*) ;;
+        -rw-r--r--:*) [[ $path != ./usr/bin/* ]] || fail "$path is not executable" ;;
+        *) fail "$path has mode $mode" ;;
+    esac
+done <<<"$contents"
+
+[ "$failures" -eq 0 ] && echo "$(basename "$package"): $(field Depends)"
+exit $((failures > 0))

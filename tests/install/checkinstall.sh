@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch DESTDIR under an unusual prefix and checks what lands there:
+# exactly the expected files, a command-line program that prints the table, and a desktop entry
+# whose program and icons are among them.
+#
+# Usage: checkinstall.sh BUILD_DIR EXPECTED_FILES WORK_DIR APP_ID
+set -euo pipefail
+build_dir=$1 expected_files=$2 work_dir=$3 app_id=$4
+prefix=/opt/shared-birthday
+root=$work_dir/root
+failures=0
+fail() {
+    echo "$*"
+    failures=$((failures + 1))
+}
+
+rm -rf "$work_dir"
+mkdir -p "$root"
+DESTDIR=$root cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+
+if ! difference=$(diff <(sed "s|^|$prefix/|" "$expected_files") \
+    <(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort)); then
+    fail "installed files differ from the expected ones (< missing, > unexpected):"
+    echo "$difference"
+fi
+installed=$root$prefix
+
+table=$(LC_ALL=C "$installed/bin/shared-birthday-table") || fail "shared-birthday-table failed"
+[ "$(wc -l <<<"$table")" -eq 103 ] || fail "the table has $(wc -l <<<"$table") lines, not 103"
+grep -q -x '  23      0.507297    0.506865' <<<"$table" || fail "the table lacks its row for 23"
+
+entry=$installed/share/applications/$app_id.desktop
+key() { sed -n "s/^$1=//p" "$entry"; }
+[ -x "$installed/bin/$(key Exec)" ] || fail "the desktop entry starts '$(key Exec)', not installed"
+[ "$(key Icon)" = "$app_id" ] || fail "the desktop entry's icon is '$(key Icon)', not $app_id"
+icons=("$installed"/share/icons/hicolor/*/apps/"$(key Icon)".png)
+[ -f "${icons[0]}" ] || fail "no icon named $(key Icon) is installed"
+for icon in "${icons[@]}"; do
+    [ -f "$icon" ] || continue
+    folder=$(basename "$(dirname "$(dirname "$icon")")")
+    # A PNG's width and height are the two big-endian words after its 16-byte header.
+    size=$(od -A n -t u1 -j 16 -N 8 "$icon" |
+        awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+    [ "$size" = "$folder" ] || fail "$icon is $size, not $folder"
+done
+
+metainfo=$installed/share/metainfo/$app_id.metainfo.xml
+grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
+grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $app_id.desktop"
+
+[ "$failures" -eq 0 ] && echo "installed under $prefix: $(wc -l <"$expected_files") files"
+exit $((failures > 0))
