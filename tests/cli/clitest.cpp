@@ -50,8 +50,9 @@ std::string scratchFile()
     return name;
 }
 
-// Runs the program with exactly the given arguments and environment, no standard input, and its
-// standard output sent to stdoutPath (a scratch file when empty).
+// Runs the program with exactly the given arguments and environment (plus the sanitizers'
+// settings, when the tests have any), no standard input, and its standard output sent to
+// stdoutPath (a scratch file when empty).
 ProgramRun runTable(const std::vector<std::string> &arguments,
                     const std::vector<std::string> &environment, std::string stdoutPath = {})
 {
@@ -67,6 +68,10 @@ ProgramRun runTable(const std::vector<std::string> &arguments,
         argvPointers.push_back(argument.data());
     argvPointers.push_back(nullptr);
     std::vector<std::string> env = environment;
+    for (const char *name : {"ASAN_OPTIONS", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        if (const char *value = std::getenv(name))
+            env.push_back(std::string(name) + "=" + value);
+    }
     std::vector<char *> envPointers;
     for (std::string &variable : env)
         envPointers.push_back(variable.data());
