@@ -20,8 +20,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "scale-icon: the factor must be a whole number from 1 to 64\n");
         return 2;
     }
-    const QImage picture = QImage(QString::fromLocal8Bit(argv[1]), "PNG")
-                               .convertToFormat(QImage::Format_ARGB32);
+    const QImage picture =
+        QImage(QString::fromLocal8Bit(argv[1]), "PNG").convertToFormat(QImage::Format_ARGB32);
     if (picture.isNull()) {
         std::fprintf(stderr, "scale-icon: cannot read %s as PNG\n", argv[1]);
         return 1;

@@ -6,11 +6,7 @@
 # Usage: checkdeb.sh BUILD_DIR EXPECTED_FILES WORK_DIR VERSION
 set -euo pipefail
 build_dir=$1 expected_files=$2 work_dir=$3 version=$4
-failures=0
-fail() {
-    echo "$*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
@@ -53,5 +49,4 @@ while read -r mode owner _ _ _ path; do
     esac
 done <<<"$contents"
 
-[ "$failures" -eq 0 ] && echo "$(basename "$package"): $(field Depends)"
-exit $((failures > 0))
+finish "$(basename "$package"): $(field Depends)"

@@ -13,36 +13,35 @@ fortifiable+='|poll|ppoll|gets|wcscpy|wcsncpy|wcscat|wcsncat|wmemcpy|wmemmove|wm
 fortifiable+='|fwprintf|wprintf|confstr|getgroups|ttyname_r|getlogin_r|gethostname'
 fortifiable+='|getdomainname|wctomb|mbstowcs|wcstombs|longjmp|syslog|vsyslog|obstack_printf'
 
-failures=0
-fail() {
-    echo "$program: $*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 for program in "$@"; do
-    header=$(readelf --file-header --wide "$program") || { fail "not an ELF file"; continue; }
+    if ! header=$(readelf --file-header --wide "$program"); then
+        fail "$program: not an ELF file"
+        continue
+    fi
     dynamic=$(readelf --dynamic --wide "$program")
     segments=$(readelf --program-headers --wide "$program")
     # The functions the program takes from shared libraries, without their version suffixes.
-    imports=$(readelf --dyn-syms --wide "$program" | awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
+    imports=$(readelf --dyn-syms --wide "$program" |
+        awk '$7 == "UND" { sub(/@.*/, "", $8); print $8 }')
 
     grep -q 'Type: *DYN' <<<"$header" && grep -q 'FLAGS_1.*PIE' <<<"$dynamic" ||
-        fail "not a position-independent executable"
+        fail "$program: not a position-independent executable"
     grep -q -E '\(FLAGS\).*BIND_NOW|FLAGS_1.*NOW' <<<"$dynamic" ||
-        fail "no immediate binding (BIND_NOW)"
-    grep -q 'GNU_RELRO' <<<"$segments" || fail "no read-only relocations (GNU_RELRO)"
+        fail "$program: no immediate binding (BIND_NOW)"
+    grep -q 'GNU_RELRO' <<<"$segments" || fail "$program: no read-only relocations (GNU_RELRO)"
     stack=$(awk '$1 == "GNU_STACK" { print $7 }' <<<"$segments")
-    [ "$stack" = RW ] || fail "stack flags are '${stack:-missing}', not RW"
-    grep -q -x '__stack_chk_fail' <<<"$imports" || fail "no stack protector"
+    [ "$stack" = RW ] || fail "$program: stack flags are '${stack:-missing}', not RW"
+    grep -q -x '__stack_chk_fail' <<<"$imports" || fail "$program: no stack protector"
 
     unfortified=$(grep -E -x "($fortifiable)" <<<"$imports" | tr '\n' ' ')
     fortified=$(grep -E -x "__($fortifiable)_chk" <<<"$imports" | tr '\n' ' ')
     # As Debian's hardening-check does: some plain calls remain where the compiler cannot see
     # the buffer's size, but a program that uses such functions must have some checked.
     if [ -n "$unfortified" ] && [ -z "$fortified" ]; then
-        fail "calls $unfortified but no fortified function"
+        fail "$program: calls $unfortified but no fortified function"
     fi
 done
 
-[ "$failures" -eq 0 ] && echo "hardened: $*"
-exit $((failures > 0))
+finish "hardened: $*"

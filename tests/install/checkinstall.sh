@@ -8,11 +8,7 @@ set -euo pipefail
 build_dir=$1 expected_files=$2 work_dir=$3 app_id=$4
 prefix=/opt/shared-birthday
 root=$work_dir/root
-failures=0
-fail() {
-    echo "$*"
-    failures=$((failures + 1))
-}
+. "$(dirname "$0")/checks.sh"
 
 rm -rf "$work_dir"
 mkdir -p "$root"
@@ -49,5 +45,4 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 
-[ "$failures" -eq 0 ] && echo "installed under $prefix: $(wc -l <"$expected_files") files"
-exit $((failures > 0))
+finish "installed under $prefix: $(wc -l <"$expected_files") files"
