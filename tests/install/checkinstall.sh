@@ -34,9 +34,10 @@ icons=("$installed"/share/icons/hicolor/*/apps/"$(key Icon)".png)
 for icon in "${icons[@]}"; do
     [ -f "$icon" ] || continue
     folder=$(basename "$(dirname "$(dirname "$icon")")")
-    # A PNG's width and height are the two big-endian words after its 16-byte header.
+    # A PNG's width and height are 4-byte big-endian numbers after its first 16 bytes.
     size=$(od -A n -t u1 -j 16 -N 8 "$icon" |
-        awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }')
+        awk '{ for (i = 1; i <= 8; ++i) n[int((i - 1) / 4)] = n[int((i - 1) / 4)] * 256 + $i
+               printf "%dx%d", n[0], n[1] }')
     [ "$size" = "$folder" ] || fail "$icon is $size, not $folder"
 done
 
