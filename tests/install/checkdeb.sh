@@ -35,11 +35,8 @@ for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
 done
 
 contents=$(dpkg-deb --contents "$package")
-if ! difference=$(diff <(sed 's|^|/usr/|' "$expected_files") \
-    <(awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' <<<"$contents" | LC_ALL=C sort)); then
-    fail "the package's files differ from the expected ones (< missing, > unexpected):"
-    echo "$difference"
-fi
+packaged_files=$(awk '$1 !~ /^d/ { sub(/^\./, "", $6); print $6 }' <<<"$contents")
+expect_files "$expected_files" /usr <<<"$packaged_files"
 while read -r mode owner _ _ _ path; do
     [ "$owner" = root/root ] || fail "$path is owned by $owner"
     case $mode:$path in

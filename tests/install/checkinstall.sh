@@ -14,11 +14,8 @@ rm -rf "$work_dir"
 mkdir -p "$root"
 DESTDIR=$root cmake --install "$build_dir" --prefix "$prefix" >/dev/null
 
-if ! difference=$(diff <(sed "s|^|$prefix/|" "$expected_files") \
-    <(cd "$root" && find . ! -type d | sed 's|^\.||' | LC_ALL=C sort)); then
-    fail "installed files differ from the expected ones (< missing, > unexpected):"
-    echo "$difference"
-fi
+# Fed by redirection rather than a pipe, so that its failures count in this shell.
+expect_files "$expected_files" "$prefix" < <(cd "$root" && find . ! -type d | sed 's|^\.||')
 installed=$root$prefix
 
 table=$(LC_ALL=C "$installed/bin/shared-birthday-table") || fail "shared-birthday-table failed"
