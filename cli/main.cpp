@@ -1,5 +1,6 @@
 // shared-birthday-table: prints the table of shared-birthday probabilities on standard output.
 
+#include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "sharedbirthdaytable.h"
 

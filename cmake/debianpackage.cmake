@@ -1,6 +1,13 @@
 # `cpack -G DEB` in the build folder makes a Debian package of exactly what `cmake --install`
 # puts in place, under /usr.
 set(CPACK_GENERATOR DEB)
+
+# Debian's tools want a changelog beside the licence, dated in RFC 5322 form.
+execute_process(COMMAND env LC_ALL=C date -u -R -d "${SHARED_BIRTHDAY_RELEASE_DATE} 12:00"
+    OUTPUT_VARIABLE changelog_date OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+configure_file(cmake/changelog.in changelog @ONLY)
+install_compressed(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME shared-birthday)
 set(CPACK_PACKAGE_VENDOR "${SHARED_BIRTHDAY_MAKER}")
 set(CPACK_PACKAGE_CONTACT "${SHARED_BIRTHDAY_MAINTAINER}")

@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
 #include <QIcon>

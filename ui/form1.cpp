@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "panelfonts.h"
 #include "sharedbirthdaytable.h"
@@ -32,7 +33,6 @@ constexpr int kCreditFontPixels = 16;
 
 const QColor kExplanationBackground(255, 255, 221);
 const QColor kCreditColour(0, 0, 255);
-constexpr int kCreditYear = 2026;
 
 // The explanation panel has no scroll bar, so each line is short enough to fit its width.
 QString explanationText()
@@ -81,14 +81,8 @@ QString creditText()
 {
     return QStringLiteral("%1, %2: %3")
         .arg(QString::fromUtf8(SHARED_BIRTHDAY_MAKER))
-        .arg(kCreditYear)
+        .arg(SHARED_BIRTHDAY_CREDIT_YEAR)
         .arg(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE));
-}
-
-// The table's text is plain ASCII.
-QString fromAscii(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
 }
 
 QFont proportionalFont(int pixelSize)
@@ -142,7 +136,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->StaticText1->setText(creditText());
     QString header;
     for (const std::string_view line : birthday::TableHeaderLines)
-        header += fromAscii(line) + u'\n';
+        header += QString::fromLatin1(line) + u'\n';
     m_ui->Memo2->setPlainText(header);
 
     // The credit line is as tall as designed, or as its text where the face is taller.
@@ -205,7 +199,8 @@ void TForm1::FormActivate()
         });
         const char separator = birthday::decimalSeparatorFromEnvironment();
         birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
-            end.insertText(fromAscii(birthday::FormatSharedBirthdayRow(row, separator)) + u'\n');
+            end.insertText(QString::fromLatin1(birthday::FormatSharedBirthdayRow(row, separator)) +
+                           u'\n');
         });
     }
 

@@ -1,5 +1,6 @@
 // shared-birthday-table run as a separate process, as a user runs it from a shell.
 
+#include "config-shared-birthday.h"
 #include "sharedbirthdaytable.h"
 #include "testlocales.h"
 
@@ -12,7 +13,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
-#include <regex>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -150,9 +150,7 @@ TEST(SharedBirthdayTableProgram, AnswersHelpAndVersion)
 
     const ProgramRun version = runTable({"--version"}, {});
     EXPECT_EQ(version.exitStatus, 0);
-    EXPECT_TRUE(std::regex_match(version.out,
-                                 std::regex("shared-birthday-table [0-9]+\\.[0-9]+\\.[0-9]+\n")))
-        << version.out;
+    EXPECT_EQ(version.out, "shared-birthday-table " SHARED_BIRTHDAY_VERSION "\n");
     EXPECT_EQ(version.err, "");
 }
 

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Builds the Debian package with CPack into a scratch folder and checks it with dpkg-deb, without
-# installing it: its control fields, and that it holds exactly the expected files under /usr,
-# owned by root, with programs executable and everything else read-only.
+# installing it: its control fields, that it holds exactly the expected files under /usr, owned
+# by root, with programs executable and everything else read-only, and that lintian finds no
+# error and no warning in it.
 #
 # Usage: checkdeb.sh BUILD_DIR EXPECTED_FILES WORK_DIR VERSION
 set -euo pipefail
@@ -45,5 +47,7 @@ while read -r mode owner _ _ _ path; do
         *) fail "$path has mode $mode" ;;
     esac
 done <<<"$contents"
+
+lintian --fail-on error,warning --no-tag-display-limit "$package" || fail "lintian finds fault"
 
 finish "$(basename "$package"): $(field Depends)"

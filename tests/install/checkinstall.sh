@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# shellcheck source-path=SCRIPTDIR
 # Installs the build into a scratch DESTDIR under an unusual prefix and checks what lands there:
 # exactly the expected files, a command-line program that prints the table, and a desktop entry
 # whose program and icons are among them.
@@ -31,10 +32,7 @@ icons=("$installed"/share/icons/hicolor/*/apps/"$(key Icon)".png)
 for icon in "${icons[@]}"; do
     [ -f "$icon" ] || continue
     folder=$(basename "$(dirname "$(dirname "$icon")")")
-    # A PNG's width and height are 4-byte big-endian numbers after its first 16 bytes.
-    size=$(od -A n -t u1 -j 16 -N 8 "$icon" |
-        awk '{ for (i = 1; i <= 8; ++i) n[int((i - 1) / 4)] = n[int((i - 1) / 4)] * 256 + $i
-               printf "%dx%d", n[0], n[1] }')
+    size=$(file -b "$icon" | sed -n 's/^PNG image data, \([0-9]*\) x \([0-9]*\),.*/\1x\2/p')
     [ "$size" = "$folder" ] || fail "$icon is $size, not $folder"
 done
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the checks in this folder. fail records a failed check and says why; expect_files
 # checks a list of files against the expected one; finish ends the script: with status 1 if any
 # check failed, otherwise with status 0 and its arguments printed.
