@@ -18,8 +18,8 @@ void ComputeSharedBirthdayRows(const SharedBirthdayRowSink &onRow)
     Extended leapAllDifferentOneOnFebruary29 = february29;
 
     for (std::int32_t n = kFirstGroupSize; n <= kLastGroupSize; ++n) {
-        // The integer factor multiplies first and the division follows: the table's figures were
-        // checked for their distance from rounding midpoints with exactly this order.
+        // The integer factor multiplies first and the division follows, in every term: that
+        // order is part of the design, and the tests hold each figure to the exact value.
         noLeapAllDifferent = (Extended(366 - n) * noLeapAllDifferent) / noLeapYearDays;
 
         // Needs the previous group's value of the term without February 29, so it comes first.
@@ -48,7 +48,7 @@ void appendRightAligned(std::string &line, std::string_view field, std::size_t w
 // Room for the largest finite value written out in full, should a caller pass one.
 constexpr std::size_t kLongestFixed = std::numeric_limits<Extended>::max_exponent10 + 16;
 
-void appendWithToChars(std::string &line, Extended value, char decimalSeparator)
+void appendProbability(std::string &line, Extended value, char decimalSeparator)
 {
     char digits[kLongestFixed];
     // to_chars rounds the exact binary value correctly (ties to even) and never consults a locale.
@@ -57,41 +57,6 @@ void appendWithToChars(std::string &line, Extended value, char decimalSeparator)
     assert(error == std::errc());
     std::replace(std::begin(digits), end, '.', decimalSeparator);
     appendRightAligned(line, std::string_view(digits, end), 8);
-}
-
-void appendProbability(std::string &line, Extended value, char decimalSeparator)
-{
-    // to_chars took nine tenths of the time of the whole table, so a probability takes a shortcut:
-    // scaled by 10^6 it is off by a few units in its last place at most, which cannot change the
-    // rounding unless the scaled value lies that close to a midpoint. Only then, and for values
-    // outside [0, 1), is to_chars needed; the table's own figures never come near a midpoint.
-    if (value >= 0 && value < 1) {
-        constexpr std::uint32_t kMillion = 1000000;
-        // In double, since an x87 value converts to an integer only slowly; rounding to double
-        // adds less than one unit of the last place of double to the doubt.
-        const double scaled = double(value * kMillion);
-        const auto whole = static_cast<std::uint32_t>(scaled);
-        const double aboveHalf = (scaled - whole) - 0.5;
-        const double doubt = 16 * kMillion * std::numeric_limits<double>::epsilon();
-        if (aboveHalf > doubt || aboveHalf < -doubt) {
-            std::uint32_t rest = whole + (aboveHalf > 0 ? 1 : 0);
-            // Written in place: copying a local buffer in was the hottest instruction of the table.
-            const std::size_t at = line.size();
-            line.resize(at + 8);
-            char *digits = line.data() + at;
-            digits[0] = char('0' + rest / kMillion);
-            digits[1] = decimalSeparator;
-            rest %= kMillion;
-            // Three independent pairs of digits rather than one long chain of divisions by ten.
-            const std::uint32_t pairs[3] = {rest / 10000, rest / 100 % 100, rest % 100};
-            for (int i = 0; i < 3; ++i) {
-                digits[2 + 2 * i] = char('0' + pairs[i] / 10);
-                digits[3 + 2 * i] = char('0' + pairs[i] % 10);
-            }
-            return;
-        }
-    }
-    appendWithToChars(line, value, decimalSeparator);
 }
 
 void appendRow(std::string &line, const TSharedBirthdayRow &row, char decimalSeparator)
