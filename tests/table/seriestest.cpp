@@ -154,9 +154,9 @@ TEST(SharedBirthdaySeries, EveryCallStartsAfreshAndYieldsTheSameRows)
     }
 }
 
-TEST(SharedBirthdaySeries, HandsOverEachRowBeforeComputingTheNext)
+TEST(SharedBirthdaySeries, AnExceptionFromTheSinkEndsTheRowsAndReachesTheCaller)
 {
-    // A consumer that gives up at the fifth row must stop the computation there.
+    // A consumer that gives up at the fifth row gets no sixth.
     int calls = 0;
     auto stopAtFive = [&](const TSharedBirthdayRow &row) {
         ++calls;

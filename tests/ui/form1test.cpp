@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "application.h"
+#include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "panelfonts.h"
 #include "sharedbirthdaytable.h"
@@ -68,7 +69,7 @@ protected:
 
 } // namespace
 
-class TForm1Test : public QObject
+class Form1Test : public QObject
 {
     Q_OBJECT
 
@@ -94,10 +95,12 @@ private slots:
     void tableFaceIsAlwaysFixedPitch();
 
 private:
-    QPlainTextEdit *memo(const char *name) const
+    QPlainTextEdit *panel(const QString &name) const
     {
-        return m_form->findChild<QPlainTextEdit *>(QLatin1String(name));
+        return m_form->findChild<QPlainTextEdit *>(name);
     }
+    QPlainTextEdit *explanation() const { return panel(QStringLiteral("Memo1")); }
+    QPlainTextEdit *table() const { return panel(QStringLiteral("Memo2")); }
     QLabel *creditLine() const
     {
         return m_form->findChild<QLabel *>(QStringLiteral("StaticText1"));
@@ -106,7 +109,7 @@ private:
     std::unique_ptr<TForm1> m_form;
 };
 
-void TForm1Test::init()
+void Form1Test::init()
 {
     m_form = std::make_unique<TForm1>();
     m_form->show();
@@ -114,25 +117,24 @@ void TForm1Test::init()
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
-void TForm1Test::cleanup()
+void Form1Test::cleanup()
 {
     m_form.reset();
 }
 
-void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
+void Form1Test::startUpFillsTheTableAndFocusesTheExplanation()
 {
-    QPlainTextEdit *table = memo("Memo2");
-    QCOMPARE(table->toPlainText(), expectedTable());
-    QCOMPARE(table->document()->blockCount(), 103 + 1); // the text ends with a line break
-    QCOMPARE(table->textCursor().selectionStart(), 0);
-    QCOMPARE(table->textCursor().selectionEnd(), 1);
-    QCOMPARE(table->verticalScrollBar()->value(), 0);
-    QVERIFY(table->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(table()->toPlainText(), expectedTable());
+    QCOMPARE(table()->document()->blockCount(), 103 + 1); // the text ends with a line break
+    QCOMPARE(table()->textCursor().selectionStart(), 0);
+    QCOMPARE(table()->textCursor().selectionEnd(), 1);
+    QCOMPARE(table()->verticalScrollBar()->value(), 0);
+    QVERIFY(table()->verticalScrollBar()->maximum() > 0);
 
-    QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
-    const QStringList explanation = memo("Memo1")->toPlainText().split(u'\n');
-    QCOMPARE(explanation.size(), 35);
-    QVERIFY(explanation.contains(QStringLiteral(SHARED_BIRTHDAY_LEAP_YEAR_PAGE)));
+    QCOMPARE(QApplication::focusWidget(), explanation());
+    const QStringList lines = explanation()->toPlainText().split(u'\n');
+    QCOMPARE(lines.size(), 35);
+    QVERIFY(lines.contains(QStringLiteral(SHARED_BIRTHDAY_LEAP_YEAR_PAGE)));
 
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Shared birthday probabilities"));
     QCOMPARE(m_form->size(), QSize(792, 566));
@@ -151,9 +153,9 @@ void TForm1Test::startUpFillsTheTableAndFocusesTheExplanation()
     QVERIFY(!announced.contains(QString()));
 }
 
-void TForm1Test::tabMovesBetweenThePanelsOnly()
+void Form1Test::tabMovesBetweenThePanelsOnly()
 {
-    const QString explanation = memo("Memo1")->toPlainText();
+    const QString explanationText = explanation()->toPlainText();
     const struct
     {
         Qt::KeyboardModifiers modifiers;
@@ -166,44 +168,46 @@ void TForm1Test::tabMovesBetweenThePanelsOnly()
     };
     for (const auto &press : presses) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, press.modifiers);
-        QCOMPARE(QApplication::focusWidget(), memo(press.focusAfter));
+        QCOMPARE(QApplication::focusWidget(), panel(QLatin1String(press.focusAfter)));
     }
-    QCOMPARE(memo("Memo1")->toPlainText(), explanation);
-    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
+    QCOMPARE(explanation()->toPlainText(), explanationText);
+    QCOMPARE(table()->toPlainText(), expectedTable());
 }
 
-void TForm1Test::selectionShowsOnlyInTheFocusedPanel_data()
+void Form1Test::selectionShowsOnlyInTheFocusedPanel_data()
 {
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("other");
+    // Only the table starts with a selection, the one character selected after the fill.
+    QTest::addColumn<bool>("selectedOnFocus");
     QTest::newRow("explanation") << "Memo1"
-                                 << "Memo2";
+                                 << "Memo2" << false;
     QTest::newRow("table") << "Memo2"
-                           << "Memo1";
+                           << "Memo1" << true;
 }
 
-void TForm1Test::selectionShowsOnlyInTheFocusedPanel()
+void Form1Test::selectionShowsOnlyInTheFocusedPanel()
 {
     QFETCH(QString, panel);
     QFETCH(QString, other);
-    QPlainTextEdit *selected = memo(qPrintable(panel));
+    QFETCH(bool, selectedOnFocus);
+    QPlainTextEdit *selected = this->panel(panel);
 
     // The table's one-character selection from start-up is hidden until Tab brings the focus.
-    QCOMPARE(highlightedPixels(memo("Memo2")), 0);
+    QCOMPARE(highlightedPixels(table()), 0);
     selected->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), selected);
-    if (panel == QLatin1String("Memo2"))
-        QVERIFY(highlightedPixels(selected) > 0);
+    QCOMPARE(highlightedPixels(selected) > 0, selectedOnFocus);
 
     QTest::keyClick(selected, Qt::Key_A, Qt::ControlModifier);
     QVERIFY(highlightedPixels(selected) > 0);
     QTest::keyClick(selected, Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), memo(qPrintable(other)));
+    QCOMPARE(QApplication::focusWidget(), this->panel(other));
     QCOMPARE(highlightedPixels(selected), 0);
     QVERIFY(selected->textCursor().hasSelection());
 }
 
-void TForm1Test::reactivationAddsNoRows()
+void Form1Test::reactivationAddsNoRows()
 {
     QWidget otherWindow;
     otherWindow.resize(200, 100);
@@ -221,10 +225,10 @@ void TForm1Test::reactivationAddsNoRows()
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 
-    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
+    QCOMPARE(table()->toPlainText(), expectedTable());
 }
 
-void TForm1Test::resizeMovesOnlyTheCreditLine_data()
+void Form1Test::resizeMovesOnlyTheCreditLine_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::newRow("larger") << QSize(1200, 900);
@@ -233,31 +237,31 @@ void TForm1Test::resizeMovesOnlyTheCreditLine_data()
     QTest::newRow("as designed") << QSize(792, 566);
 }
 
-void TForm1Test::resizeMovesOnlyTheCreditLine()
+void Form1Test::resizeMovesOnlyTheCreditLine()
 {
     QFETCH(QSize, size);
-    const QRect explanation = memo("Memo1")->geometry();
-    const QRect table = memo("Memo2")->geometry();
+    const QRect explanationPlace = explanation()->geometry();
+    const QRect tablePlace = table()->geometry();
     const int creditHeight = creditLine()->height();
-    QCOMPARE(explanation, QRect(16, 8, 433, 489));
-    QCOMPARE(table, QRect(488, 16, 289, 481));
+    QCOMPARE(explanationPlace, QRect(16, 8, 433, 489));
+    QCOMPARE(tablePlace, QRect(488, 16, 289, 481));
     QCOMPARE(creditLine()->geometry(), QRect(0, 566 - creditHeight, 792, creditHeight));
 
     m_form->resize(size);
     QTRY_COMPARE(m_form->size(), size);
-    QCOMPARE(memo("Memo1")->geometry(), explanation);
-    QCOMPARE(memo("Memo2")->geometry(), table);
+    QCOMPARE(explanation()->geometry(), explanationPlace);
+    QCOMPARE(table()->geometry(), tablePlace);
     QCOMPARE(creditLine()->geometry(),
              QRect(0, size.height() - creditHeight, size.width(), creditHeight));
 }
 
-void TForm1Test::creditLineClickOpensTheHomePage()
+void Form1Test::creditLineClickOpensTheHomePage()
 {
     const QUrl homePage(QStringLiteral(SHARED_BIRTHDAY_HOME_PAGE));
     UrlRecorder browser;
     QDesktopServices::setUrlHandler(homePage.scheme(), &browser, "open");
     const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(homePage.scheme()); });
-    const QString explanation = memo("Memo1")->toPlainText();
+    const QString explanationText = explanation()->toPlainText();
 
     QVERIFY(creditLine()->text().contains(homePage.toString()));
     QTest::mouseClick(creditLine(), Qt::LeftButton);
@@ -267,33 +271,33 @@ void TForm1Test::creditLineClickOpensTheHomePage()
     QTest::mouseClick(creditLine(), Qt::RightButton);
     QCOMPARE(browser.urls.size(), 2);
 
-    QCOMPARE(memo("Memo1")->toPlainText(), explanation);
-    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
-    QCOMPARE(QApplication::focusWidget(), memo("Memo1"));
+    QCOMPARE(explanation()->toPlainText(), explanationText);
+    QCOMPARE(table()->toPlainText(), expectedTable());
+    QCOMPARE(QApplication::focusWidget(), explanation());
 }
 
-void TForm1Test::typedTextStaysAndChangesNothingElse()
+void Form1Test::typedTextStaysAndChangesNothingElse()
 {
-    const QString explanation = memo("Memo1")->toPlainText();
-    const QString table = expectedTable();
+    const QString explanationText = explanation()->toPlainText();
+    const QString tableText = expectedTable();
 
-    QTest::keyClicks(memo("Memo1"), QStringLiteral("Notes: "));
-    QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
-    QCOMPARE(memo("Memo2")->toPlainText(), table);
+    QTest::keyClicks(explanation(), QStringLiteral("Notes: "));
+    QCOMPARE(explanation()->toPlainText(), QStringLiteral("Notes: ") + explanationText);
+    QCOMPARE(table()->toPlainText(), tableText);
 
     // Typing replaces the table's selected first character, as in any editor.
-    QTest::keyClick(memo("Memo1"), Qt::Key_Tab);
-    QTest::keyClicks(memo("Memo2"), QStringLiteral("N"));
-    QCOMPARE(memo("Memo2")->toPlainText(), u'N' + table.mid(1));
-    QCOMPARE(memo("Memo1")->toPlainText(), QStringLiteral("Notes: ") + explanation);
+    QTest::keyClick(explanation(), Qt::Key_Tab);
+    QTest::keyClicks(table(), QStringLiteral("N"));
+    QCOMPARE(table()->toPlainText(), u'N' + tableText.mid(1));
+    QCOMPARE(explanation()->toPlainText(), QStringLiteral("Notes: ") + explanationText);
 
     // Undo takes back what was typed, never the table itself.
     for (int i = 0; i < 5; ++i)
-        QTest::keyClick(memo("Memo2"), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(memo("Memo2")->toPlainText(), table);
+        QTest::keyClick(table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(table()->toPlainText(), tableText);
 }
 
-void TForm1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
+void Form1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
 {
     QVERIFY(qobject_cast<TApplication *>(QCoreApplication::instance()));
     ThrowingWidget failing;
@@ -318,35 +322,33 @@ void TForm1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
     failing.hide();
     m_form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
-    memo("Memo1")->setFocus();
-    QTest::keyClicks(memo("Memo1"), QStringLiteral("still here"));
-    QVERIFY(memo("Memo1")->toPlainText().startsWith(QLatin1String("still here")));
-    QCOMPARE(memo("Memo2")->toPlainText(), expectedTable());
+    explanation()->setFocus();
+    QTest::keyClicks(explanation(), QStringLiteral("still here"));
+    QVERIFY(explanation()->toPlainText().startsWith(QLatin1String("still here")));
+    QCOMPARE(table()->toPlainText(), expectedTable());
 }
 
-void TForm1Test::panelsShowAllTheirText()
+void Form1Test::panelsShowAllTheirText()
 {
     // The explanation has no scroll bar: everything up to its last written line must be visible.
-    QPlainTextEdit *explanation = memo("Memo1");
-    QTextBlock last = explanation->document()->lastBlock();
+    QTextBlock last = explanation()->document()->lastBlock();
     while (last.isValid() && last.text().isEmpty())
         last = last.previous();
     QVERIFY(last.isValid());
     QTextCursor endOfText(last);
     endOfText.movePosition(QTextCursor::EndOfBlock);
-    const QRect lastLine = explanation->cursorRect(endOfText);
-    QVERIFY2(lastLine.bottom() < explanation->viewport()->height(),
+    const QRect lastLine = explanation()->cursorRect(endOfText);
+    QVERIFY2(lastLine.bottom() < explanation()->viewport()->height(),
              qPrintable(QStringLiteral("last line ends at %1 of %2")
                             .arg(lastLine.bottom())
-                            .arg(explanation->viewport()->height())));
+                            .arg(explanation()->viewport()->height())));
 
     // The table has no horizontal scroll bar: a wrapped row would break its columns.
-    QPlainTextEdit *table = memo("Memo2");
-    for (QTextBlock row = table->document()->firstBlock(); row.isValid(); row = row.next())
+    for (QTextBlock row = table()->document()->firstBlock(); row.isValid(); row = row.next())
         QVERIFY2(row.layout()->lineCount() <= 1, qPrintable(row.text()));
 }
 
-void TForm1Test::windowIsCentredOnTheScreen()
+void Form1Test::windowIsCentredOnTheScreen()
 {
     const QRect available = m_form->screen()->availableGeometry();
     const QRect window = m_form->geometry();
@@ -356,7 +358,7 @@ void TForm1Test::windowIsCentredOnTheScreen()
         QCOMPARE(m_form->frameGeometry().topLeft(), available.topLeft());
 }
 
-void TForm1Test::creditLineShowsAllItsText()
+void Form1Test::creditLineShowsAllItsText()
 {
     const QSize needed = creditLine()->sizeHint();
     QVERIFY(needed.width() <= creditLine()->width());
@@ -364,13 +366,13 @@ void TForm1Test::creditLineShowsAllItsText()
     QCOMPARE(creditLine()->geometry().bottom(), m_form->rect().bottom());
 }
 
-void TForm1Test::explanationStaysReadableUnderADarkPalette()
+void Form1Test::explanationStaysReadableUnderADarkPalette()
 {
     const QPalette original = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
     const QColor paleYellow(255, 255, 221);
-    QCOMPARE(memo("Memo1")->palette().color(QPalette::Base), paleYellow);
-    QCOMPARE(memo("Memo1")->palette().color(QPalette::Text), original.color(QPalette::Text));
+    QCOMPARE(explanation()->palette().color(QPalette::Base), paleYellow);
+    QCOMPARE(explanation()->palette().color(QPalette::Text), original.color(QPalette::Text));
 
     QPalette dark = original;
     dark.setColor(QPalette::Window, QColor(40, 40, 40));
@@ -379,18 +381,18 @@ void TForm1Test::explanationStaysReadableUnderADarkPalette()
     dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
     QApplication::setPalette(dark);
     // The application delivers a palette change to its widgets through the event loop.
-    QTRY_COMPARE(memo("Memo2")->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    QTRY_COMPARE(table()->palette().color(QPalette::Text), dark.color(QPalette::Text));
 
-    QCOMPARE(memo("Memo1")->palette().color(QPalette::Base), paleYellow);
-    QVERIFY(memo("Memo1")->palette().color(QPalette::Text).lightness() < 100);
+    QCOMPARE(explanation()->palette().color(QPalette::Base), paleYellow);
+    QVERIFY(explanation()->palette().color(QPalette::Text).lightness() < 100);
     // The table follows the dark palette, and still hides its selection while unfocused.
-    QCOMPARE(memo("Memo2")->palette().color(QPalette::Base), dark.color(QPalette::Base));
-    QCOMPARE(memo("Memo2")->palette().color(QPalette::Inactive, QPalette::Highlight),
+    QCOMPARE(table()->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    QCOMPARE(table()->palette().color(QPalette::Inactive, QPalette::Highlight),
              dark.color(QPalette::Base));
-    QCOMPARE(highlightedPixels(memo("Memo2")), 0);
+    QCOMPARE(highlightedPixels(table()), 0);
 }
 
-void TForm1Test::tableFaceIsAlwaysFixedPitch_data()
+void Form1Test::tableFaceIsAlwaysFixedPitch_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<bool>("kept");
@@ -399,7 +401,7 @@ void TForm1Test::tableFaceIsAlwaysFixedPitch_data()
     QTest::newRow("proportional face") << "Liberation Sans" << false;
 }
 
-void TForm1Test::tableFaceIsAlwaysFixedPitch()
+void Form1Test::tableFaceIsAlwaysFixedPitch()
 {
     QFETCH(QString, family);
     QFETCH(bool, kept);
@@ -409,14 +411,14 @@ void TForm1Test::tableFaceIsAlwaysFixedPitch()
     QCOMPARE(QFontInfo(font).pixelSize(), 13);
     QCOMPARE(QFontInfo(font).family() == family, kept);
 
-    const QFontMetricsF tableMetrics(memo("Memo2")->font());
+    const QFontMetricsF tableMetrics(table()->font());
     QCOMPARE(tableMetrics.horizontalAdvance(u'i'), tableMetrics.horizontalAdvance(u'W'));
 }
 
 int main(int argc, char *argv[])
 {
     TApplication application(argc, argv);
-    TForm1Test test;
+    Form1Test test;
     return QTest::qExec(&test, argc, argv);
 }
 
