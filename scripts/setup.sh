@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by scripts/run and scripts/test: installs the missing Debian packages, then configures
 # and builds. Meant to be sourced from bash.
 
@@ -18,21 +19,22 @@ install_missing_packages() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
 
-    local command="apt-get install -y --no-install-recommends ${missing[*]}"
+    local command=(apt-get install -y --no-install-recommends "${missing[@]}")
+    local advice="  apt-get update && DEBIAN_FRONTEND=noninteractive ${command[*]}"
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
             echo "Missing packages: ${missing[*]}. As root, run:" >&2
-            echo "  apt-get update && $command" >&2
+            echo "$advice" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
     echo "Installing: ${missing[*]}"
     if ! "${as_root[@]}" apt-get update ||
-        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive $command; then
+        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"; then
         echo "Could not install the missing packages. As root, run:" >&2
-        echo "  apt-get update && $command" >&2
+        echo "$advice" >&2
         exit 1
     fi
 }
