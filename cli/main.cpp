@@ -3,6 +3,7 @@
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "sharedbirthdaytable.h"
+#include "terminalquote.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -23,22 +24,6 @@ constexpr std::string_view kUsage =
     "\n"
     "  --help     show this help and exit\n"
     "  --version  show the version and exit\n";
-
-// Arguments come from outside: bytes that could drive the terminal are shown as escapes.
-std::string quoted(std::string_view argument)
-{
-    std::string result = "'";
-    for (const unsigned char c : argument) {
-        if (c < 0x20 || c == 0x7f) {
-            char escape[5];
-            std::snprintf(escape, sizeof escape, "\\x%02x", c);
-            result += escape;
-        } else {
-            result += char(c);
-        }
-    }
-    return result + "'";
-}
 
 // Writes text to standard output and reports whether all of it got there.
 bool writeOut(std::string_view text)
@@ -71,7 +56,7 @@ int main(int argc, char *argv[])
             version = true;
         } else {
             std::fprintf(stderr, "%s: unrecognised argument %s; try '%s --help'\n", kProgram,
-                         quoted(argument).c_str(), kProgram);
+                         terminalQuoted(argument).c_str(), kProgram);
             return 2;
         }
     }

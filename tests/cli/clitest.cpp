@@ -175,7 +175,20 @@ const BadArguments kBadArguments[] = {
     {"plain_word", {"100"}, "'100'"},
     {"empty", {""}, "''"},
     {"after_a_good_one", {"--help", "--all"}, "'--all'"},
+    // Whatever could drive the terminal or reorder the line is escaped; other UTF-8 is shown.
     {"terminal_escape", {"\x1b]0;owned\x07"}, "'\\x1b]0;owned\\x07'"},
+    {"delete", {"a\x7f"}, "'a\\x7f'"},
+    {"eight_bit_csi", {"\x9b" "31m"}, "'\\x9b31m'"},
+    {"csi_in_utf8", {"\xc2\x9b" "31m"}, "'\\u009b31m'"},
+    {"bidi_override", {"abc\xe2\x80\xae" "fdp.exe"}, "'abc\\u202efdp.exe'"},
+    {"bidi_isolate", {"\xe2\x81\xa6x\xe2\x81\xa9"}, "'\\u2066x\\u2069'"},
+    {"arabic_letter_mark", {"\xd8\x9c"}, "'\\u061c'"},
+    {"plain_utf8", {"gr\xc3\xb6\xc3\x9f" "e-\xe2\x82\xac"}, "'gr\xc3\xb6\xc3\x9f" "e-\xe2\x82\xac'"},
+    {"stray_continuation", {"\x80x"}, "'\\x80x'"},
+    {"truncated_sequence", {"\xe2\x80"}, "'\\xe2\\x80'"},
+    {"overlong_slash", {"\xc0\xaf"}, "'\\xc0\\xaf'"},
+    {"surrogate", {"\xed\xa0\x80"}, "'\\xed\\xa0\\x80'"},
+    {"beyond_unicode", {"\xf4\x90\x80\x80"}, "'\\xf4\\x90\\x80\\x80'"},
 };
 
 TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
