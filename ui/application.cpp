@@ -12,10 +12,14 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    // Read as PNG outright: left to guess, the reader would load every image-format plugin.
-    QImageReader icon(QStringLiteral(":/shared-birthday.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    QIcon icon;
+    for (const int size : {32, 64, 128, 256}) {
+        // Read as PNG outright: left to guess, the reader would load every image-format plugin.
+        QImageReader reader(QStringLiteral(":/icons/shared-birthday-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    setWindowIcon(icon);
     // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
 }

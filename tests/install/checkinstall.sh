@@ -36,6 +36,9 @@ for icon in "${icons[@]}"; do
     [ "$size" = "$folder" ] || fail "$icon is $size, not $folder"
 done
 
+svg=$installed/share/icons/hicolor/scalable/apps/$(key Icon).svg
+[[ "$(file -b "$svg")" == SVG* ]] || fail "$svg is not an SVG picture"
+
 metainfo=$installed/share/metainfo/$app_id.metainfo.xml
 grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id"
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||

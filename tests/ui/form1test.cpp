@@ -139,7 +139,12 @@ void Form1Test::startUpFillsTheTableAndFocusesTheExplanation()
     QCOMPARE(m_form->windowTitle(), QStringLiteral("Shared birthday probabilities"));
     QCOMPARE(m_form->size(), QSize(792, 566));
     QVERIFY(!m_form->windowIcon().isNull());
-    QCOMPARE(m_form->windowIcon().availableSizes().value(0), QSize(32, 32));
+    QCOMPARE(m_form->windowIcon().availableSizes(),
+             (QList<QSize> {QSize(32, 32), QSize(64, 64), QSize(128, 128), QSize(256, 256)}));
+    // The background is transparent, so the cake stands on whatever shows the icon.
+    const QImage icon = m_form->windowIcon().pixmap(QSize(32, 32)).toImage();
+    QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(icon.pixel(16, 24)), 255);
 
     // What a screen reader announces for each control.
     QSet<QString> announced;
