@@ -1,5 +1,6 @@
 #include "application.h"
 
+#include "accessibleinterfaces.h"
 #include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
@@ -22,6 +23,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setWindowIcon(icon);
     // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
+    installAccessibleInterfaces();
 }
 
 std::unique_ptr<TApplication> TApplication::open(int &argc, char **argv, const char *programName)

@@ -24,3 +24,8 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent *event)
     if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+void ClickableLabel::click()
+{
+    emit clicked();
+}

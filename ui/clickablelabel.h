@@ -11,6 +11,9 @@ class ClickableLabel : public QLabel
 public:
     using QLabel::QLabel;
 
+    // Emits clicked(), as a left click on the label does; for assistive technology.
+    void click();
+
 signals:
     // Emitted once for each left-button press on the label that is released over the label.
     void clicked();

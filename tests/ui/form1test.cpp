@@ -46,12 +46,19 @@ int highlightedPixels(QPlainTextEdit *panel)
     return count;
 }
 
-// Stands in for the web browser: records every address the desktop is asked to open.
+// Stands in for the web browser while it lives: records every web address the desktop is asked
+// to open.
 class UrlRecorder : public QObject
 {
     Q_OBJECT
 
 public:
+    UrlRecorder() { QDesktopServices::setUrlHandler(scheme(), this, "open"); }
+    ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme()); }
+
+    static QUrl homePage() { return QUrl(QStringLiteral(SHARED_BIRTHDAY_HOME_PAGE)); }
+    static QString scheme() { return homePage().scheme(); }
+
     QList<QUrl> urls;
 
 public slots:
@@ -85,6 +92,7 @@ private slots:
     void resizeMovesOnlyTheCreditLine_data();
     void resizeMovesOnlyTheCreditLine();
     void creditLineClickOpensTheHomePage();
+    void screenReaderMeetsAFrameAndALinkItCanPress();
     void typedTextStaysAndChangesNothingElse();
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn();
     void panelsShowAllTheirText();
@@ -262,10 +270,8 @@ void Form1Test::resizeMovesOnlyTheCreditLine()
 
 void Form1Test::creditLineClickOpensTheHomePage()
 {
-    const QUrl homePage(QStringLiteral(SHARED_BIRTHDAY_HOME_PAGE));
+    const QUrl homePage = UrlRecorder::homePage();
     UrlRecorder browser;
-    QDesktopServices::setUrlHandler(homePage.scheme(), &browser, "open");
-    const auto unset = qScopeGuard([&] { QDesktopServices::unsetUrlHandler(homePage.scheme()); });
     const QString explanationText = explanation()->toPlainText();
 
     QVERIFY(creditLine()->text().contains(homePage.toString()));
@@ -278,6 +284,31 @@ void Form1Test::creditLineClickOpensTheHomePage()
 
     QCOMPARE(explanation()->toPlainText(), explanationText);
     QCOMPARE(table()->toPlainText(), expectedTable());
+    QCOMPARE(QApplication::focusWidget(), explanation());
+}
+
+void Form1Test::screenReaderMeetsAFrameAndALinkItCanPress()
+{
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(m_form.get());
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), m_form->windowTitle());
+
+    QAccessibleInterface *credit = QAccessible::queryAccessibleInterface(creditLine());
+    QVERIFY(credit);
+    QCOMPARE(credit->role(), QAccessible::Link);
+    QCOMPARE(credit->text(QAccessible::Name), creditLine()->text());
+    QVERIFY(credit->text(QAccessible::Name).contains(UrlRecorder::homePage().toString()));
+    QVERIFY(!credit->text(QAccessible::Description).isEmpty());
+    // Still outside the Tab order, as for the mouse.
+    QVERIFY(!credit->state().focusable);
+
+    QAccessibleActionInterface *actions = credit->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList {QAccessibleActionInterface::pressAction()});
+    UrlRecorder browser;
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(browser.urls, QList<QUrl> {UrlRecorder::homePage()});
     QCOMPARE(QApplication::focusWidget(), explanation());
 }
 
