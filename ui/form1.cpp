@@ -33,6 +33,8 @@ constexpr int kCreditFontPixels = 16;
 
 const QColor kExplanationBackground(255, 255, 221);
 const QColor kCreditColour(0, 0, 255);
+// The contrast that the W3C's accessibility guidelines ask of body text.
+constexpr double kReadableContrast = 4.5;
 
 // The explanation panel has no scroll bar, so each line is short enough to fit its width.
 QString explanationText()
@@ -108,6 +110,30 @@ double contrastRatio(const QColor &a, const QColor &b)
     // the temporaries.
     const auto [darker, lighter] = std::minmax({relativeLuminance(a), relativeLuminance(b)});
     return (lighter + 0.05) / (darker + 0.05);
+}
+
+// Pure blue where it reads on the window's background. Where it does not, as in dark themes, the
+// palette's own link colour, blended towards white or black (whichever stands out more) just
+// enough to read: dark themes' link colours are often too dark for body text too.
+QColor creditColour(const QPalette &palette)
+{
+    const QColor background = palette.color(QPalette::Window);
+    if (contrastRatio(kCreditColour, background) >= kReadableContrast)
+        return kCreditColour;
+    const QColor link = palette.color(QPalette::Link);
+    const QColor target = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background)
+        ? QColor(Qt::white)
+        : QColor(Qt::black);
+    constexpr int kSteps = 20;
+    QColor blended = link;
+    for (int step = 1; step <= kSteps && contrastRatio(blended, background) < kReadableContrast;
+         ++step) {
+        const double t = double(step) / kSteps;
+        blended.setRgbF(float(link.redF() + t * (target.redF() - link.redF())),
+                        float(link.greenF() + t * (target.greenF() - link.greenF())),
+                        float(link.blueF() + t * (target.blueF() - link.blueF())));
+    }
+    return blended;
 }
 
 // A panel shows its selection only while it has the focus: the text control paints an unfocused
@@ -224,7 +250,6 @@ void TForm1::applyColours()
     explanation.setColor(QPalette::Base, kExplanationBackground);
     // The background stays pale yellow under any palette, so the system's text colour is kept
     // only while it is readable on it; a dark theme's light text would not be.
-    constexpr double kReadableContrast = 4.5;
     if (contrastRatio(explanation.color(QPalette::Text), kExplanationBackground) <
         kReadableContrast)
         explanation.setColor(QPalette::Text, Qt::black);
@@ -236,6 +261,6 @@ void TForm1::applyColours()
     m_ui->Memo2->setPalette(table);
 
     QPalette credit = palette();
-    credit.setColor(QPalette::WindowText, kCreditColour);
+    credit.setColor(QPalette::WindowText, creditColour(credit));
     m_ui->StaticText1->setPalette(credit);
 }

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
@@ -31,6 +33,20 @@ namespace {
 QString expectedTable()
 {
     return QString::fromStdString(birthday::tableText(birthday::decimalSeparatorFromEnvironment()));
+}
+
+// The contrast ratio of two colours, as the W3C's accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) {
+            return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+            0.0722 * linear(colour.blueF());
+    };
+    const auto [darker, lighter] = std::minmax({luminance(a), luminance(b)});
+    return (lighter + 0.05) / (darker + 0.05);
 }
 
 // The number of pixels that a panel paints in its selection colour.
@@ -98,7 +114,8 @@ private slots:
     void panelsShowAllTheirText();
     void windowIsCentredOnTheScreen();
     void creditLineShowsAllItsText();
-    void explanationStaysReadableUnderADarkPalette();
+    void coloursStayReadable_data();
+    void coloursStayReadable();
     void tableFaceIsAlwaysFixedPitch_data();
     void tableFaceIsAlwaysFixedPitch();
 
@@ -402,30 +419,57 @@ void Form1Test::creditLineShowsAllItsText()
     QCOMPARE(creditLine()->geometry().bottom(), m_form->rect().bottom());
 }
 
-void Form1Test::explanationStaysReadableUnderADarkPalette()
+void Form1Test::coloursStayReadable_data()
 {
+    // The roles a scheme sets that matter here: window, window text, base, text, link.
+    QTest::addColumn<QList<QColor>>("scheme");
+    QTest::addColumn<bool>("creditStaysBlue");
+    const auto colours = [](std::initializer_list<const char *> names) {
+        QList<QColor> list;
+        for (const char *name : names)
+            list.append(QColor(QLatin1String(name)));
+        return list;
+    };
+    QTest::newRow("light") << colours({"#efefef", "#000000", "#ffffff", "#000000", "#0000ff"})
+                           << true;
+    QTest::newRow("qt6ct darker") << colours({"#222020", "#ffffff", "#3d3d3d", "#ffffff", "#0986d3"})
+                                  << false;
+    QTest::newRow("Adwaita-Dark") << colours({"#353535", "#eeeeec", "#2d2d2d", "#eeeeec", "#3584e4"})
+                                  << false;
+}
+
+void Form1Test::coloursStayReadable()
+{
+    QFETCH(QList<QColor>, scheme);
+    QFETCH(bool, creditStaysBlue);
     const QPalette original = QApplication::palette();
     const auto restore = qScopeGuard([&] { QApplication::setPalette(original); });
-    const QColor paleYellow(255, 255, 221);
-    QCOMPARE(explanation()->palette().color(QPalette::Base), paleYellow);
-    QCOMPARE(explanation()->palette().color(QPalette::Text), original.color(QPalette::Text));
-
-    QPalette dark = original;
-    dark.setColor(QPalette::Window, QColor(40, 40, 40));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(235, 235, 235));
-    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-    QApplication::setPalette(dark);
+    QPalette palette = original;
+    const QPalette::ColorRole roles[] = {QPalette::Window, QPalette::WindowText, QPalette::Base,
+                                         QPalette::Text, QPalette::Link};
+    for (int i = 0; i < 5; ++i)
+        palette.setColor(roles[i], scheme[i]);
+    QApplication::setPalette(palette);
     // The application delivers a palette change to its widgets through the event loop.
-    QTRY_COMPARE(table()->palette().color(QPalette::Text), dark.color(QPalette::Text));
+    QTRY_COMPARE(table()->palette().color(QPalette::Text), palette.color(QPalette::Text));
 
-    QCOMPARE(explanation()->palette().color(QPalette::Base), paleYellow);
-    QVERIFY(explanation()->palette().color(QPalette::Text).lightness() < 100);
-    // The table follows the dark palette, and still hides its selection while unfocused.
-    QCOMPARE(table()->palette().color(QPalette::Base), dark.color(QPalette::Base));
+    // The explanation keeps its pale yellow, with text that reads on it.
+    const QPalette explanationColours = explanation()->palette();
+    QCOMPARE(explanationColours.color(QPalette::Base), QColor(255, 255, 221));
+    QVERIFY(contrast(explanationColours.color(QPalette::Text), QColor(255, 255, 221)) >= 4.5);
+    // The table follows the scheme, and still hides its selection while unfocused.
+    QCOMPARE(table()->palette().color(QPalette::Base), palette.color(QPalette::Base));
     QCOMPARE(table()->palette().color(QPalette::Inactive, QPalette::Highlight),
-             dark.color(QPalette::Base));
+             palette.color(QPalette::Base));
     QCOMPARE(highlightedPixels(table()), 0);
+
+    // The credit line is blue where blue reads, else a shade of the scheme's link colour.
+    const QColor credit = creditLine()->palette().color(QPalette::WindowText);
+    QVERIFY2(contrast(credit, palette.color(QPalette::Window)) >= 4.5, qPrintable(credit.name()));
+    QCOMPARE(credit == QColor(0, 0, 255), creditStaysBlue);
+    if (!creditStaysBlue)
+        QVERIFY2(std::abs(credit.hslHue() - palette.color(QPalette::Link).hslHue()) <= 10,
+                 qPrintable(credit.name()));
 }
 
 void Form1Test::tableFaceIsAlwaysFixedPitch_data()
