@@ -8,6 +8,8 @@
 
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -94,6 +96,21 @@ QFont proportionalFont(int pixelSize)
     return font;
 }
 
+// The explanation panel has no scroll bar, so all 35 lines of its text must fit its height. They
+// do at the design's 13 pixels from line to line; a face whose lines lie farther apart at the
+// designed size, as most do, is set smaller until they fit.
+QFont explanationFont(const QPlainTextEdit *panel)
+{
+    const qsizetype lines = explanationText().count(u'\n') + 1;
+    const qreal height =
+        panel->height() - 2 * panel->frameWidth() - 2 * panel->document()->documentMargin();
+    QFont font = proportionalFont(kPanelFontPixels);
+    while (font.pixelSize() > 1 &&
+           lines * std::ceil(QFontMetricsF(font).lineSpacing()) > height)
+        font.setPixelSize(font.pixelSize() - 1);
+    return font;
+}
+
 // Relative luminance and contrast ratio as the W3C's accessibility guidelines define them.
 double relativeLuminance(const QColor &colour)
 {
@@ -151,7 +168,7 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->setupUi(this);
 
     setFont(proportionalFont(kWindowFontPixels));
-    m_ui->Memo1->setFont(proportionalFont(kPanelFontPixels));
+    m_ui->Memo1->setFont(explanationFont(m_ui->Memo1));
     m_ui->Memo2->setFont(fixedPitchFont(kFixedFace, kPanelFontPixels));
     QFont creditFont = proportionalFont(kCreditFontPixels);
     creditFont.setUnderline(true);

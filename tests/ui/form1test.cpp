@@ -22,6 +22,7 @@
 #include <QTextBlock>
 #include <QTimer>
 #include <QUrl>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -383,16 +384,20 @@ void Form1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
 
 void Form1Test::panelsShowAllTheirText()
 {
-    // The explanation has no scroll bar: everything up to its last written line must be visible.
-    QTextBlock last = explanation()->document()->lastBlock();
-    while (last.isValid() && last.text().isEmpty())
-        last = last.previous();
-    QVERIFY(last.isValid());
-    QTextCursor endOfText(last);
-    endOfText.movePosition(QTextCursor::EndOfBlock);
-    const QRect lastLine = explanation()->cursorRect(endOfText);
+    // The explanation has no scroll bar, so it must not scroll at all: not to its end, not by
+    // the wheel.
+    QTest::keyClick(explanation(), Qt::Key_End, Qt::ControlModifier);
+    for (int notch = 0; notch < 3; ++notch) {
+        const QPoint centre = explanation()->viewport()->rect().center();
+        QWheelEvent wheel(centre, explanation()->viewport()->mapToGlobal(centre), {}, {0, -120},
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(explanation()->viewport(), &wheel);
+    }
+    QCOMPARE(explanation()->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(explanation()->verticalScrollBar()->value(), 0);
+    const QRect lastLine = explanation()->cursorRect(QTextCursor(explanation()->document()->lastBlock()));
     QVERIFY2(lastLine.bottom() < explanation()->viewport()->height(),
-             qPrintable(QStringLiteral("last line ends at %1 of %2")
+             qPrintable(QStringLiteral("the last of the 35 lines ends at %1 of %2")
                             .arg(lastLine.bottom())
                             .arg(explanation()->viewport()->height())));
 
