@@ -188,6 +188,14 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
         std::max(m_ui->StaticText1->height(), m_ui->StaticText1->sizeHint().height()));
     connect(m_ui->StaticText1, &ClickableLabel::clicked, this, &TForm1::StaticText1Click);
 
+    // Smaller, the credit line would cover the panels' text. The explanation stays whole, and
+    // the credit line's text too, where it is the wider.
+    const QRect explanation = m_ui->Memo1->geometry();
+    const int panelsBottom = std::max(explanation.bottom(), m_ui->Memo2->geometry().bottom()) + 1;
+    setMinimumSize(std::max(explanation.right() + 1 + explanation.left(),
+                            m_ui->StaticText1->sizeHint().width()),
+                   panelsBottom + explanation.top() + m_ui->StaticText1->height());
+
     m_ui->Memo1->setFocus();
     const QRect available = screen()->availableGeometry();
     if (available.width() >= width() && available.height() >= height()) {

@@ -264,6 +264,7 @@ void Form1Test::resizeMovesOnlyTheCreditLine_data()
     QTest::addColumn<QSize>("size");
     QTest::newRow("larger") << QSize(1200, 900);
     QTest::newRow("narrower and shorter") << QSize(500, 300);
+    QTest::newRow("where the credit line covered the text") << QSize(400, 300);
     QTest::newRow("tiny") << QSize(120, 40);
     QTest::newRow("as designed") << QSize(792, 566);
 }
@@ -278,12 +279,18 @@ void Form1Test::resizeMovesOnlyTheCreditLine()
     QCOMPARE(tablePlace, QRect(488, 16, 289, 481));
     QCOMPARE(creditLine()->geometry(), QRect(0, 566 - creditHeight, 792, creditHeight));
 
+    // Sizes below the minimum stop at it.
+    const QSize expected = size.expandedTo(m_form->minimumSize());
     m_form->resize(size);
-    QTRY_COMPARE(m_form->size(), size);
+    QTRY_COMPARE(m_form->size(), expected);
     QCOMPARE(explanation()->geometry(), explanationPlace);
     QCOMPARE(table()->geometry(), tablePlace);
     QCOMPARE(creditLine()->geometry(),
-             QRect(0, size.height() - creditHeight, size.width(), creditHeight));
+             QRect(0, expected.height() - creditHeight, expected.width(), creditHeight));
+    // The credit line stays below the panels, and the explanation and the credit stay whole.
+    QVERIFY(creditLine()->y() > std::max(explanationPlace.bottom(), tablePlace.bottom()));
+    QVERIFY(explanationPlace.right() < expected.width());
+    QVERIFY(creditLine()->sizeHint().width() <= expected.width());
 }
 
 void Form1Test::creditLineClickOpensTheHomePage()
