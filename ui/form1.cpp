@@ -9,6 +9,8 @@
 #include <QDesktopServices>
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QResizeEvent>
 #include <QScopeGuard>
@@ -265,8 +267,21 @@ void TForm1::FormActivate()
 
 void TForm1::StaticText1Click()
 {
-    // The desktop reports by itself when it cannot open the page.
-    QDesktopServices::openUrl(QUrl(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE)));
+    const QString homePage = QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE);
+    if (QDesktopServices::openUrl(QUrl(homePage)))
+        return;
+    // The desktop has said it cannot open the page: no opener, or one that found no browser. An
+    // opener that starts and fails later cannot be told from success.
+    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                tr("The maker's home page could not be opened in a web browser. "
+                                   "Its address is:\n\n%1")
+                                    .arg(homePage),
+                                QMessageBox::Ok, this);
+    // Selectable, so that the address can be copied into a browser by hand.
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // Window-modal and without a nested event loop: the handler still returns at once.
+    box->open();
 }
 
 void TForm1::applyColours()

@@ -32,7 +32,8 @@ private:
     // Appends the 99 rows of the table to Memo2, each as soon as it is computed, then selects
     // Memo2's first character and scrolls it back to the top. Each call appends the rows again.
     void FormActivate();
-    // Asks the desktop to open the maker's home page in the web browser, and returns at once.
+    // Asks the desktop to open the maker's home page in the web browser, and returns at once;
+    // where the desktop says it cannot, shows a message that names the address.
     void StaticText1Click();
 
     // Gives the panels and the credit line their colours, derived from the current palette.

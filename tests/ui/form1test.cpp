@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollBar>
@@ -70,7 +71,12 @@ class UrlRecorder : public QObject
     Q_OBJECT
 
 public:
-    UrlRecorder() { QDesktopServices::setUrlHandler(scheme(), this, "open"); }
+    // failing stands for a desktop that finds no program to open the address with.
+    explicit UrlRecorder(bool failing = false)
+    {
+        // The desktop reports failure where the handler's method cannot be called.
+        QDesktopServices::setUrlHandler(scheme(), this, failing ? "noSuchMethod" : "open");
+    }
     ~UrlRecorder() override { QDesktopServices::unsetUrlHandler(scheme()); }
 
     static QUrl homePage() { return QUrl(QStringLiteral(SHARED_BIRTHDAY_HOME_PAGE)); }
@@ -109,6 +115,7 @@ private slots:
     void resizeMovesOnlyTheCreditLine_data();
     void resizeMovesOnlyTheCreditLine();
     void creditLineClickOpensTheHomePage();
+    void creditLineSaysWhereThePageCannotBeOpened();
     void screenReaderMeetsAFrameAndALinkItCanPress();
     void typedTextStaysAndChangesNothingElse();
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn();
@@ -306,10 +313,27 @@ void Form1Test::creditLineClickOpensTheHomePage()
     QCOMPARE(browser.urls, (QList<QUrl> {homePage, homePage}));
     QTest::mouseClick(creditLine(), Qt::RightButton);
     QCOMPARE(browser.urls.size(), 2);
+    QVERIFY(!m_form->findChild<QMessageBox *>());
 
     QCOMPARE(explanation()->toPlainText(), explanationText);
     QCOMPARE(table()->toPlainText(), expectedTable());
     QCOMPARE(QApplication::focusWidget(), explanation());
+}
+
+void Form1Test::creditLineSaysWhereThePageCannotBeOpened()
+{
+    const UrlRecorder noBrowser(true);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("noSuchMethod"));
+    QTest::mouseClick(creditLine(), Qt::LeftButton);
+
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_form->findChild<QMessageBox *>()) && box->isVisible());
+    QVERIFY2(box->text().contains(UrlRecorder::homePage().toString()), qPrintable(box->text()));
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
+    QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    box->accept();
+    QTRY_VERIFY(!m_form->findChild<QMessageBox *>());
+    QCOMPARE(table()->toPlainText(), expectedTable());
 }
 
 void Form1Test::screenReaderMeetsAFrameAndALinkItCanPress()
