@@ -6,13 +6,17 @@
 #include "decimalseparator.h"
 #include "panelfonts.h"
 #include "sharedbirthdaytable.h"
+#include "textpanel.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QDropEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -118,6 +122,8 @@ private slots:
     void creditLineSaysWhereThePageCannotBeOpened();
     void screenReaderMeetsAFrameAndALinkItCanPress();
     void typedTextStaysAndChangesNothingElse();
+    void hugeInsertsAreRefusedAndChangeNothing_data();
+    void hugeInsertsAreRefusedAndChangeNothing();
     void exceptionFromAHandlerIsShownAndTheProgramGoesOn();
     void panelsShowAllTheirText();
     void windowIsCentredOnTheScreen();
@@ -382,6 +388,85 @@ void Form1Test::typedTextStaysAndChangesNothingElse()
     QCOMPARE(table()->toPlainText(), tableText);
 }
 
+void Form1Test::hugeInsertsAreRefusedAndChangeNothing_data()
+{
+    QTest::addColumn<QString>("panelName");
+    QTest::addColumn<bool>("dropped");
+    QTest::addColumn<QString>("text");
+    // The text arrives this many times; only the first `accepted` of them go in.
+    QTest::addColumn<int>("times");
+    QTest::addColumn<int>("accepted");
+
+    const QString tenMiBLine(10 * 1024 * 1024, u'x');
+    const QString oneMiBLine(1024 * 1024, u'x');
+    QString shortLines;
+    while (shortLines.size() + 80 <= TextPanel::MaximumInsertLength)
+        shortLines += QString(79, u'y') + u'\n';
+    const QString halfTheLongestRun(TextPanel::MaximumUnbreakableLength / 2 + 1, u'z');
+
+    for (const char *name : {"Memo1", "Memo2"}) {
+        QTest::addRow("%s: 10 MiB in one line, pasted", name)
+            << name << false << tenMiBLine << 1 << 0;
+        QTest::addRow("%s: 1 MiB in one line, dropped", name)
+            << name << true << oneMiBLine << 1 << 0;
+    }
+    QTest::newRow("the most in short lines, pasted") << "Memo2" << false << shortLines << 1 << 1;
+    QTest::newRow("a line made too long by a second paste")
+        << "Memo1" << false << halfTheLongestRun << 2 << 1;
+    QTest::newRow("a line of words, dropped")
+        << "Memo1" << true << QStringLiteral("many words ").repeated(2000) << 1 << 1;
+}
+
+void Form1Test::hugeInsertsAreRefusedAndChangeNothing()
+{
+    QFETCH(QString, panelName);
+    QFETCH(bool, dropped);
+    QFETCH(QString, text);
+    QFETCH(int, times);
+    QFETCH(int, accepted);
+    QPlainTextEdit *target = panel(panelName);
+    QPlainTextEdit *other =
+        panel(panelName == u"Memo1" ? QStringLiteral("Memo2") : QStringLiteral("Memo1"));
+    target->setFocus();
+    target->moveCursor(QTextCursor::End);
+    const QString before = target->toPlainText();
+    const QString otherBefore = other->toPlainText();
+
+    for (int i = 0; i < times; ++i) {
+        if (dropped) {
+            QMimeData data;
+            data.setText(text);
+            // Dropped below the last line, where the caret already is.
+            const QPoint bottom(2, target->viewport()->height() - 2);
+            QDragEnterEvent enter(bottom, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target->viewport(), &enter);
+            QDropEvent drop(bottom, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target->viewport(), &drop);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keySequence(target, QKeySequence::Paste);
+        }
+        auto *box = m_form->findChild<QMessageBox *>();
+        QCOMPARE(box != nullptr, i >= accepted);
+        if (box) {
+            QVERIFY(box->isVisible());
+            QVERIFY2(
+                box->text().contains(QLocale().toString(text.size() > TextPanel::MaximumInsertLength
+                                                            ? TextPanel::MaximumInsertLength
+                                                            : TextPanel::MaximumUnbreakableLength)),
+                qPrintable(box->text()));
+            box->accept();
+            QTRY_VERIFY(!m_form->findChild<QMessageBox *>());
+        }
+    }
+
+    QCOMPARE(target->toPlainText(), before + text.repeated(accepted));
+    QCOMPARE(other->toPlainText(), otherBefore);
+    for (int i = 0; i < accepted; ++i)
+        QTest::keySequence(target, QKeySequence::Undo);
+    QCOMPARE(target->toPlainText(), before);
+}
+
 void Form1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
 {
     QVERIFY(qobject_cast<TApplication *>(QCoreApplication::instance()));
@@ -426,7 +511,8 @@ void Form1Test::panelsShowAllTheirText()
     }
     QCOMPARE(explanation()->verticalScrollBar()->maximum(), 0);
     QCOMPARE(explanation()->verticalScrollBar()->value(), 0);
-    const QRect lastLine = explanation()->cursorRect(QTextCursor(explanation()->document()->lastBlock()));
+    const QRect lastLine =
+        explanation()->cursorRect(QTextCursor(explanation()->document()->lastBlock()));
     QVERIFY2(lastLine.bottom() < explanation()->viewport()->height(),
              qPrintable(QStringLiteral("the last of the 35 lines ends at %1 of %2")
                             .arg(lastLine.bottom())
@@ -468,9 +554,11 @@ void Form1Test::coloursStayReadable_data()
     };
     QTest::newRow("light") << colours({"#efefef", "#000000", "#ffffff", "#000000", "#0000ff"})
                            << true;
-    QTest::newRow("qt6ct darker") << colours({"#222020", "#ffffff", "#3d3d3d", "#ffffff", "#0986d3"})
+    QTest::newRow("qt6ct darker") << colours(
+                                         {"#222020", "#ffffff", "#3d3d3d", "#ffffff", "#0986d3"})
                                   << false;
-    QTest::newRow("Adwaita-Dark") << colours({"#353535", "#eeeeec", "#2d2d2d", "#eeeeec", "#3584e4"})
+    QTest::newRow("Adwaita-Dark") << colours(
+                                         {"#353535", "#eeeeec", "#2d2d2d", "#eeeeec", "#3584e4"})
                                   << false;
 }
 
