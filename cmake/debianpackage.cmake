@@ -27,10 +27,11 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${SHARED_BIRTHDAY_HOME_PAGE}")
-# The shared libraries come from dpkg-shlibdeps. Beside them: Qt's window-system plugins, which
-# Qt only recommends but without which no window opens; the faces the window is laid out for;
-# and the opener of the maker's home page.
+# The shared libraries come from dpkg-shlibdeps. Beside them: Qt's window-system plugins for X11
+# and Wayland, which Qt only recommends but without which no window opens (or, on Wayland, one
+# opens only through XWayland); the faces the window is laid out for; and the opener of the
+# maker's home page.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, xdg-utils")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-wayland, fonts-liberation, xdg-utils")
 
 include(CPack)

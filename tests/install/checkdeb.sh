@@ -28,11 +28,11 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ "$(field Homepage)" =~ ^https?:// ]] || fail "Homepage is '$(field Homepage)'"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
 
-# The shared libraries the programs link, found by dpkg-shlibdeps, and the three packages that
+# The shared libraries the programs link, found by dpkg-shlibdeps, and the four packages that
 # no library names.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
 for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
-    qt6-qpa-plugins fonts-liberation xdg-utils; do
+    qt6-qpa-plugins qt6-wayland fonts-liberation xdg-utils; do
     grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 

@@ -153,7 +153,9 @@ void Form1Test::init()
     m_form = std::make_unique<TForm1>();
     m_form->show();
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    // Not qWaitForWindowActive: on Wayland a program cannot activate its own window, and the
+    // compositor activates a new one when it maps it.
+    QTRY_VERIFY(m_form->isActiveWindow());
 }
 
 void Form1Test::cleanup()
@@ -253,6 +255,8 @@ void Form1Test::selectionShowsOnlyInTheFocusedPanel()
 
 void Form1Test::reactivationAddsNoRows()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("On Wayland only the compositor moves the activation from window to window.");
     QWidget otherWindow;
     otherWindow.resize(200, 100);
     otherWindow.show();
@@ -491,7 +495,7 @@ void Form1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
 
     failing.hide();
     m_form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    QTRY_VERIFY(m_form->isActiveWindow());
     explanation()->setFocus();
     QTest::keyClicks(explanation(), QStringLiteral("still here"));
     QVERIFY(explanation()->toPlainText().startsWith(QLatin1String("still here")));
@@ -525,6 +529,8 @@ void Form1Test::panelsShowAllTheirText()
 
 void Form1Test::windowIsCentredOnTheScreen()
 {
+    if (QGuiApplication::platformName() == u"wayland")
+        QSKIP("On Wayland the compositor places the windows.");
     const QRect available = m_form->screen()->availableGeometry();
     const QRect window = m_form->geometry();
     if (window.width() <= available.width() && window.height() <= available.height())

@@ -1,8 +1,21 @@
-// shared-birthday started as a separate process where no window can be opened.
+// shared-birthday started as a separate process where no window can be opened, and the reasons
+// it gives for each environment.
+
+#include "windowsystemguard.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QTest>
+
+#include <map>
+#include <set>
+#include <string>
+
+using StringMap = std::map<std::string, std::string>;
+using StringSet = std::set<std::string>;
+Q_DECLARE_METATYPE(StringMap)
+Q_DECLARE_METATYPE(StringSet)
 
 class WindowStartTest : public QObject
 {
@@ -11,6 +24,8 @@ class WindowStartTest : public QObject
 private slots:
     void withoutUsableDisplayExitsWithOneLine_data();
     void withoutUsableDisplayExitsWithOneLine();
+    void reasonNamesTheCause_data();
+    void reasonNamesTheCause();
 };
 
 void WindowStartTest::withoutUsableDisplayExitsWithOneLine_data()
@@ -27,8 +42,11 @@ void WindowStartTest::withoutUsableDisplayExitsWithOneLine_data()
     QTest::newRow("unknown platform")
         << QStringList {"QT_QPA_PLATFORM=no-such-platform", "DISPLAY=:8765"}
         << "QT_QPA_PLATFORM names a window system that is not installed";
+    // libwayland says on its own line that XDG_RUNTIME_DIR is missing; the program's comes last.
     QTest::newRow("Wayland asked for, no display")
-        << QStringList {"QT_QPA_PLATFORM=wayland"} << "window system";
+        << QStringList {"QT_QPA_PLATFORM=wayland"} << "Wayland";
+    QTest::newRow("Wayland session, no display")
+        << QStringList {"XDG_SESSION_TYPE=wayland"} << "DISPLAY is not set";
 }
 
 void WindowStartTest::withoutUsableDisplayExitsWithOneLine()
@@ -52,12 +70,80 @@ void WindowStartTest::withoutUsableDisplayExitsWithOneLine()
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
     QCOMPARE(program.readAllStandardOutput(), QByteArray());
-    QCOMPARE(err.count(u'\n'), 1);
     QVERIFY2(err.endsWith(u'\n'), qPrintable(err));
-    QVERIFY2(err.startsWith(QLatin1String("shared-birthday: cannot open a window: ")),
+    const QStringList lines = err.chopped(1).split(u'\n');
+    const QString prefix = QStringLiteral("shared-birthday: ");
+    QVERIFY2(lines.last().startsWith(prefix + QLatin1String("cannot open a window: ")),
              qPrintable(err));
-    QVERIFY2(err.contains(reason), qPrintable(err));
-    QVERIFY2(err.contains(QLatin1String("xvfb-run")), qPrintable(err));
+    QCOMPARE(lines.filter(QRegularExpression(u'^' + prefix)).size(), 1);
+    QVERIFY2(lines.last().contains(reason), qPrintable(err));
+}
+
+void WindowStartTest::reasonNamesTheCause_data()
+{
+    QTest::addColumn<StringMap>("environment");
+    QTest::addColumn<StringSet>("installed");
+    QTest::addColumn<QString>("reason");
+
+    const StringSet all {"xcb", "wayland", "wayland-egl", "eglfs", "offscreen"};
+    const QString advice =
+        QStringLiteral("; to run without a display, use xvfb-run (Debian: xvfb): xvfb-run -a prog");
+    const QString noX = QStringLiteral("there is no X display (DISPLAY is not set)");
+    const QString noWayland =
+        QStringLiteral("there is no Wayland display (WAYLAND_DISPLAY is not set)");
+
+    QTest::newRow("nothing set") << StringMap {} << all << noX + advice;
+    QTest::newRow("X display unreachable")
+        << StringMap {{"DISPLAY", ":1"}} << all
+        << "cannot connect to the X display that DISPLAY names" + advice;
+    QTest::newRow("Wayland session without the Wayland plugin")
+        << StringMap {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1"}}
+        << StringSet {"xcb", "offscreen"}
+        << "Qt's Wayland window-system plugin is not installed (Debian: qt6-wayland); " + noX +
+            advice;
+    QTest::newRow("Wayland session, no display of either kind")
+        << StringMap {{"XDG_SESSION_TYPE", "wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1"}} << all
+        << noWayland + "; " + noX + advice;
+    QTest::newRow("WAYLAND_DISPLAY alone makes Qt try Wayland first")
+        << StringMap {{"WAYLAND_DISPLAY", "wayland-9"}, {"XDG_RUNTIME_DIR", "/run/user/1"}} << all
+        << "cannot connect to the Wayland display that WAYLAND_DISPLAY names; " + noX + advice;
+    QTest::newRow("Wayland display by its full path, no runtime folder")
+        << StringMap {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "/run/user/1/wayland-0"}}
+        << all << "cannot connect to the Wayland display that WAYLAND_DISPLAY names" + advice;
+    QTest::newRow("Wayland asked for, no runtime folder")
+        << StringMap {{"QT_QPA_PLATFORM", "wayland"}} << all
+        << "no Wayland display can be found (XDG_RUNTIME_DIR is not set)" + advice;
+    QTest::newRow("no plugin at all")
+        << StringMap {} << StringSet {}
+        << "Qt's X11 window-system plugin is not installed (Debian: qt6-qpa-plugins)";
+    QTest::newRow("unknown platform")
+        << StringMap {{"QT_QPA_PLATFORM", "no-such-platform"}} << all
+        << "QT_QPA_PLATFORM names a window system that is not installed";
+    QTest::newRow("a list, in its order, with options and capitals")
+        << StringMap {{"QT_QPA_PLATFORM", "XCB:foo=1;wayland"}, {"XDG_RUNTIME_DIR", "/run/user/1"}}
+        << all << noX + "; " + noWayland + advice;
+    QTest::newRow("two Wayland plugins failing alike")
+        << StringMap {{"QT_QPA_PLATFORM", "wayland-egl;wayland"},
+                      {"XDG_RUNTIME_DIR", "/run/user/1"}}
+        << all << noWayland + advice;
+    QTest::newRow("another window system that fails")
+        << StringMap {{"QT_QPA_PLATFORM", "eglfs"}} << all
+        << "the window system that QT_QPA_PLATFORM names could not start";
+}
+
+void WindowStartTest::reasonNamesTheCause()
+{
+    QFETCH(StringMap, environment);
+    QFETCH(StringSet, installed);
+    QFETCH(QString, reason);
+
+    const windowsystem::Environment lookUp = [&](const char *name) -> std::optional<std::string> {
+        const auto found = environment.find(name);
+        if (found == environment.end())
+            return std::nullopt;
+        return found->second;
+    };
+    QCOMPARE(QString::fromStdString(windowsystem::whyNoWindow(lookUp, installed, "prog")), reason);
 }
 
 QTEST_GUILESS_MAIN(WindowStartTest)
