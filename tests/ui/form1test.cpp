@@ -154,8 +154,9 @@ void Form1Test::init()
     m_form->show();
     m_form->activateWindow();
     // Not qWaitForWindowActive: on Wayland a program cannot activate its own window, and the
-    // compositor activates a new one when it maps it.
-    QTRY_VERIFY(m_form->isActiveWindow());
+    // compositor activates a new one when it maps it. Nor isActiveWindow(), which asks the window
+    // system and so turns true before the application (and the window's fill) has been told.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_form.get()));
 }
 
 void Form1Test::cleanup()
@@ -436,6 +437,8 @@ void Form1Test::hugeInsertsAreRefusedAndChangeNothing()
     const QString before = target->toPlainText();
     const QString otherBefore = other->toPlainText();
 
+    // The clipboard would otherwise hold the text to the end, in the window system's keeping.
+    const auto clearClipboard = qScopeGuard([] { QGuiApplication::clipboard()->clear(); });
     for (int i = 0; i < times; ++i) {
         if (dropped) {
             QMimeData data;
@@ -495,7 +498,7 @@ void Form1Test::exceptionFromAHandlerIsShownAndTheProgramGoesOn()
 
     failing.hide();
     m_form->activateWindow();
-    QTRY_VERIFY(m_form->isActiveWindow());
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(m_form.get()));
     explanation()->setFocus();
     QTest::keyClicks(explanation(), QStringLiteral("still here"));
     QVERIFY(explanation()->toPlainText().startsWith(QLatin1String("still here")));
