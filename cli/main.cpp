@@ -2,28 +2,68 @@
 
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
+#include "options.h"
+#include "report.h"
 #include "sharedbirthdaytable.h"
-#include "terminalquote.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <variant>
 
 namespace {
 
 constexpr char kProgram[] = "shared-birthday-table";
 
 constexpr std::string_view kUsage =
-    "Usage: shared-birthday-table [--help | --version]\n"
+    "Usage: shared-birthday-table [OPTION]...\n"
     "\n"
-    "Prints the probability that at least two of n people share a birthday, for n = 2 to 100:\n"
-    "once for a 365-day year, once for a 365.25-day year in which February 29 counts as a\n"
-    "quarter of a day. The decimal separator follows the locale (LC_ALL, LC_NUMERIC, LANG).\n"
+    "With no options, prints the probability that at least two of n people share a birthday,\n"
+    "for n = 2 to 100: once for a 365-day year, once for a 365.25-day year in which February 29\n"
+    "counts as a quarter of a day. The options ask other birthday questions; every digit printed\n"
+    "is the exact value correctly rounded (a tie to the even digit). Text output takes the\n"
+    "decimal separator of the locale (LC_ALL, LC_NUMERIC, LANG); CSV and JSON use '.'.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  -n, --people N|A..B    group sizes, whole numbers from 0 to 10^18 (default 2..100),\n"
+    "                         at most 100000 rows\n"
+    "  -m, --model LIST       the columns, comma-separated (default 365,quarter):\n"
+    "                           N or 2^B   N equally likely days, 1 to 2^256\n"
+    "                           quarter    365 days, February 29 at a quarter of a day\n"
+    "                           gregorian  365 days, February 29 at 97/400 of a day\n"
+    "                           us-births  days weighted by US births 2000-2014\n"
+    "      --weights FILE     one more column, days weighted by the counts in FILE:\n"
+    "                         month,day,count lines after a header, or one count a line\n"
+    "  -k, --at-least K       K or more share a day (default 2)\n"
+    "  -w, --within W         birthdays at most W days apart count as shared, across the\n"
+    "                         year's end too (default 0; equally likely days only)\n"
+    "  -q, --question Q       any       some K share (the default)\n"
+    "                         given     at least K-1 share the birthday of one given person\n"
+    "                                   outside the group\n"
+    "                         everyone  no one has a birthday of their own\n"
+    "                         pairs     the expected number of pairs (K-member groups) that\n"
+    "                                   share: a number, not a probability\n"
+    "  -p, --target P         instead of a table, the smallest group whose probability\n"
+    "                         reaches P (0 < P < 1, such as 0.5 or 1/3), for each column\n"
+    "      --digits D         decimals to print, 1 to 1000 (default 6)\n"
+    "      --exact            print exact fractions in lowest terms instead\n"
+    "      --approximations   beside each column of --question any, the usual approximations\n"
+    "                         and their error: 1-e^(-n(n-1)/2d) and 1-e^(-n^2/2d) for K = 2,\n"
+    "                         Diaconis and Mosteller's formula (DM) for K >= 3; for weighted\n"
+    "                         days d is 1/sum(p^2)\n"
+    "  -f, --format F         text, csv or json (default text)\n"
+    "      --help             show this help and exit\n"
+    "      --version          show the version and exit\n"
+    "\n"
+    "Examples:\n"
+    "  shared-birthday-table -n 23 -m 365,us-births     two of 23 people share a birthday\n"
+    "  shared-birthday-table -k 3 -p 0.5                 group in which three share, 50 %\n"
+    "  shared-birthday-table -m 2^64 -n 5000000000 --digits 30    a 64-bit hash collision\n"
+    "  shared-birthday-table -q given -p 0.5 -m 365      someone shares my birthday\n"
+    "\n"
+    "Exit status: 0 on success, 1 where a request is too large to finish in about 10 s or\n"
+    "1 GiB or the output cannot be written, 2 for a bad argument or weights file.\n";
 
 // Writes text to standard output and reports whether all of it got there.
 bool writeOut(std::string_view text)
@@ -46,23 +86,28 @@ int finish(std::string_view text)
 
 int main(int argc, char *argv[])
 {
-    bool help = false;
-    bool version = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "--help") {
-            help = true;
-        } else if (argument == "--version") {
-            version = true;
-        } else {
-            std::fprintf(stderr, "%s: unrecognised argument %s; try '%s --help'\n", kProgram,
-                         terminalQuoted(argument).c_str(), kProgram);
-            return 2;
-        }
+    auto parsed = parseArguments(argc, argv);
+    if (const auto *error = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
+        return 2;
     }
-    if (help)
+    const Settings &settings = std::get<Settings>(parsed);
+    if (settings.help)
         return finish(kUsage);
-    if (version)
+    if (settings.version)
         return finish(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
-    return finish(birthday::tableText(birthday::decimalSeparatorFromEnvironment()));
+    const char separator = birthday::decimalSeparatorFromEnvironment();
+    if (settings.classic)
+        return finish(birthday::tableText(separator));
+    std::string text;
+    try {
+        text = report(settings, separator);
+    } catch (const calculator::Refusal &refusal) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, refusal.what());
+        return refusal.kind() == calculator::Refusal::Unsupported ? 2 : 1;
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "%s: the request needs more memory than there is\n", kProgram);
+        return 1;
+    }
+    return finish(text);
 }

@@ -31,7 +31,7 @@ field() { dpkg-deb --field "$package" "$1"; }
 # The shared libraries the programs link, found by dpkg-shlibdeps, and the four packages that
 # no library names.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 \
+for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libflint17 libflint-arb2 \
     qt6-qpa-plugins qt6-wayland fonts-liberation xdg-utils; do
     grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done

@@ -1,0 +1,120 @@
+#include "flint.h"
+
+#include <memory>
+
+namespace calculator {
+
+namespace {
+
+std::string takeString(char *text)
+{
+    const std::unique_ptr<char, void (*)(void *)> owner(text, flint_free);
+    return text;
+}
+
+} // namespace
+
+std::string Integer::toString() const
+{
+    return takeString(fmpz_get_str(nullptr, 10, m_value));
+}
+
+Integer operator+(const Integer &a, const Integer &b)
+{
+    Integer result;
+    fmpz_add(result.get(), a.get(), b.get());
+    return result;
+}
+
+Integer operator-(const Integer &a, const Integer &b)
+{
+    Integer result;
+    fmpz_sub(result.get(), a.get(), b.get());
+    return result;
+}
+
+Integer operator*(const Integer &a, const Integer &b)
+{
+    Integer result;
+    fmpz_mul(result.get(), a.get(), b.get());
+    return result;
+}
+
+Integer Rational::numerator() const
+{
+    Integer result;
+    fmpz_set(result.get(), fmpq_numref(m_value));
+    return result;
+}
+
+Integer Rational::denominator() const
+{
+    Integer result;
+    fmpz_set(result.get(), fmpq_denref(m_value));
+    return result;
+}
+
+std::string Rational::toString() const
+{
+    if (fmpz_is_one(fmpq_denref(m_value)))
+        return numerator().toString();
+    return numerator().toString() + '/' + denominator().toString();
+}
+
+Rational operator-(const Rational &a, const Rational &b)
+{
+    Rational result;
+    fmpq_sub(result.get(), a.get(), b.get());
+    return result;
+}
+
+Ball Ball::of(const Integer &value)
+{
+    Ball result;
+    arb_set_fmpz(result.get(), value.get());
+    return result;
+}
+
+Ball Ball::of(const Rational &value, slong prec)
+{
+    Ball result;
+    arb_set_fmpq(result.get(), value.get(), prec);
+    return result;
+}
+
+Integer IntegerPolynomial::coefficient(slong degree) const
+{
+    Integer result;
+    fmpz_poly_get_coeff_fmpz(result.get(), m_value, degree);
+    return result;
+}
+
+Integer power(const Integer &base, ulong exponent)
+{
+    Integer result;
+    fmpz_pow_ui(result.get(), base.get(), exponent);
+    return result;
+}
+
+Integer binomial(const Integer &n, ulong k)
+{
+    Integer result;
+    if (fmpz_cmp_ui(n.get(), k) < 0)
+        return result;
+    // n (n-1) ... (n-k+1) / k!, the rising factorial of n-k+1.
+    Integer low;
+    fmpz_sub_ui(low.get(), n.get(), k);
+    fmpz_add_ui(low.get(), low.get(), 1);
+    fmpz_rfac_ui(result.get(), low.get(), k);
+    fmpz_divexact(result.get(), result.get(), factorial(k).get());
+    return result;
+}
+
+Integer factorial(ulong n)
+{
+    Integer result;
+    fmpz_fac_ui(result.get(), n);
+    return result;
+}
+
+} // namespace calculator

@@ -1,0 +1,168 @@
+#include "model.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <map>
+#include <optional>
+#include <set>
+#include <utility>
+
+namespace calculator {
+
+namespace {
+
+constexpr std::uint64_t kMostCount = 1000000000000000000ULL;
+
+// Parses a whole number of plain decimal digits up to limit; nullopt for anything else.
+std::optional<std::uint64_t> parseCount(std::string_view text, std::uint64_t limit)
+{
+    if (text.empty() || text.size() > 19)
+        return std::nullopt;
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || value > limit)
+        return std::nullopt;
+    return value;
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+Model weightedModel(std::string name, const std::vector<std::uint64_t> &counts)
+{
+    std::map<std::uint64_t, ulong> byWeight;
+    for (const std::uint64_t count : counts) {
+        if (count > 0)
+            ++byWeight[count];
+    }
+    Model model;
+    model.name = std::move(name);
+    for (const auto &[weight, days] : byWeight)
+        model.groups.push_back({Integer::fromUnsigned(weight), days});
+    return model;
+}
+
+Model equalDays(std::string name, Integer days)
+{
+    Model model;
+    model.name = std::move(name);
+    model.days = std::move(days);
+    return model;
+}
+
+// Days of each month in a year with February 29.
+constexpr std::array<int, 12> kMonthLength {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+} // namespace
+
+Integer Model::totalWeight() const
+{
+    if (equallyLikely())
+        return days;
+    Integer total;
+    for (const DayGroup &group : groups)
+        fmpz_addmul_ui(total.get(), group.weight.get(), group.days);
+    return total;
+}
+
+Integer Model::dayCount() const
+{
+    if (equallyLikely())
+        return days;
+    Integer total;
+    for (const DayGroup &group : groups)
+        fmpz_add_ui(total.get(), total.get(), group.days);
+    return total;
+}
+
+std::variant<Model, std::string> parseModel(std::string_view entry)
+{
+    const std::string allowed =
+        "a model is a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or us-births";
+    if (entry == "quarter" || entry == "gregorian") {
+        // 365 ordinary days and February 29, weighing a quarter of a day or 97/400 of one.
+        const bool quarter = entry == "quarter";
+        std::vector<std::uint64_t> counts(365, quarter ? 4 : 400);
+        counts.push_back(quarter ? 1 : 97);
+        return weightedModel(std::string(entry), counts);
+    }
+    if (entry == "us-births") {
+        auto parsed = parseWeights(usBirthCounts(), "us-births");
+        return std::get<Model>(std::move(parsed));
+    }
+    const Integer most = power(2, 256);
+    if (entry.starts_with("2^")) {
+        const auto exponent = parseCount(entry.substr(2), 256);
+        if (!exponent || entry.size() > 5 || entry.substr(2).starts_with('0'))
+            return allowed;
+        return equalDays(std::string(entry), power(2, *exponent));
+    }
+    if (entry.empty() || entry.size() > 78 || entry.front() == '0' ||
+        !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return allowed;
+    Integer days;
+    fmpz_set_str(days.get(), std::string(entry).c_str(), 10);
+    if (days > most)
+        return allowed;
+    return equalDays(std::string(entry), std::move(days));
+}
+
+std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name)
+{
+    std::vector<std::uint64_t> counts;
+    std::set<std::pair<int, int>> dates;
+    std::optional<bool> byDate; // decided by the first line that is not empty
+    std::size_t lineNumber = 0;
+    while (!text.empty()) {
+        ++lineNumber;
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        if (line.empty())
+            continue;
+        if (!byDate) {
+            byDate = line.find(',') != std::string_view::npos;
+            if (*byDate)
+                continue; // the header
+        }
+        if (counts.size() == kMostWeightLines)
+            return WeightsError {lineNumber, "more than " + std::to_string(kMostWeightLines) +
+                                                 " days"};
+        std::string_view countText = line;
+        if (*byDate) {
+            const std::size_t first = line.find(',');
+            const std::size_t second =
+                first == std::string_view::npos ? first : line.find(',', first + 1);
+            if (second == std::string_view::npos ||
+                line.find(',', second + 1) != std::string_view::npos)
+                return WeightsError {lineNumber, "is not month,day,count"};
+            const auto month = parseCount(trimmed(line.substr(0, first)), 12);
+            const auto day = parseCount(trimmed(line.substr(first + 1, second - first - 1)), 31);
+            if (!month || !day || *month < 1 || *day < 1 ||
+                *day > std::uint64_t(kMonthLength[*month - 1]))
+                return WeightsError {lineNumber, "does not start with a date of the year"};
+            if (!dates.insert({int(*month), int(*day)}).second)
+                return WeightsError {lineNumber, "repeats a date"};
+            countText = trimmed(line.substr(second + 1));
+        }
+        if (countText.starts_with('-'))
+            return WeightsError {lineNumber, "has a negative count"};
+        const auto count = parseCount(countText, kMostCount);
+        if (!count)
+            return WeightsError {lineNumber, "has no whole-number count from 0 to 10^18"};
+        counts.push_back(*count);
+    }
+    if (std::all_of(counts.begin(), counts.end(), [](std::uint64_t c) { return c == 0; }))
+        return WeightsError {0, counts.empty() ? "holds no counts" : "has only zero counts"};
+    return weightedModel(std::move(name), counts);
+}
+
+} // namespace calculator

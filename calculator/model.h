@@ -1,0 +1,60 @@
+#pragma once
+
+// The years the calculator knows: a number of equally likely days, or days with whole-number
+// weights (a day's chance is its weight over the sum of all weights).
+
+#include "flint.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace calculator {
+
+// Days that weigh the same.
+struct DayGroup
+{
+    Integer weight; // above zero
+    ulong days = 0; // above zero
+};
+
+struct Model
+{
+    std::string name; // as the column is headed: "365", "2^64", "quarter", "weights", ...
+    // For equally likely days, their number (at least 1) and no groups; for a weighted year,
+    // the days with a weight above zero, grouped by weight in increasing order.
+    Integer days;
+    std::vector<DayGroup> groups;
+
+    bool equallyLikely() const { return groups.empty(); }
+    // Returns the sum of the weights (the number of days for equally likely ones).
+    Integer totalWeight() const;
+    // Returns the number of days that can hold a birthday.
+    Integer dayCount() const;
+};
+
+inline constexpr std::size_t kMostWeightLines = 100000;
+
+// Returns the model one entry of a model list names: a whole number N or 2^B for N equally
+// likely days (1 to 2^256), "quarter", "gregorian" or "us-births"; otherwise a sentence saying
+// what is allowed.
+std::variant<Model, std::string> parseModel(std::string_view entry);
+
+// Why a weights file was refused: the line (from 1; 0 for the file as a whole) and what is wrong.
+struct WeightsError
+{
+    std::size_t line = 0;
+    std::string what;
+};
+
+// Returns the year that per-day counts describe, either as the lines "month,day,count" after a
+// header line, or as one count a line (at most kMostWeightLines days). Counts are whole numbers
+// from 0 to 10^18, not all zero; empty lines and a final line break are ignored.
+std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name);
+
+// The text of the built-in US birth counts by date (month,day,births, 366 days).
+std::string_view usBirthCounts();
+
+} // namespace calculator

@@ -1,0 +1,97 @@
+#include "rounding.h"
+
+namespace calculator {
+
+namespace {
+
+// Writes the integer q as q / 10^digits.
+std::string withDecimals(const Integer &q, int digits, char separator)
+{
+    std::string text = (fmpz_sgn(q.get()) < 0 ? Integer() - q : q).toString();
+    if (text.size() <= std::size_t(digits))
+        text.insert(0, std::size_t(digits) + 1 - text.size(), '0');
+    if (digits > 0)
+        text.insert(text.size() - std::size_t(digits), 1, separator);
+    if (fmpz_sgn(q.get()) < 0)
+        text.insert(0, 1, '-');
+    return text;
+}
+
+Integer powerOfTen(int digits)
+{
+    return power(10, ulong(digits));
+}
+
+slong startingPrecision(int digits)
+{
+    return 64 + slong(digits) * 10 / 3;
+}
+
+} // namespace
+
+std::string roundedDecimal(const Rational &x, int digits, char separator)
+{
+    Integer scaled = x.numerator() * powerOfTen(digits);
+    const Integer denominator = x.denominator();
+    Integer q;
+    Integer r;
+    fmpz_fdiv_qr(q.get(), r.get(), scaled.get(), denominator.get());
+    fmpz_mul_2exp(r.get(), r.get(), 1);
+    const int half = compare(r, denominator);
+    if (half > 0 || (half == 0 && fmpz_is_odd(q.get())))
+        fmpz_add_ui(q.get(), q.get(), 1);
+    return withDecimals(q, digits, separator);
+}
+
+std::optional<std::string> roundedDecimal(const Ball &x, int digits, char separator)
+{
+    if (!arb_is_finite(x.get()))
+        return std::nullopt;
+    // floor(x 10^digits + 1/2), where no number in the ball makes that a tie.
+    const slong prec = arb_rel_accuracy_bits(x.get()) + slong(digits) * 4 + 64;
+    Ball shifted;
+    const Ball scale = Ball::of(powerOfTen(digits));
+    arb_mul(shifted.get(), x.get(), scale.get(), std::max<slong>(prec, 64));
+    Ball half;
+    arb_set_d(half.get(), 0.5);
+    arb_add(shifted.get(), shifted.get(), half.get(), std::max<slong>(prec, 64));
+    Ball floor;
+    arb_floor(floor.get(), shifted.get(), std::max<slong>(prec, 64));
+    Integer q;
+    if (!arb_get_unique_fmpz(q.get(), floor.get()) || arb_contains_fmpz(shifted.get(), q.get()))
+        return std::nullopt;
+    return withDecimals(q, digits, separator);
+}
+
+std::string formattedValue(const Column &column, const Integer &n, int digits, bool exact,
+                           char separator, const Budget &budget)
+{
+    const double cost = column.exactCost(n);
+    const auto exactly = [&] {
+        if (cost > budget.bits)
+            throw Refusal(Refusal::TooLarge, "the exact value for " + n.toString() +
+                                                 " people needs more memory than 1 GiB");
+        return column.exact(n);
+    };
+    if (exact)
+        return exactly().toString();
+    if (cost <= kCheapExactBits || !column.canEnclose())
+        return roundedDecimal(exactly(), digits, separator);
+    for (slong prec = startingPrecision(digits); prec <= kMostPrecision; prec *= 2) {
+        if (const auto text = roundedDecimal(column.enclose(n, prec), digits, separator))
+            return *text;
+        budget.checkTime();
+    }
+    return roundedDecimal(exactly(), digits, separator);
+}
+
+std::string formattedValue(const std::function<Ball(slong)> &value, int digits, char separator)
+{
+    for (slong prec = startingPrecision(digits); prec <= kMostPrecision; prec *= 2) {
+        if (const auto text = roundedDecimal(value(prec), digits, separator))
+            return *text;
+    }
+    throw Refusal(Refusal::TooLarge, "an approximation could not be rounded");
+}
+
+} // namespace calculator

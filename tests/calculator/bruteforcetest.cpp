@@ -1,0 +1,216 @@
+// Every question against an independent count: for years of a few days, each assignment of
+// birthdays to the group is enumerated and weighed, and the calculator's exact fraction must
+// equal the total, its balls must hold it.
+
+#include "question.h"
+
+#include <gmpxx.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <vector>
+
+using calculator::Integer;
+using calculator::Model;
+using calculator::Question;
+using calculator::Request;
+
+namespace {
+
+struct Year
+{
+    const char *name;
+    std::vector<unsigned> weights; // one a day; all 1 for equally likely days
+    bool equallyLikely;
+};
+
+void PrintTo(const Year &year, std::ostream *os)
+{
+    *os << year.name;
+}
+
+// The probabilities (or expectations) of every question for n people, by enumeration: sums of
+// each assignment's weight (the product of its days' weights), over the total weight to the n.
+template<typename Number>
+struct Sums
+{
+    Number anyAtLeast[3] {}; // K = 2, 3, 4
+    Number anyWithin[2] {}; // W = 1, 2
+    Number given[2][2] {}; // [K - 2][W], K = 2, 3 and W = 0, 1; over one more factor of the total
+    Number everyone {};
+    Number pairs[2] {}; // K = 2, 3
+    Number pairsWithin {}; // W = 1
+};
+using Counts = Sums<mpq_class>;
+
+int circularDistance(int a, int b, int days)
+{
+    const int d = std::abs(a - b);
+    return std::min(d, days - d);
+}
+
+Counts enumerate(const std::vector<unsigned> &weights, int people)
+{
+    const int days = int(weights.size());
+    unsigned total = 0;
+    for (unsigned w : weights)
+        total += w;
+    // Small enough for exact machine words: at most 6^8 assignments of weight at most 5^9.
+    Sums<unsigned long long> sums;
+    std::vector<int> birthday(std::size_t(people), 0);
+    while (true) {
+        unsigned long long weight = 1;
+        std::vector<int> held(std::size_t(days), 0);
+        for (int day : birthday) {
+            weight *= weights[std::size_t(day)];
+            ++held[std::size_t(day)];
+        }
+        const int most = people ? *std::max_element(held.begin(), held.end()) : 0;
+        for (int k = 2; k <= 4; ++k) {
+            if (most >= k)
+                sums.anyAtLeast[k - 2] += weight;
+        }
+        int nearest = std::numeric_limits<int>::max(); // the least distance between birthdays
+        int pairsWithin = 0;
+        for (int i = 0; i < people; ++i) {
+            for (int j = i + 1; j < people; ++j) {
+                const int d = circularDistance(birthday[std::size_t(i)], birthday[std::size_t(j)],
+                                               days);
+                nearest = std::min(nearest, d);
+                pairsWithin += d <= 1;
+            }
+        }
+        for (int w = 1; w <= 2; ++w) {
+            if (nearest <= w)
+                sums.anyWithin[w - 1] += weight;
+        }
+        sums.pairsWithin += weight * unsigned(pairsWithin);
+        for (int g = 0; g < days; ++g) {
+            for (int w = 0; w <= 1; ++w) {
+                int reached = 0;
+                for (int day : birthday)
+                    reached += circularDistance(day, g, days) <= w;
+                for (int k = 2; k <= 3; ++k) {
+                    if (reached >= k - 1)
+                        sums.given[k - 2][w] += weight * weights[std::size_t(g)];
+                }
+            }
+        }
+        if (std::none_of(held.begin(), held.end(), [](int h) { return h == 1; }))
+            sums.everyone += weight;
+        for (int h : held) {
+            sums.pairs[0] += weight * unsigned(h * (h - 1) / 2);
+            sums.pairs[1] += weight * unsigned(h * (h - 1) * (h - 2) / 6);
+        }
+        // The next assignment, as a number in base `days`.
+        int i = 0;
+        while (i < people && ++birthday[std::size_t(i)] == days)
+            birthday[std::size_t(i++)] = 0;
+        if (i == people)
+            break;
+    }
+    mpz_class all;
+    mpz_ui_pow_ui(all.get_mpz_t(), total, unsigned(people));
+    const auto over = [](unsigned long long sum, const mpz_class &denominator) {
+        mpq_class q(mpz_class(std::to_string(sum)), denominator);
+        q.canonicalize();
+        return q;
+    };
+    Counts counts;
+    for (int i = 0; i < 3; ++i)
+        counts.anyAtLeast[i] = over(sums.anyAtLeast[i], all);
+    for (int i = 0; i < 2; ++i) {
+        counts.anyWithin[i] = over(sums.anyWithin[i], all);
+        counts.pairs[i] = over(sums.pairs[i], all);
+        for (int w = 0; w < 2; ++w)
+            counts.given[i][w] = over(sums.given[i][w], all * total);
+    }
+    counts.everyone = over(sums.everyone, all);
+    counts.pairsWithin = over(sums.pairsWithin, all);
+    return counts;
+}
+
+mpq_class asGmp(const calculator::Rational &x)
+{
+    mpq_class result(x.toString());
+    result.canonicalize();
+    return result;
+}
+
+Model modelOf(const Year &year)
+{
+    if (year.equallyLikely)
+        return std::get<Model>(calculator::parseModel(std::to_string(year.weights.size())));
+    std::string lines;
+    for (unsigned w : year.weights)
+        lines += std::to_string(w) + "\n";
+    return std::get<Model>(calculator::parseWeights(lines, year.name));
+}
+
+// Checks the column's exact value, and its balls where it has them, against expected.
+void expectValue(const Model &model, const Request &request, int people, const mpq_class &expected)
+{
+    SCOPED_TRACE("K = " + std::to_string(request.atLeast) + ", W = " +
+                 std::to_string(request.within) + ", question " +
+                 std::to_string(int(request.question)));
+    const auto column = calculator::makeColumn(model, request);
+    const calculator::Budget budget;
+    const Integer n(people);
+    column->prepare(n, budget);
+    EXPECT_EQ(asGmp(column->exact(n)), expected);
+    if (column->canEnclose()) {
+        const calculator::Ball ball = column->enclose(n, 128);
+        const calculator::Rational exact = column->exact(n);
+        EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
+    }
+}
+
+class BruteForce : public testing::TestWithParam<Year>
+{ };
+
+const Year kYears[] = {
+    {"one_day", {1}, true},
+    {"two_days", {1, 1}, true},
+    {"three_days", {1, 1, 1}, true},
+    {"four_days", {1, 1, 1, 1}, true},
+    {"five_days", {1, 1, 1, 1, 1}, true},
+    {"six_days", {1, 1, 1, 1, 1, 1}, true},
+    {"one_day_heavier", {1, 2}, false},
+    {"a_short_day", {4, 4, 4, 1}, false},
+    {"a_day_without_births", {3, 0, 1, 2}, false},
+    {"all_unequal", {1, 2, 3, 4, 5}, false},
+    {"two_weights", {2, 2, 1, 1, 1, 2}, false},
+};
+
+TEST_P(BruteForce, EveryQuestionEqualsTheCountOfAssignments)
+{
+    const Year &year = GetParam();
+    const Model model = modelOf(year);
+    const int days = int(year.weights.size());
+    // Six days to the eighth power is 1.7 million assignments: enough and still quick.
+    for (int people = 0; people <= (days <= 5 ? 8 : 7); ++people) {
+        SCOPED_TRACE(std::to_string(people) + " people");
+        const Counts counts = enumerate(year.weights, people);
+        for (ulong k = 2; k <= 4; ++k)
+            expectValue(model, {Question::Any, k, 0}, people, counts.anyAtLeast[k - 2]);
+        for (ulong k = 2; k <= 3; ++k) {
+            expectValue(model, {Question::Given, k, 0}, people, counts.given[k - 2][0]);
+            expectValue(model, {Question::Pairs, k, 0}, people, counts.pairs[k - 2]);
+        }
+        expectValue(model, {Question::Everyone, 2, 0}, people, counts.everyone);
+        if (!year.equallyLikely)
+            continue;
+        for (ulong w = 1; w <= 2; ++w)
+            expectValue(model, {Question::Any, 2, w}, people, counts.anyWithin[w - 1]);
+        for (ulong k = 2; k <= 3; ++k)
+            expectValue(model, {Question::Given, k, 1}, people, counts.given[k - 2][1]);
+        expectValue(model, {Question::Pairs, 2, 1}, people, counts.pairsWithin);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Years, BruteForce, testing::ValuesIn(kYears),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
