@@ -189,6 +189,41 @@ const BadArguments kBadArguments[] = {
     {"overlong_slash", {"\xc0\xaf"}, "'\\xc0\\xaf'"},
     {"surrogate", {"\xed\xa0\x80"}, "'\\xed\\xa0\\x80'"},
     {"beyond_unicode", {"\xf4\x90\x80\x80"}, "'\\xf4\\x90\\x80\\x80'"},
+    // The calculator's options: each value is checked before any work.
+    {"people_not_a_number", {"-n", "x"}, "--people: 'x'"},
+    {"people_negative", {"--people=-3"}, "--people: '-3'"},
+    {"people_backwards", {"--people=10..2"}, "'10..2' ends before it starts"},
+    {"people_too_many_rows", {"-n", "0..100000"}, "longer than 100000 rows"},
+    {"people_too_large", {"-n", "1000000000000000001"}, "'1000000000000000001'"},
+    {"model_unknown", {"-m", "365,mars"}, "--model: 'mars'"},
+    {"model_no_days", {"-m", "0"}, "--model: '0'"},
+    {"model_too_many_days", {"-m", "2^257"}, "--model: '2^257'"},
+    {"model_empty_entry", {"-m", "365,"}, "--model: ''"},
+    {"model_twice", {"-m", "365,365"}, "'365' is named twice"},
+    {"at_least_one", {"-k", "1"}, "--at-least: '1'"},
+    {"within_not_a_number", {"--within", "1.5"}, "--within: '1.5'"},
+    {"question_unknown", {"-q", "all"}, "--question: 'all'"},
+    {"target_one", {"-p", "1"}, "--target: '1'"},
+    {"target_zero", {"--target=0.0"}, "--target: '0.0'"},
+    {"target_fraction_zero_denominator", {"-p", "1/0"}, "--target: '1/0'"},
+    {"digits_zero", {"--digits", "0"}, "--digits: '0'"},
+    {"digits_too_many", {"--digits=1001"}, "--digits: '1001'"},
+    {"format_unknown", {"-f", "xml"}, "--format: 'xml'"},
+    {"option_twice", {"-n", "3", "--people", "4"}, "--people is given more than once"},
+    {"value_missing", {"--people"}, "'--people' needs a value"},
+    {"short_value_missing", {"-k"}, "'--at-least' needs a value"},
+    {"weights_missing", {"--weights", "/nonexistent/w.csv"}, "'/nonexistent/w.csv'"},
+    // Combinations that are not computed or mean nothing.
+    {"within_weighted", {"-w", "1", "-m", "quarter"}, "--within is for equally likely days"},
+    {"within_three_sharing", {"-w", "1", "-k", "3", "-m", "365"}, "--within"},
+    {"everyone_three_sharing", {"-q", "everyone", "-k", "3"}, "--question everyone"},
+    {"everyone_us_births", {"-q", "everyone", "-m", "us-births"}, "--question everyone"},
+    {"pairs_target", {"-q", "pairs", "-p", "0.5"}, "--target is for probabilities"},
+    {"target_and_people", {"-p", "0.5", "-n", "23"}, "leave out --people"},
+    {"target_and_digits", {"-p", "0.5", "--digits", "3"}, "leave out --exact, --digits"},
+    {"exact_and_digits", {"--exact", "--digits", "3"}, "leave out --digits"},
+    {"approximations_for_given", {"-q", "given", "--approximations"}, "--approximations"},
+    {"approximations_exact", {"--approximations", "--exact"}, "leave out --exact"},
 };
 
 TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
@@ -206,6 +241,106 @@ TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
 INSTANTIATE_TEST_SUITE_P(Arguments, SharedBirthdayTableBadArguments,
                          testing::ValuesIn(kBadArguments),
                          [](const auto &info) { return std::string(info.param.name); });
+
+struct BadWeights
+{
+    const char *name;
+    std::string contents;
+    std::string named; // what the line says besides the file's name
+};
+
+void PrintTo(const BadWeights &bad, std::ostream *os)
+{
+    *os << bad.name;
+}
+
+class SharedBirthdayTableBadWeights : public testing::TestWithParam<BadWeights>
+{ };
+
+std::string manyLines(int count)
+{
+    std::string lines;
+    for (int i = 0; i < count; ++i)
+        lines += "1\n";
+    return lines;
+}
+
+const BadWeights kBadWeights[] = {
+    {"not_a_number", "5\nabc\n", "line 2 has no whole-number count"},
+    {"negative", "5\n-3\n", "line 2 has a negative count"},
+    {"fraction", "5\n2.5\n", "line 2 has no whole-number count"},
+    {"too_large", "5\n10000000000000000000\n", "line 2 has no whole-number count"},
+    {"all_zero", "0\n0\n", "has only zero counts"},
+    {"empty", "", "holds no counts"},
+    {"too_many_lines", manyLines(100001), "line 100001 more than 100000 days"},
+    {"not_a_date", "month,day,births\n2,30,5\n", "line 2 does not start with a date"},
+    {"date_repeated", "month,day,births\n1,1,5\n1,1,6\n", "line 3 repeats a date"},
+    {"field_missing", "month,day,births\n1,5\n", "line 2 is not month,day,count"},
+    {"control_bytes", "\x01\x02\n", "line 1 has no whole-number count"},
+};
+
+TEST_P(SharedBirthdayTableBadWeights, AreRefusedWithOneLineNamingTheFileAndTheLine)
+{
+    const std::string path = scratchFile();
+    std::ofstream(path, std::ios::binary) << GetParam().contents;
+    const ProgramRun run = runTable({"--weights", path, "-n", "23"}, {});
+    std::remove(path.c_str());
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("'" + path + "'"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SharedBirthdayTableBadWeights, testing::ValuesIn(kBadWeights),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
+{
+    const std::vector<std::string> tooLarge[] = {
+        {"-m", "2^64", "-n", "1000000000000", "-k", "3"},
+        {"--exact", "-m", "2^64", "-n", "5000000000"},
+        {"-q", "everyone", "-p", "0.5", "-m", "1000000"},
+        {"-k", "1000", "-m", "100000000", "-n", "1000000"},
+    };
+    for (const auto &arguments : tooLarge) {
+        const ProgramRun run = runTable(arguments, {});
+        EXPECT_EQ(run.exitStatus, 1) << arguments[1];
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)
+{
+    const ProgramRun table = runTable({"-n", "22..23", "-m", "365,us-births", "--digits", "9"}, {});
+    EXPECT_EQ(table.exitStatus, 0);
+    EXPECT_EQ(table.out, "Probability that at least 2 of n people share a birthday\n"
+                         "\n"
+                         "people           365     us-births\n"
+                         "22       0.475695308   0.476310149\n"
+                         "23       0.507297234   0.507929186\n");
+    EXPECT_EQ(table.err, "");
+
+    const ProgramRun target = runTable({"--at-least=3", "--target", "0.5", "-f", "csv"}, {});
+    EXPECT_EQ(target.out, "model,people\r\n365,88\r\nquarter,88\r\n");
+
+    const ProgramRun exact = runTable({"-n", "3", "-m", "365", "--exact"}, {});
+    EXPECT_EQ(exact.out.substr(exact.out.rfind('\n', exact.out.size() - 2) + 1),
+              "3        1093/133225\n");
+}
+
+TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)
+{
+    if (!testlocales::available("de_DE.UTF-8"))
+        GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
+    const std::vector<std::string> german {"LOCPATH=" + testlocales::folder(),
+                                           "LC_ALL=de_DE.UTF-8"};
+    const ProgramRun text = runTable({"-n", "23", "-m", "365"}, german);
+    EXPECT_NE(text.out.find("23       0,507297\n"), std::string::npos) << text.out;
+    const ProgramRun csv = runTable({"-n", "23", "-m", "365", "-f", "csv"}, german);
+    EXPECT_EQ(csv.out, "people,365\r\n23,0.507297\r\n");
+}
 
 TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
 {
