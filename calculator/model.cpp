@@ -130,8 +130,9 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
             continue;
         if (!byDate) {
             byDate = line.find(',') != std::string_view::npos;
-            if (*byDate)
-                continue; // the header
+            // A header names the columns; a first line that starts with a number is a day.
+            if (*byDate && !parseCount(trimmed(line.substr(0, line.find(','))), kMostCount))
+                continue;
         }
         if (counts.size() == kMostWeightLines)
             return WeightsError {lineNumber, "more than " + std::to_string(kMostWeightLines) +

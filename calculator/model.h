@@ -49,9 +49,10 @@ struct WeightsError
     std::string what;
 };
 
-// Returns the year that per-day counts describe, either as the lines "month,day,count" after a
-// header line, or as one count a line (at most kMostWeightLines days). Counts are whole numbers
-// from 0 to 10^18, not all zero; empty lines and a final line break are ignored.
+// Returns the year that per-day counts describe, either as the lines "month,day,count" (after a
+// header line, where the first line does not start with a number), each date at most once, or as
+// one count a line; at most kMostWeightLines days. Counts are whole numbers from 0 to 10^18, not
+// all zero; empty lines, line ends of "\r\n" and blanks around the fields are ignored.
 std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name);
 
 // The text of the built-in US birth counts by date (month,day,births, 366 days).

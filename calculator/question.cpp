@@ -82,7 +82,10 @@ class EqualDaysAny : public Column
 public:
     EqualDaysAny(Integer days, ulong within) : m_days(std::move(days)), m_within(within) { }
 
-    double exactCost(const Integer &n) const override { return toDouble(n) * log2Of(m_days); }
+    double exactCost(const Integer &n) const override
+    {
+        return certainValue(n) ? 1 : toDouble(n) * log2Of(m_days);
+    }
 
     Rational exact(const Integer &n) const override
     {
@@ -162,8 +165,9 @@ public:
     double exactCost(const Integer &n) const override
     {
         double cost = 0;
+        const double terms = std::min(double(m_atLeast - 1), toDouble(n) + 1);
         for (const Reach &reach : m_reaches)
-            cost += toDouble(n) * log2Of(reach.outOf) * double(m_atLeast - 1);
+            cost += toDouble(n) * log2Of(reach.outOf) * terms;
         return cost;
     }
 
@@ -309,7 +313,8 @@ IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong term
 // Some day holds at least K of n people, for days grouped by weight. By the exponential
 // generating function of the days' counts, the chance that none does is
 //   n! [x^n] prod_days (sum_{j<K} (w x)^j / j!) / T^n,
-// which over the integers is n! [x^n] prod_days (sum_{j<K} (K-1)!/j! (w x)^j) / ((K-1)!^D T^n).
+// which over the integers is n! [x^n] prod_days (sum_{j<=h} h!/j! (w x)^j) / (h!^D T^n), with
+// h = min(K - 1, n): the terms of higher degree do not reach x^n.
 class PolynomialAny : public Column
 {
 public:
@@ -335,12 +340,14 @@ public:
                           "at least " + std::to_string(m_atLeast) +
                               " sharing among so many people needs more memory than 1 GiB");
         const slong terms = slong(needed.toUnsigned()) + 1;
+        // A day's terms beyond x^needed cannot reach the coefficients wanted.
+        m_highest = std::min(m_atLeast - 1, needed.toUnsigned());
         std::vector<IntegerPolynomial> factors;
-        const Integer scale = factorial(m_atLeast - 1);
+        const Integer scale = factorial(m_highest);
         for (const DayGroup &group : m_groups) {
             IntegerPolynomial day;
             Integer weightPower(1);
-            for (ulong j = 0; j < m_atLeast; ++j) {
+            for (ulong j = 0; j <= m_highest; ++j) {
                 Integer coefficient;
                 fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
                 fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
@@ -370,6 +377,8 @@ public:
 
     double exactCost(const Integer &n) const override
     {
+        if (n >= *certainAt())
+            return 1;
         return toDouble(n) * (log2Of(m_total) + log2Of(n)) + coefficientBits(toDouble(n));
     }
 
@@ -377,6 +386,8 @@ public:
     {
         if (n >= *certainAt())
             return one();
+        if (n > m_prepared)
+            throw std::logic_error("the product is not prepared for " + n.toString() + " people");
         const ulong people = toWord(n);
         Integer ways = factorial(people) * m_product.coefficient(slong(people));
         return oneMinus(Rational(ways, m_scale * power(m_total, people)));
@@ -412,12 +423,12 @@ private:
     double coefficientBits(double n) const
     {
         const double log2e = 1 / std::log(2.0);
-        const double scaleBits = std::lgamma(double(m_atLeast)) * log2e;
+        const double highest = std::min(double(m_atLeast - 1), n);
+        const double scaleBits = std::lgamma(highest + 1) * log2e;
         double atOne = 0;
         double heaviest = 1;
         for (const DayGroup &group : m_groups) {
-            atOne += double(group.days) *
-                     (scaleBits + double(m_atLeast - 1) * log2Of(group.weight) + 2);
+            atOne += double(group.days) * (scaleBits + highest * log2Of(group.weight) + 2);
             heaviest = std::max(heaviest, log2Of(group.weight));
         }
         const double bound = double(m_dayCount) * scaleBits +
@@ -430,6 +441,7 @@ private:
     ulong m_atLeast;
     Integer m_total;
     ulong m_dayCount = 0;
+    ulong m_highest = 0; // the highest power of x that a day's factor has
     IntegerPolynomial m_product;
     Integer m_scale;
     Integer m_prepared = -1;
@@ -616,7 +628,7 @@ Ball Column::enclose(const Integer &n, slong prec) const
 
 bool Column::reaches(const Integer &n, const Rational &target, const Budget &budget) const
 {
-    if (exactCost(n) <= kCheapExactBits || !canEnclose())
+    if (exactCost(n) <= budget.cheapBits || !canEnclose())
         return compare(exact(n), target) >= 0;
     for (slong prec = 128; prec <= kMostPrecision; prec *= 2) {
         const Ball value = enclose(n, prec);

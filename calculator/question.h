@@ -42,22 +42,25 @@ private:
     Kind m_kind;
 };
 
+// The size up to which an exact value is computed rather than enclosed in balls, by default.
+inline constexpr double kCheapExactBits = double(1 << 22);
+// Balls are refined up to this precision before the exact value has to decide.
+inline constexpr slong kMostPrecision = slong(1) << 16;
+
 // How much work a request may do: exact numbers of at most this many bits in all, and no longer
 // than this on the clock. Estimates are checked before any work; the clock as it goes.
 struct Budget
 {
     double bits = double(1ULL << 33);
+    // Exact values up to this size are taken for granted: cheaper than any ball, they decide
+    // every comparison at once. Lower it where many values are wanted.
+    double cheapBits = kCheapExactBits;
     std::chrono::steady_clock::time_point deadline =
         std::chrono::steady_clock::now() + std::chrono::seconds(10);
 
     // Throws Refusal(TooLarge) once the deadline has passed.
     void checkTime() const;
 };
-
-// Exact values up to this size are cheaper than any ball: they decide every comparison at once.
-inline constexpr double kCheapExactBits = double(1 << 22);
-// Balls are refined up to this precision before the exact value has to decide.
-inline constexpr slong kMostPrecision = slong(1) << 16;
 
 class Column
 {

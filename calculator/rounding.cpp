@@ -47,16 +47,17 @@ std::optional<std::string> roundedDecimal(const Ball &x, int digits, char separa
 {
     if (!arb_is_finite(x.get()))
         return std::nullopt;
-    // floor(x 10^digits + 1/2), where no number in the ball makes that a tie.
-    const slong prec = arb_rel_accuracy_bits(x.get()) + slong(digits) * 4 + 64;
+    // floor(x 10^digits + 1/2), where no number in the ball makes that a tie. The midpoint's bits
+    // and the scale's are enough for the product to be exact; an inexact sum only widens it.
+    const slong prec = arb_bits(x.get()) + slong(digits) * 4 + 64;
     Ball shifted;
     const Ball scale = Ball::of(powerOfTen(digits));
-    arb_mul(shifted.get(), x.get(), scale.get(), std::max<slong>(prec, 64));
+    arb_mul(shifted.get(), x.get(), scale.get(), prec);
     Ball half;
     arb_set_d(half.get(), 0.5);
-    arb_add(shifted.get(), shifted.get(), half.get(), std::max<slong>(prec, 64));
+    arb_add(shifted.get(), shifted.get(), half.get(), prec);
     Ball floor;
-    arb_floor(floor.get(), shifted.get(), std::max<slong>(prec, 64));
+    arb_floor(floor.get(), shifted.get(), prec);
     Integer q;
     if (!arb_get_unique_fmpz(q.get(), floor.get()) || arb_contains_fmpz(shifted.get(), q.get()))
         return std::nullopt;
@@ -75,7 +76,7 @@ std::string formattedValue(const Column &column, const Integer &n, int digits, b
     };
     if (exact)
         return exactly().toString();
-    if (cost <= kCheapExactBits || !column.canEnclose())
+    if (cost <= budget.cheapBits || !column.canEnclose())
         return roundedDecimal(exactly(), digits, separator);
     for (slong prec = startingPrecision(digits); prec <= kMostPrecision; prec *= 2) {
         if (const auto text = roundedDecimal(column.enclose(n, prec), digits, separator))

@@ -19,6 +19,11 @@ using calculator::Refusal;
 
 namespace {
 
+double toDouble(const Integer &value)
+{
+    return fmpz_get_d(value.get());
+}
+
 // A table of strings: the header, then the rows; an absent value prints as "n/a", an empty CSV
 // field or null.
 struct Table
@@ -232,8 +237,8 @@ void checkCost(const std::vector<ColumnSet> &columns, const Settings &settings,
         set.column->prepare(settings.lastPeople, budget);
         for (Integer n = settings.firstPeople; n <= settings.lastPeople; n = n + 1) {
             const double cost = set.column->exactCost(n);
-            const bool byBall = !settings.exact && set.column->canEnclose() &&
-                                cost > calculator::kCheapExactBits;
+            const bool byBall =
+                !settings.exact && set.column->canEnclose() && cost > budget.cheapBits;
             if (!byBall)
                 total += cost;
             if (!byBall && cost > budget.bits)
@@ -304,7 +309,10 @@ Table valueTable(const Settings &settings, char separator, const Budget &budget)
 
 std::string report(const Settings &settings, char separator)
 {
-    const Budget budget;
+    Budget budget;
+    // Many rows share the budget: beyond a few exact values, balls are quicker.
+    const double rows = toDouble(settings.lastPeople - settings.firstPeople) + 1;
+    budget.cheapBits = std::min(calculator::kCheapExactBits, double(1 << 30) / rows);
     const char point = settings.format == Format::Text ? separator : '.';
     const Table table =
         settings.target ? targetTable(settings, budget) : valueTable(settings, point, budget);
