@@ -106,11 +106,11 @@ public:
     // Returns "p/q", or just "p" when the denominator is 1.
     std::string toString() const;
 
-    friend int compare(const Rational &a, const Rational &b)
+    friend int compare(const Rational &a, const Rational &b) { return fmpq_cmp(a.get(), b.get()); }
+    friend bool operator==(const Rational &a, const Rational &b)
     {
-        return fmpq_cmp(a.get(), b.get());
+        return fmpq_equal(a.get(), b.get());
     }
-    friend bool operator==(const Rational &a, const Rational &b) { return fmpq_equal(a.get(), b.get()); }
     friend Rational operator-(const Rational &a, const Rational &b);
 
 private:

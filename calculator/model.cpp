@@ -135,8 +135,8 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
                 continue;
         }
         if (counts.size() == kMostWeightLines)
-            return WeightsError {lineNumber, "more than " + std::to_string(kMostWeightLines) +
-                                                 " days"};
+            return WeightsError {lineNumber,
+                                 "more than " + std::to_string(kMostWeightLines) + " days"};
         std::string_view countText = line;
         if (*byDate) {
             const std::size_t first = line.find(',');

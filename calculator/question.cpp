@@ -159,8 +159,7 @@ class Given : public Column
 public:
     Given(std::vector<Reach> reaches, ulong atLeast)
         : m_reaches(std::move(reaches)), m_atLeast(atLeast)
-    {
-    }
+    { }
 
     double exactCost(const Integer &n) const override
     {
@@ -179,8 +178,8 @@ public:
             const Integer unreachable = reach.outOf - reach.reachable;
             Integer favourable;
             for (ulong j = 0; j < m_atLeast - 1 && j <= people; ++j) {
-                const Integer term = binomial(n, j) * power(reach.reachable, j) *
-                                     power(unreachable, people - j);
+                const Integer term =
+                    binomial(n, j) * power(reach.reachable, j) * power(unreachable, people - j);
                 fmpz_add(favourable.get(), favourable.get(), term.get());
             }
             Rational part(favourable, power(reach.outOf, people));
@@ -257,8 +256,7 @@ public:
 
     double exactCost(const Integer &n) const override
     {
-        return double(m_atLeast) * log2Of(n) +
-               double(fmpz_bits(fmpq_denref(m_chance.get())) + 1);
+        return double(m_atLeast) * log2Of(n) + double(fmpz_bits(fmpq_denref(m_chance.get())) + 1);
     }
 
     Rational exact(const Integer &n) const override
@@ -432,8 +430,7 @@ private:
             heaviest = std::max(heaviest, log2Of(group.weight));
         }
         const double bound = double(m_dayCount) * scaleBits +
-                             n * (std::log2(double(m_dayCount)) + heaviest) -
-                             std::lgamma(n + 1) * log2e;
+            n * (std::log2(double(m_dayCount)) + heaviest) - std::lgamma(n + 1) * log2e;
         return std::min(atOne, bound) + 64;
     }
 
@@ -483,8 +480,8 @@ public:
 
     double exactCost(const Integer &n) const override
     {
-        const double terms = std::min(termCount(m_groups), std::pow(toDouble(n) + 1,
-                                                                    double(m_groups.size())));
+        const double terms =
+            std::min(termCount(m_groups), std::pow(toDouble(n) + 1, double(m_groups.size())));
         return terms * (toDouble(n) + 1) * log2Of(m_total);
     }
 
@@ -539,8 +536,7 @@ private:
             for (const Choice &choice : result) {
                 Integer ways(1); // C(days, i) w^i (-1)^i
                 for (ulong i = 0; i <= group.days && choice.m + i <= most; ++i) {
-                    extended.push_back({choice.m + i,
-                                        choice.s + group.weight * fromUnsigned(i),
+                    extended.push_back({choice.m + i, choice.s + group.weight * fromUnsigned(i),
                                         choice.factor * ways});
                     fmpz_mul_ui(ways.get(), ways.get(), group.days - i);
                     fmpz_divexact_ui(ways.get(), ways.get(), i + 1);
@@ -558,8 +554,8 @@ private:
     // Scans n = 1, 2, ... with each term t = factor n!/(n - m)! (T - s)^(n - m) / T^n carried
     // from one n to the next: t(n + 1) = t(n) (n + 1)/(n + 1 - m) (T - s)/T. Returns nullopt
     // where prec bits are too few to tell the sum from the target.
-    std::optional<Integer> scan(const std::vector<Choice> &all, const Rational &target,
-                                slong prec, const Budget &budget) const
+    std::optional<Integer> scan(const std::vector<Choice> &all, const Rational &target, slong prec,
+                                const Budget &budget) const
     {
         const Ball goal = Ball::of(target, prec);
         const Ball total = Ball::of(m_total);
@@ -641,8 +637,9 @@ bool Column::reaches(const Integer &n, const Rational &target, const Budget &bud
     }
     if (exactCost(n) <= budget.bits)
         return compare(exact(n), target) >= 0;
-    throw Refusal(Refusal::TooLarge, "the probability at " + n.toString() +
-                                         " people is too close to the target to decide");
+    throw Refusal(Refusal::TooLarge,
+                  "the probability at " + n.toString() +
+                      " people is too close to the target to decide");
 }
 
 Integer Column::smallestGroupReaching(const Rational &target, const Budget &budget) const
@@ -713,14 +710,14 @@ std::unique_ptr<Column> makeColumn(const Model &model, const Request &request)
         }
         return std::make_unique<Given>(std::move(reaches), k);
     }
-    case Question::Everyone:
-    {
+    case Question::Everyone: {
         if (k > 2 || w > 0)
             throw Refusal(Refusal::Unsupported,
                           "--question everyone works with neither --at-least nor --within");
         if (model.equallyLikely() && (!model.days.fitsUnsigned() || model.days.bits() > 40))
-            throw Refusal(Refusal::TooLarge, "everyone sharing in " + model.name +
-                                                 " days cannot be computed exactly in 1 GiB");
+            throw Refusal(Refusal::TooLarge,
+                          "everyone sharing in " + model.name +
+                              " days cannot be computed exactly in 1 GiB");
         std::vector<DayGroup> groups = model.groups;
         if (model.equallyLikely())
             groups.push_back({Integer(1), model.days.toUnsigned()});

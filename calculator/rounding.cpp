@@ -70,8 +70,9 @@ std::string formattedValue(const Column &column, const Integer &n, int digits, b
     const double cost = column.exactCost(n);
     const auto exactly = [&] {
         if (cost > budget.bits)
-            throw Refusal(Refusal::TooLarge, "the exact value for " + n.toString() +
-                                                 " people needs more memory than 1 GiB");
+            throw Refusal(Refusal::TooLarge,
+                          "the exact value for " + n.toString() +
+                              " people needs more memory than 1 GiB");
         return column.exact(n);
     };
     if (exact)

@@ -20,8 +20,14 @@ namespace {
 // Weights files larger than this are refused unread: 100,000 lines of "12,31,<19 digits>".
 constexpr std::streamsize kMostWeightBytes = 4 << 20;
 
-enum LongOnly { WeightsOption = 256, DigitsOption, ExactOption, ApproximationsOption,
-                HelpOption, VersionOption };
+enum LongOnly {
+    WeightsOption = 256,
+    DigitsOption,
+    ExactOption,
+    ApproximationsOption,
+    HelpOption,
+    VersionOption
+};
 
 const option kOptions[] = {
     {"people", required_argument, nullptr, 'n'},
@@ -52,7 +58,7 @@ std::string optionName(int value)
 bool allDigits(std::string_view text)
 {
     return !text.empty() &&
-           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A whole number of plain digits no larger than most, else nullopt.

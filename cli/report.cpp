@@ -39,7 +39,7 @@ std::string sharing(const calculator::Request &request)
     case Question::Any:
         if (request.within > 0)
             return "two of n people have birthdays at most " + std::to_string(request.within) +
-                   (request.within == 1 ? " day" : " days") + " apart";
+                (request.within == 1 ? " day" : " days") + " apart";
         return "at least " + k + " of n people share a birthday";
     case Question::Given: {
         const std::string someone = request.atLeast == 2
@@ -47,7 +47,7 @@ std::string sharing(const calculator::Request &request)
             : "at least " + std::to_string(request.atLeast - 1) + " of n people have";
         if (request.within > 0)
             return someone + " a birthday at most " + std::to_string(request.within) +
-                   " days from that of one given person outside the group";
+                " days from that of one given person outside the group";
         return someone + " the birthday of one given person outside the group";
     }
     case Question::Everyone:
@@ -62,17 +62,16 @@ std::string caption(const Settings &settings)
 {
     const calculator::Request &request = settings.request;
     if (request.question == Question::Pairs) {
-        const std::string what = request.atLeast == 2
-            ? "pairs"
-            : "groups of " + std::to_string(request.atLeast);
+        const std::string what =
+            request.atLeast == 2 ? "pairs" : "groups of " + std::to_string(request.atLeast);
         return "Expected number of " + what + " among n people " +
-               (request.within > 0 ? "whose birthdays are at most " +
-                        std::to_string(request.within) + " days apart"
-                                   : "who share a birthday");
+            (request.within > 0
+                 ? "whose birthdays are at most " + std::to_string(request.within) + " days apart"
+                 : "who share a birthday");
     }
     if (settings.target)
-        return "Smallest n for which the probability that " + sharing(request) +
-               " is at least " + settings.targetText;
+        return "Smallest n for which the probability that " + sharing(request) + " is at least " +
+            settings.targetText;
     return "Probability that " + sharing(request);
 }
 
@@ -148,7 +147,20 @@ std::string asText(const Table &table, const std::string &title)
             text.pop_back();
         return text + '\n';
     };
-    std::string text = title + "\n\n";
+    // The title in lines of at most 79 characters, broken between words.
+    std::string text;
+    std::size_t lineStart = 0;
+    std::size_t lastBreak = std::string::npos;
+    for (std::size_t i = 0; i <= title.size(); ++i) {
+        if (i == title.size() || title[i] == ' ') {
+            if (i - lineStart > 79 && lastBreak != std::string::npos) {
+                text += title.substr(lineStart, lastBreak - lineStart) + '\n';
+                lineStart = lastBreak + 1;
+            }
+            lastBreak = i;
+        }
+    }
+    text += title.substr(lineStart) + "\n\n";
     text += line({table.header.begin(), table.header.end()});
     for (const auto &row : table.rows)
         text += line(row);
@@ -172,9 +184,8 @@ std::string asCsv(const Table &table)
 std::string parametersAsJson(const Settings &settings)
 {
     std::string text = "{\n  \"question\": " + jsonString(questionName(settings.request.question)) +
-                       ",\n  \"at_least\": " + std::to_string(settings.request.atLeast) +
-                       ",\n  \"within\": " + std::to_string(settings.request.within) +
-                       ",\n  \"models\": [";
+        ",\n  \"at_least\": " + std::to_string(settings.request.atLeast) +
+        ",\n  \"within\": " + std::to_string(settings.request.within) + ",\n  \"models\": [";
     for (std::size_t i = 0; i < settings.models.size(); ++i)
         text += (i ? ", " : "") + jsonString(settings.models[i].name);
     text += "],\n";
@@ -182,7 +193,7 @@ std::string parametersAsJson(const Settings &settings)
         text += "  \"target\": " + jsonString(settings.targetText) + ",\n";
     else
         text += "  \"digits\": " + std::to_string(settings.digits) +
-                ",\n  \"exact\": " + (settings.exact ? "true" : "false") + ",\n";
+            ",\n  \"exact\": " + (settings.exact ? "true" : "false") + ",\n";
     return text;
 }
 
@@ -195,7 +206,7 @@ std::string asJson(const Table &table, const Settings &settings)
         const auto &row = table.rows[r];
         for (std::size_t c = 0; c < row.size(); ++c) {
             text += (c ? ", " : "") + jsonString(table.header[c]) + ": " +
-                    (row[c] ? jsonString(*row[c]) : "null");
+                (row[c] ? jsonString(*row[c]) : "null");
         }
         text += "}";
     }

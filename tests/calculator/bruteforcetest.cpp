@@ -33,8 +33,7 @@ void PrintTo(const Year &year, std::ostream *os)
 
 // The probabilities (or expectations) of every question for n people, by enumeration: sums of
 // each assignment's weight (the product of its days' weights), over the total weight to the n.
-template<typename Number>
-struct Sums
+template<typename Number> struct Sums
 {
     Number anyAtLeast[3] {}; // K = 2, 3, 4
     Number anyWithin[2] {}; // W = 1, 2
@@ -76,8 +75,8 @@ Counts enumerate(const std::vector<unsigned> &weights, int people)
         int pairsWithin = 0;
         for (int i = 0; i < people; ++i) {
             for (int j = i + 1; j < people; ++j) {
-                const int d = circularDistance(birthday[std::size_t(i)], birthday[std::size_t(j)],
-                                               days);
+                const int d =
+                    circularDistance(birthday[std::size_t(i)], birthday[std::size_t(j)], days);
                 nearest = std::min(nearest, d);
                 pairsWithin += d <= 1;
             }
@@ -152,8 +151,8 @@ Model modelOf(const Year &year)
 // Checks the column's exact value, and its balls where it has them, against expected.
 void expectValue(const Model &model, const Request &request, int people, const mpq_class &expected)
 {
-    SCOPED_TRACE("K = " + std::to_string(request.atLeast) + ", W = " +
-                 std::to_string(request.within) + ", question " +
+    SCOPED_TRACE("K = " + std::to_string(request.atLeast) +
+                 ", W = " + std::to_string(request.within) + ", question " +
                  std::to_string(int(request.question)));
     const auto column = calculator::makeColumn(model, request);
     const calculator::Budget budget;

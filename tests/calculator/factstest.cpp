@@ -43,9 +43,9 @@ TEST(Facts, TheClassicColumnsAreTheTable)
         const Integer n(row.people);
         const std::string expected = birthday::FormatSharedBirthdayRow(row, '.');
         const std::string line = std::string(4 - std::to_string(row.people).size(), ' ') +
-                                 std::to_string(row.people) + "      " +
-                                 formattedValue(*noLeap, n, 6, false, '.', budget) + "    " +
-                                 formattedValue(*leap, n, 6, false, '.', budget);
+            std::to_string(row.people) + "      " +
+            formattedValue(*noLeap, n, 6, false, '.', budget) + "    " +
+            formattedValue(*leap, n, 6, false, '.', budget);
         EXPECT_EQ(line, expected);
     });
 }
@@ -151,9 +151,9 @@ TEST(Rounding, TiesGoToTheEvenDigitAndEveryOtherValueToTheNearest)
         // A ball that is the number exactly rounds alike, except at a tie, which it leaves open.
         const Ball ball = Ball::of(c.value, 256);
         const bool tie = c.value == fraction(1, 4) || c.value == fraction(3, 4) ||
-                         c.value == fraction(-1, 4) || c.value == fraction(1, 8);
-        EXPECT_EQ(roundedDecimal(ball, c.digits), tie ? std::nullopt
-                                                      : std::optional<std::string>(c.expected))
+            c.value == fraction(-1, 4) || c.value == fraction(1, 8);
+        EXPECT_EQ(roundedDecimal(ball, c.digits),
+                  tie ? std::nullopt : std::optional<std::string>(c.expected))
             << c.value.toString();
     }
     EXPECT_EQ(roundedDecimal(fraction(1, 4), 1, ','), "0,2");

@@ -18,8 +18,8 @@ std::string describe(const std::variant<Model, WeightsError> &parsed)
         return "line " + std::to_string(error->line) + ": " + error->what;
     std::string text;
     for (const DayGroup &group : std::get<Model>(parsed).groups)
-        text += (text.empty() ? "" : " ") + group.weight.toString() + "x" +
-                std::to_string(group.days);
+        text +=
+            (text.empty() ? "" : " ") + group.weight.toString() + "x" + std::to_string(group.days);
     return text;
 }
 

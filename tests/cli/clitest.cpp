@@ -178,12 +178,25 @@ const BadArguments kBadArguments[] = {
     // Whatever could drive the terminal or reorder the line is escaped; other UTF-8 is shown.
     {"terminal_escape", {"\x1b]0;owned\x07"}, "'\\x1b]0;owned\\x07'"},
     {"delete", {"a\x7f"}, "'a\\x7f'"},
-    {"eight_bit_csi", {"\x9b" "31m"}, "'\\x9b31m'"},
-    {"csi_in_utf8", {"\xc2\x9b" "31m"}, "'\\u009b31m'"},
-    {"bidi_override", {"abc\xe2\x80\xae" "fdp.exe"}, "'abc\\u202efdp.exe'"},
+    {"eight_bit_csi",
+     {"\x9b"
+      "31m"},
+     "'\\x9b31m'"},
+    {"csi_in_utf8",
+     {"\xc2\x9b"
+      "31m"},
+     "'\\u009b31m'"},
+    {"bidi_override",
+     {"abc\xe2\x80\xae"
+      "fdp.exe"},
+     "'abc\\u202efdp.exe'"},
     {"bidi_isolate", {"\xe2\x81\xa6x\xe2\x81\xa9"}, "'\\u2066x\\u2069'"},
     {"arabic_letter_mark", {"\xd8\x9c"}, "'\\u061c'"},
-    {"plain_utf8", {"gr\xc3\xb6\xc3\x9f" "e-\xe2\x82\xac"}, "'gr\xc3\xb6\xc3\x9f" "e-\xe2\x82\xac'"},
+    {"plain_utf8",
+     {"gr\xc3\xb6\xc3\x9f"
+      "e-\xe2\x82\xac"},
+     "'gr\xc3\xb6\xc3\x9f"
+     "e-\xe2\x82\xac'"},
     {"stray_continuation", {"\x80x"}, "'\\x80x'"},
     {"truncated_sequence", {"\xe2\x80"}, "'\\xe2\\x80'"},
     {"overlong_slash", {"\xc0\xaf"}, "'\\xc0\\xaf'"},
@@ -315,11 +328,12 @@ TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)
 {
     const ProgramRun table = runTable({"-n", "22..23", "-m", "365,us-births", "--digits", "9"}, {});
     EXPECT_EQ(table.exitStatus, 0);
-    EXPECT_EQ(table.out, "Probability that at least 2 of n people share a birthday\n"
-                         "\n"
-                         "people           365     us-births\n"
-                         "22       0.475695308   0.476310149\n"
-                         "23       0.507297234   0.507929186\n");
+    EXPECT_EQ(table.out,
+              "Probability that at least 2 of n people share a birthday\n"
+              "\n"
+              "people           365     us-births\n"
+              "22       0.475695308   0.476310149\n"
+              "23       0.507297234   0.507929186\n");
     EXPECT_EQ(table.err, "");
 
     const ProgramRun target = runTable({"--at-least=3", "--target", "0.5", "-f", "csv"}, {});
