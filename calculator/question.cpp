@@ -209,19 +209,19 @@ public:
                 arb_mul(hit.get(), logMiss.get(), people.get(), prec);
                 hit = oneMinusExp(hit, prec);
             } else {
-                Ball fewer;
-                Ball logQ;
-                arb_log(logQ.get(), q.get(), prec);
-                for (ulong j = 0; j < m_atLeast - 1 && n >= fromUnsigned(j); ++j) {
-                    // C(n, j) q^j (1 - q)^(n - j), through logarithms: n may be huge.
-                    Ball term = Ball::of(binomial(n, j));
-                    Ball exponent;
-                    const Ball rest = Ball::of(n - fromUnsigned(j));
-                    arb_mul(exponent.get(), logMiss.get(), rest.get(), prec);
-                    if (j > 0)
-                        arb_addmul_ui(exponent.get(), logQ.get(), j, prec);
-                    arb_exp(exponent.get(), exponent.get(), prec);
-                    arb_mul(term.get(), term.get(), exponent.get(), prec);
+                // C(n, j) q^j (1 - q)^(n - j) for j = 0, 1, ..., each from the one before by
+                // (n - j + 1)/j q/(1 - q); the first through logarithms, as n may be huge.
+                Ball term;
+                arb_mul(term.get(), logMiss.get(), people.get(), prec);
+                arb_exp(term.get(), term.get(), prec);
+                Ball odds = oneMinus(q, prec);
+                arb_div(odds.get(), q.get(), odds.get(), prec);
+                Ball fewer = term;
+                for (ulong j = 1; j < m_atLeast - 1 && n >= fromUnsigned(j); ++j) {
+                    const Ball factor = Ball::of(n - fromUnsigned(j - 1));
+                    arb_mul(term.get(), term.get(), factor.get(), prec);
+                    arb_div_ui(term.get(), term.get(), j, prec);
+                    arb_mul(term.get(), term.get(), odds.get(), prec);
                     arb_add(fewer.get(), fewer.get(), term.get(), prec);
                 }
                 hit = oneMinus(fewer, prec);
