@@ -118,9 +118,11 @@ public:
 protected:
     std::optional<Integer> certainAt() const override
     {
+        // Beyond d/(W + 1) people the gaps cannot all be W + 1 days; but one person shares
+        // nothing, however few the days.
         Integer n;
         fmpz_fdiv_q_ui(n.get(), m_days.get(), m_within + 1);
-        return n + 1;
+        return std::max(n + 1, Integer(2));
     }
 
 private:
@@ -650,6 +652,8 @@ Integer Column::smallestGroupReaching(const Rational &target, const Budget &budg
     Integer high(1);
     const std::optional<Integer> certain = certainAt();
     while (!reaches(high, target, budget)) {
+        if (certain && high >= *certain)
+            throw std::logic_error("a certain probability is below the target");
         low = high;
         fmpz_mul_2exp(high.get(), high.get(), 1);
         if (certain && high > *certain)

@@ -183,29 +183,68 @@ const Year kYears[] = {
     {"two_weights", {2, 2, 1, 1, 1, 2}, false},
 };
 
+// One question and how to read its value off the counts.
+struct Checked
+{
+    Request request;
+    mpq_class (*value)(const Counts &);
+};
+
+std::vector<Checked> questionsFor(const Year &year)
+{
+    std::vector<Checked> checked = {
+        {{Question::Any, 2, 0}, [](const Counts &c) { return c.anyAtLeast[0]; }},
+        {{Question::Any, 3, 0}, [](const Counts &c) { return c.anyAtLeast[1]; }},
+        {{Question::Any, 4, 0}, [](const Counts &c) { return c.anyAtLeast[2]; }},
+        {{Question::Given, 2, 0}, [](const Counts &c) { return c.given[0][0]; }},
+        {{Question::Given, 3, 0}, [](const Counts &c) { return c.given[1][0]; }},
+        {{Question::Pairs, 2, 0}, [](const Counts &c) { return c.pairs[0]; }},
+        {{Question::Pairs, 3, 0}, [](const Counts &c) { return c.pairs[1]; }},
+        {{Question::Everyone, 2, 0}, [](const Counts &c) { return c.everyone; }},
+    };
+    if (year.equallyLikely) {
+        checked.push_back({{Question::Any, 2, 1}, [](const Counts &c) { return c.anyWithin[0]; }});
+        checked.push_back({{Question::Any, 2, 2}, [](const Counts &c) { return c.anyWithin[1]; }});
+        checked.push_back({{Question::Given, 2, 1}, [](const Counts &c) { return c.given[0][1]; }});
+        checked.push_back({{Question::Given, 3, 1}, [](const Counts &c) { return c.given[1][1]; }});
+        checked.push_back({{Question::Pairs, 2, 1}, [](const Counts &c) { return c.pairsWithin; }});
+    }
+    return checked;
+}
+
 TEST_P(BruteForce, EveryQuestionEqualsTheCountOfAssignments)
 {
     const Year &year = GetParam();
     const Model model = modelOf(year);
-    const int days = int(year.weights.size());
     // Six days to the eighth power is 1.7 million assignments: enough and still quick.
-    for (int people = 0; people <= (days <= 5 ? 8 : 7); ++people) {
-        SCOPED_TRACE(std::to_string(people) + " people");
-        const Counts counts = enumerate(year.weights, people);
-        for (ulong k = 2; k <= 4; ++k)
-            expectValue(model, {Question::Any, k, 0}, people, counts.anyAtLeast[k - 2]);
-        for (ulong k = 2; k <= 3; ++k) {
-            expectValue(model, {Question::Given, k, 0}, people, counts.given[k - 2][0]);
-            expectValue(model, {Question::Pairs, k, 0}, people, counts.pairs[k - 2]);
+    constexpr int kMostPeople = 8;
+    std::vector<Counts> counts;
+    for (int people = 0; people <= kMostPeople; ++people)
+        counts.push_back(enumerate(year.weights, people));
+
+    for (const Checked &checked : questionsFor(year)) {
+        const Request &request = checked.request;
+        for (int people = 0; people <= kMostPeople; ++people) {
+            SCOPED_TRACE(std::to_string(people) + " people");
+            expectValue(model, request, people, checked.value(counts[std::size_t(people)]));
         }
-        expectValue(model, {Question::Everyone, 2, 0}, people, counts.everyone);
-        if (!year.equallyLikely)
+        if (request.question == Question::Pairs)
             continue;
-        for (ulong w = 1; w <= 2; ++w)
-            expectValue(model, {Question::Any, 2, w}, people, counts.anyWithin[w - 1]);
-        for (ulong k = 2; k <= 3; ++k)
-            expectValue(model, {Question::Given, k, 1}, people, counts.given[k - 2][1]);
-        expectValue(model, {Question::Pairs, 2, 1}, people, counts.pairsWithin);
+        // The smallest group that reaches a target, where it is one of those counted.
+        const auto column = calculator::makeColumn(model, request);
+        for (const mpq_class target : {mpq_class(1, 3), mpq_class(1, 2), mpq_class(9, 10)}) {
+            for (int people = 1; people <= kMostPeople; ++people) {
+                if (checked.value(counts[std::size_t(people)]) < target)
+                    continue;
+                const calculator::Rational goal(Integer(slong(target.get_num().get_si())),
+                                                Integer(slong(target.get_den().get_si())));
+                EXPECT_EQ(column->smallestGroupReaching(goal, calculator::Budget()).toString(),
+                          std::to_string(people))
+                    << "target " << target << ", K = " << request.atLeast
+                    << ", W = " << request.within << ", question " << int(request.question);
+                break;
+            }
+        }
     }
 }
 
