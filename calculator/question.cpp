@@ -268,7 +268,7 @@ public:
         return result;
     }
 
-    Integer smallestGroupReaching(const Rational &, const Budget &) const override
+    Integer smallestGroupReaching(const Rational &, const Budget &) override
     {
         throw Refusal(Refusal::Unsupported, "an expected number has no target probability");
     }
@@ -393,9 +393,9 @@ public:
         return oneMinus(Rational(ways, m_scale * power(m_total, people)));
     }
 
-    Integer smallestGroupReaching(const Rational &target, const Budget &budget) const override
+    Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
     {
-        const_cast<PolynomialAny *>(this)->prepare(mostWithoutCertainty(), budget);
+        prepare(mostWithoutCertainty(), budget);
         // The chance grows with the group: bisect for the first size that reaches the target.
         Integer low(0); // does not reach it
         Integer high = *certainAt(); // reaches it
@@ -503,7 +503,7 @@ public:
         return Rational(sum, power(m_total, people));
     }
 
-    Integer smallestGroupReaching(const Rational &target, const Budget &budget) const override
+    Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
     {
         // The chance is not monotone in n (1/d for two people, 1/d^2 for three in d equally
         // likely days), so the sizes are scanned in order. Where the expected number of people
@@ -644,7 +644,7 @@ bool Column::reaches(const Integer &n, const Rational &target, const Budget &bud
                       " people is too close to the target to decide");
 }
 
-Integer Column::smallestGroupReaching(const Rational &target, const Budget &budget) const
+Integer Column::smallestGroupReaching(const Rational &target, const Budget &budget)
 {
     // The chance never falls as the group grows: double the group until it reaches the target,
     // then bisect.

@@ -80,8 +80,9 @@ public:
     virtual Ball enclose(const Integer &n, slong prec) const;
 
     // Returns the smallest group of at least one person whose probability is at least target
-    // (0 < target < 1). Throws Refusal(TooLarge) where the search would cost too much.
-    virtual Integer smallestGroupReaching(const Rational &target, const Budget &budget) const;
+    // (0 < target < 1), preparing for the sizes it needs. Throws Refusal(TooLarge) where the
+    // search would cost too much, Refusal(Unsupported) where the value is no probability.
+    virtual Integer smallestGroupReaching(const Rational &target, const Budget &budget);
 
 protected:
     // Returns whether the probability for n people is at least target, deciding with balls where
@@ -92,8 +93,9 @@ protected:
 };
 
 // Returns the column that answers request for model. Throws Refusal(Unsupported) for a
-// combination that is not computed: W > 0 with a weighted year or with K > 2 (except for
-// Given), and Everyone with a weighted year, with K > 2 or with W > 0.
+// combination that is not computed: W > 0 with a weighted year, or with K > 2 except for Given;
+// Everyone with K > 2, with W > 0, or in a year of too many different weights (us-births); and
+// Refusal(TooLarge) where no exact form of the answer would fit (K > 2 in 2^64 days).
 std::unique_ptr<Column> makeColumn(const Model &model, const Request &request);
 
 } // namespace calculator

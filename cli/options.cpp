@@ -144,6 +144,8 @@ std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
     optind = 0; // also resets getopt's state, for a second call in one process
     int value;
     while ((value = getopt_long(argc, argv, ":n:m:k:w:q:p:f:", kOptions, nullptr)) != -1) {
+        if (value == '?' && optopt >= WeightsOption)
+            return optionName(optopt) + " takes no value";
         if (value == '?') {
             const std::string unknown =
                 optopt ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]);

@@ -225,6 +225,7 @@ const BadArguments kBadArguments[] = {
     {"option_twice", {"-n", "3", "--people", "4"}, "--people is given more than once"},
     {"value_missing", {"--people"}, "'--people' needs a value"},
     {"short_value_missing", {"-k"}, "'--at-least' needs a value"},
+    {"value_for_a_switch", {"--exact=3"}, "--exact takes no value"},
     {"weights_missing", {"--weights", "/nonexistent/w.csv"}, "'/nonexistent/w.csv'"},
     // Combinations that are not computed or mean nothing.
     {"within_weighted", {"-w", "1", "-m", "quarter"}, "--within is for equally likely days"},
@@ -338,6 +339,14 @@ TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)
 
     const ProgramRun target = runTable({"--at-least=3", "--target", "0.5", "-f", "csv"}, {});
     EXPECT_EQ(target.out, "model,people\r\n365,88\r\nquarter,88\r\n");
+
+    // Diaconis and Mosteller's formula, 13 % too high, with its error beside it.
+    const ProgramRun approximations =
+        runTable({"-n", "23", "-k", "3", "-m", "365", "--approximations", "--digits", "5"}, {});
+    EXPECT_NE(approximations.out.find("people       365   365 ~DM   365 ~DM error\n"
+                                      "23       0.01271   0.01442         0.00171\n"),
+              std::string::npos)
+        << approximations.out;
 
     const ProgramRun exact = runTable({"-n", "3", "-m", "365", "--exact"}, {});
     EXPECT_EQ(exact.out.substr(exact.out.rfind('\n', exact.out.size() - 2) + 1),
