@@ -243,24 +243,33 @@ Table targetTable(const Settings &settings, const Budget &budget)
 void checkCost(const std::vector<ColumnSet> &columns, const Settings &settings,
                const Budget &budget)
 {
-    double total = 0;
+    // A value in balls takes about 25 us plus 0.1 us a bit of precision on this machine, and with
+    // the approximations and their errors beside it about two and a half times that.
+    const double precision = 64 + settings.digits * 10.0 / 3;
+    const double ballMicroseconds = (25 + 0.1 * precision) * (settings.approximations ? 2.5 : 1);
+    double bits = 0;
+    double microseconds = 0;
     for (const ColumnSet &set : columns) {
         set.column->prepare(settings.lastPeople, budget);
         for (Integer n = settings.firstPeople; n <= settings.lastPeople; n = n + 1) {
             const double cost = set.column->exactCost(n);
             const bool byBall =
                 !settings.exact && set.column->canEnclose() && cost > budget.cheapBits;
-            if (!byBall)
-                total += cost;
-            if (!byBall && cost > budget.bits)
+            if (byBall) {
+                microseconds += ballMicroseconds;
+                continue;
+            }
+            bits += cost;
+            if (cost > budget.bits)
                 throw Refusal(Refusal::TooLarge,
                               "the exact value for " + n.toString() + " people in " +
                                   set.model->name + " needs more memory than 1 GiB");
         }
     }
-    if (total > budget.bits * 4)
+    if (bits > budget.bits * 4 || microseconds > 8e6)
         throw Refusal(Refusal::TooLarge,
-                      "so many exact values would take longer than 10 s; ask for fewer rows");
+                      "so many values would take longer than 10 s; ask for "
+                      "fewer rows or digits");
 }
 
 Table valueTable(const Settings &settings, char separator, const Budget &budget)
