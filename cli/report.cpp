@@ -192,8 +192,11 @@ std::string parametersAsJson(const Settings &settings)
     if (settings.target)
         text += "  \"target\": " + jsonString(settings.targetText) + ",\n";
     else
-        text += "  \"digits\": " + std::to_string(settings.digits) +
-            ",\n  \"exact\": " + (settings.exact ? "true" : "false") + ",\n";
+        text += "  \"people\": " +
+            jsonString(settings.firstPeople.toString() + ".." + settings.lastPeople.toString()) +
+            ",\n  \"digits\": " + std::to_string(settings.digits) +
+            ",\n  \"exact\": " + (settings.exact ? "true" : "false") +
+            ",\n  \"approximations\": " + (settings.approximations ? "true" : "false") + ",\n";
     return text;
 }
 

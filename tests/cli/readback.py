@@ -46,6 +46,9 @@ for request in (["-n", "20..25", "-m", "365,quarter,us-births,2^64", "--digits",
             if "/" not in field:
                 Decimal(field)
     check(document["question"] in ("any", "pairs"), f"{request}: {document['question']}")
+    check(document["people"] == request[1] if ".." in request[1] else
+          document["people"] == f"{request[1]}..{request[1]}", f"{request}: {document['people']}")
+    check(document["exact"] == ("--exact" in request), f"{request}: exact {document['exact']}")
     check(document["models"] == [h for h in header[1:] if "~" not in h],
           f"{request}: models {document['models']}")
 
