@@ -302,6 +302,10 @@ Table valueTable(const Settings &settings, char separator, const Budget &budget)
                                                      separator, budget));
             if (!settings.approximations)
                 continue;
+            // The exact value once, where it is cheap; else a ball at each precision tried.
+            std::optional<Rational> exact;
+            if (column.exactCost(n) <= budget.cheapBits || !column.canEnclose())
+                exact = column.exact(n);
             for (const Approximation a : calculator::approximationsFor(settings.request.atLeast)) {
                 const ulong k = settings.request.atLeast;
                 if (!calculator::approximate(a, days[c], k, n, 64)) {
@@ -314,8 +318,8 @@ Table valueTable(const Settings &settings, char separator, const Budget &budget)
                 };
                 const auto error = [&](slong prec) {
                     Ball difference = value(prec);
-                    const Ball exact = column.enclose(n, prec);
-                    arb_sub(difference.get(), difference.get(), exact.get(), prec);
+                    const Ball value = exact ? Ball::of(*exact, prec) : column.enclose(n, prec);
+                    arb_sub(difference.get(), difference.get(), value.get(), prec);
                     return difference;
                 };
                 row.push_back(calculator::formattedValue(value, settings.digits, separator));
