@@ -232,7 +232,7 @@ TEST_P(BruteForce, EveryQuestionEqualsTheCountOfAssignments)
             continue;
         // The smallest group that reaches a target, where it is one of those counted.
         const auto column = calculator::makeColumn(model, request);
-        for (const mpq_class target : {mpq_class(1, 3), mpq_class(1, 2), mpq_class(9, 10)}) {
+        for (const mpq_class &target : {mpq_class(1, 3), mpq_class(1, 2), mpq_class(9, 10)}) {
             for (int people = 1; people <= kMostPeople; ++people) {
                 if (checked.value(counts[std::size_t(people)]) < target)
                     continue;
