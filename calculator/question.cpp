@@ -564,7 +564,7 @@ private:
         std::vector<Ball> terms;
         std::vector<Ball> ratios; // (T - s)/T
         std::size_t started = 0;
-        for (ulong n = 1;; ++n) {
+        for (ulong n = 0;; ++n) {
             if (n % 64 == 0)
                 budget.checkTime();
             for (std::size_t i = 0; i < terms.size(); ++i) {
@@ -573,24 +573,18 @@ private:
                 arb_mul(terms[i].get(), terms[i].get(), ratios[i].get(), prec);
             }
             // Terms start at n = m, where they are factor m! / T^m.
-            for (; started < all.size() && all[started].m <= n; ++started) {
+            for (; started < all.size() && all[started].m == n; ++started) {
                 const Choice &choice = all[started];
                 Ball term = Ball::of(choice.factor * factorial(choice.m));
-                Ball scale = Ball::of(power(m_total, choice.m));
+                const Ball scale = Ball::of(power(m_total, choice.m));
                 arb_div(term.get(), term.get(), scale.get(), prec);
-                // Those of m < n (only m = 0 at n = 1) catch up to n.
-                for (ulong k = choice.m + 1; k <= n; ++k) {
-                    Ball ratio = Ball::of(m_total - choice.s);
-                    arb_div(ratio.get(), ratio.get(), total.get(), prec);
-                    arb_mul_ui(term.get(), term.get(), k, prec);
-                    arb_div_ui(term.get(), term.get(), k - choice.m, prec);
-                    arb_mul(term.get(), term.get(), ratio.get(), prec);
-                }
                 Ball ratio = Ball::of(m_total - choice.s);
                 arb_div(ratio.get(), ratio.get(), total.get(), prec);
                 terms.push_back(std::move(term));
                 ratios.push_back(std::move(ratio));
             }
+            if (n == 0)
+                continue; // an empty group is no answer
             Ball sum;
             for (const Ball &term : terms)
                 arb_add(sum.get(), sum.get(), term.get(), prec);
