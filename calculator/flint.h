@@ -51,6 +51,8 @@ public:
     ulong toUnsigned() const { return fmpz_get_ui(m_value); }
     // Returns the number of bits of the absolute value (0 for zero).
     ulong bits() const { return fmpz_bits(m_value); }
+    // Returns the nearest double, for estimates of cost; beyond its range, infinity.
+    double toDouble() const { return fmpz_get_d(m_value); }
 
     friend int compare(const Integer &a, const Integer &b) { return fmpz_cmp(a.get(), b.get()); }
     friend bool operator==(const Integer &a, const Integer &b) { return compare(a, b) == 0; }

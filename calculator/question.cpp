@@ -9,11 +9,6 @@ namespace calculator {
 
 namespace {
 
-double toDouble(const Integer &value)
-{
-    return fmpz_get_d(value.get());
-}
-
 double log2Of(const Integer &value)
 {
     return std::max(1.0, double(value.bits()));
@@ -84,7 +79,7 @@ public:
 
     double exactCost(const Integer &n) const override
     {
-        return certainValue(n) ? 1 : toDouble(n) * log2Of(m_days);
+        return certainValue(n) ? 1 : n.toDouble() * log2Of(m_days);
     }
 
     Rational exact(const Integer &n) const override
@@ -166,9 +161,9 @@ public:
     double exactCost(const Integer &n) const override
     {
         double cost = 0;
-        const double terms = std::min(double(m_atLeast - 1), toDouble(n) + 1);
+        const double terms = std::min(double(m_atLeast - 1), n.toDouble() + 1);
         for (const Reach &reach : m_reaches)
-            cost += toDouble(n) * log2Of(reach.outOf) * terms;
+            cost += n.toDouble() * log2Of(reach.outOf) * terms;
         return cost;
     }
 
@@ -333,9 +328,9 @@ public:
         const Integer needed = std::min(largest, most);
         if (needed <= m_prepared)
             return;
-        const double length = toDouble(needed) + 1;
+        const double length = needed.toDouble() + 1;
         // Multiplying polynomials takes several times the room of the product.
-        if (needed.bits() > 40 || length * coefficientBits(toDouble(needed)) > budget.bits / 8)
+        if (needed.bits() > 40 || length * coefficientBits(needed.toDouble()) > budget.bits / 8)
             throw Refusal(Refusal::TooLarge,
                           "at least " + std::to_string(m_atLeast) +
                               " sharing among so many people needs more memory than 1 GiB");
@@ -379,7 +374,7 @@ public:
     {
         if (n >= *certainAt())
             return 1;
-        return toDouble(n) * (log2Of(m_total) + log2Of(n)) + coefficientBits(toDouble(n));
+        return n.toDouble() * (log2Of(m_total) + log2Of(n)) + coefficientBits(n.toDouble());
     }
 
     Rational exact(const Integer &n) const override
@@ -483,8 +478,8 @@ public:
     double exactCost(const Integer &n) const override
     {
         const double terms =
-            std::min(termCount(m_groups), std::pow(toDouble(n) + 1, double(m_groups.size())));
-        return terms * (toDouble(n) + 1) * log2Of(m_total);
+            std::min(termCount(m_groups), std::pow(n.toDouble() + 1, double(m_groups.size())));
+        return terms * (n.toDouble() + 1) * log2Of(m_total);
     }
 
     Rational exact(const Integer &n) const override
@@ -510,7 +505,7 @@ public:
         // alone, about n e^(-n/D), falls to -ln(target), the target is reached: that bounds the
         // scan before it starts.
         const double d = m_dayCount;
-        const double t = toDouble(target.numerator()) / toDouble(target.denominator());
+        const double t = target.numerator().toDouble() / target.denominator().toDouble();
         double n = std::max(2.0, d);
         for (int i = 0; i < 100; ++i)
             n = std::max(d, d * std::log(n / -std::log(t)));
@@ -602,6 +597,14 @@ private:
     Integer m_total;
     double m_dayCount = 0;
 };
+
+// Returns how many of d days lie at most W days from a given one, around the year: 2W + 1, or
+// all d where they overlap.
+Integer daysWithinReach(const Integer &days, ulong within)
+{
+    const Integer reach = fromUnsigned(2 * within + 1);
+    return reach > days ? days : reach;
+}
 
 } // namespace
 
@@ -695,11 +698,7 @@ std::unique_ptr<Column> makeColumn(const Model &model, const Request &request)
                           "--within is for equally likely days, not for " + model.name);
         std::vector<Reach> reaches;
         if (model.equallyLikely()) {
-            // Within W days of the given birthday lie 2W + 1 of the d days, or all of them.
-            Integer reachable = fromUnsigned(2 * w + 1);
-            if (reachable > model.days)
-                reachable = model.days;
-            reaches.push_back({one(), reachable, model.days});
+            reaches.push_back({one(), daysWithinReach(model.days, w), model.days});
         } else {
             for (const DayGroup &group : model.groups) {
                 Integer groupWeight = group.weight * fromUnsigned(group.days);
@@ -733,10 +732,7 @@ std::unique_ptr<Column> makeColumn(const Model &model, const Request &request)
                           "--at-least 2");
         Rational chance; // that K given people share a birthday (or two lie within W days)
         if (model.equallyLikely() && w > 0) {
-            Integer reachable = fromUnsigned(2 * w + 1);
-            if (reachable > model.days)
-                reachable = model.days;
-            chance = Rational(reachable, model.days);
+            chance = Rational(daysWithinReach(model.days, w), model.days);
         } else if (model.equallyLikely()) {
             chance = Rational(Integer(1), power(model.days, k - 1));
         } else {

@@ -19,11 +19,6 @@ using calculator::Refusal;
 
 namespace {
 
-double toDouble(const Integer &value)
-{
-    return fmpz_get_d(value.get());
-}
-
 // A table of strings: the header, then the rows; an absent value prints as "n/a", an empty CSV
 // field or null.
 struct Table
@@ -338,7 +333,7 @@ std::string report(const Settings &settings, char separator)
 {
     Budget budget;
     // Many rows share the budget: beyond a few exact values, balls are quicker.
-    const double rows = toDouble(settings.lastPeople - settings.firstPeople) + 1;
+    const double rows = (settings.lastPeople - settings.firstPeople).toDouble() + 1;
     budget.cheapBits = std::min(calculator::kCheapExactBits, double(1 << 30) / rows);
     const char point = settings.format == Format::Text ? separator : '.';
     const Table table =
