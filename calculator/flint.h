@@ -4,7 +4,12 @@
 // initialises, each destructor clears, copies copy and moves swap. The C functions are then
 // called on get(), so no logic pairs an init with a clear by hand.
 
+// FLINT 3 holds Arb among its own headers; FLINT 2 left it to a library of its own.
+#if __has_include(<flint/arb.h>)
+#include <flint/arb.h>
+#else
 #include <arb.h>
+#endif
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>

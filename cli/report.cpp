@@ -4,6 +4,7 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>

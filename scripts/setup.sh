@@ -6,37 +6,55 @@ project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-$project_root/build}
 
 # Installs the packages of scripts/debian-packages, and any named as arguments, that are not
-# installed yet: as root with apt-get, otherwise through sudo. Where neither works, prints the
-# command to run and exits 1.
+# installed yet: as root with apt-get, otherwise through sudo. A name that ends in '?' is wanted
+# only where the release offers it. Where neither root nor sudo works, prints the command to run
+# and exits 1.
 install_missing_packages() {
-    local wanted=() missing=() package
-    mapfile -t wanted < <(sed -e 's/#.*//' -e '/^[[:space:]]*$/d' "$project_root/scripts/debian-packages")
+    local wanted=() missing=() optional=() package
+    mapfile -t wanted < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' -e '/^$/d' "$project_root/scripts/debian-packages")
     wanted+=("$@")
     for package in "${wanted[@]}"; do
-        if [ "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" != installed ]; then
-            missing+=("$package")
+        if [ "$(dpkg-query -W -f='${db:Status-Status}' "${package%\?}" 2>/dev/null)" != installed ]; then
+            if [[ $package == *\? ]]; then
+                optional+=("${package%\?}")
+            else
+                missing+=("$package")
+            fi
         fi
     done
-    [ ${#missing[@]} -eq 0 ] && return 0
+    # With nothing else to install, the package lists at hand tell whether the release offers
+    # the optional ones; otherwise they are looked up again once the lists are fresh.
+    [ ${#missing[@]} -eq 0 ] && mapfile -t optional < <(offered "${optional[@]}")
+    [ ${#missing[@]} -eq 0 ] && [ ${#optional[@]} -eq 0 ] && return 0
 
-    local command=(apt-get install -y --no-install-recommends "${missing[@]}")
-    local advice="  apt-get update && DEBIAN_FRONTEND=noninteractive ${command[*]}"
     local as_root=()
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
-            echo "Missing packages: ${missing[*]}. As root, run:" >&2
-            echo "$advice" >&2
+            echo "Missing packages: ${missing[*]} ${optional[*]}. As root, run:" >&2
+            echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]} ${optional[*]}" >&2
             exit 1
         fi
         as_root=(sudo)
     fi
+    "${as_root[@]}" apt-get update || true
+    mapfile -t optional < <(offered "${optional[@]}")
+    missing+=("${optional[@]}")
+    local command=(apt-get install -y --no-install-recommends "${missing[@]}")
     echo "Installing: ${missing[*]}"
-    if ! "${as_root[@]}" apt-get update ||
-        ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"; then
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"; then
         echo "Could not install the missing packages. As root, run:" >&2
-        echo "$advice" >&2
+        echo "  apt-get update && DEBIAN_FRONTEND=noninteractive ${command[*]}" >&2
         exit 1
     fi
+}
+
+# Prints, one a line, those of the named packages that the package lists offer for installing.
+offered() {
+    local package
+    for package in "$@"; do
+        apt-cache policy "$package" 2>/dev/null | grep -q '^ *Candidate: [^(]' && echo "$package"
+    done
+    return 0
 }
 
 # Configures the build folder with Ninja; the arguments go to CMake.
