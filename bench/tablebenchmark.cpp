@@ -9,8 +9,12 @@ namespace {
 void computeRows(benchmark::State &state)
 {
     for (auto _ : state) {
-        birthday::ComputeSharedBirthdayRows(
-            [](const birthday::TSharedBirthdayRow &row) { benchmark::DoNotOptimize(row); });
+        birthday::ComputeSharedBirthdayRows([](const birthday::TSharedBirthdayRow &row) {
+            // A copy the optimiser must assume is read: DoNotOptimize of a const value is
+            // deprecated, since it lets the compiler drop work it can see through.
+            birthday::TSharedBirthdayRow seen = row;
+            benchmark::DoNotOptimize(seen);
+        });
     }
     state.SetItemsProcessed(state.iterations() * birthday::kRowCount);
 }

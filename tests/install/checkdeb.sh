@@ -5,10 +5,27 @@
 # by root, with programs executable and everything else read-only, and that lintian finds no
 # error and no warning in it.
 #
-# Usage: checkdeb.sh BUILD_DIR EXPECTED_FILES WORK_DIR VERSION
+# Usage: checkdeb.sh BUILD_DIR EXPECTED_FILES WORK_DIR VERSION PROGRAM...
 set -euo pipefail
 build_dir=$1 expected_files=$2 work_dir=$3 version=$4
+shift 4
+programs=("$@")
 . "$(dirname "$0")/checks.sh"
+
+# Prints the packages, without their architecture, that hold the shared libraries which the
+# given program names as needed, one a line, as the dynamic loader finds them here; for a
+# library it cannot place, a line that names it, which no Depends holds.
+linked_packages() {
+    local needed library path owner
+    needed=$(readelf --dynamic --wide "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+    for library in $needed; do
+        path=$(ldd "$1" | awk -v name="$library" '$1 == name { print $3 }')
+        # A merged /usr has each library under two names, only one of them in dpkg's list.
+        owner=$({ [ -n "$path" ] && { dpkg -S "$path" || dpkg -S "$(realpath "$path")" ||
+            dpkg -S "${path#/usr}"; }; } 2>/dev/null | sed -n '1s/[:,].*//p')
+        echo "${owner:-unplaced-$library}"
+    done
+}
 
 rm -rf "$work_dir"
 mkdir -p "$work_dir"
@@ -28,11 +45,12 @@ field() { dpkg-deb --field "$package" "$1"; }
 [[ "$(field Homepage)" =~ ^https?:// ]] || fail "Homepage is '$(field Homepage)'"
 [ -n "$(field Description | sed -n 2p)" ] || fail "Description has no long text"
 
-# The shared libraries the programs link, found by dpkg-shlibdeps, and the four packages that
-# no library names.
+# The packages that hold the shared libraries the programs link on this release, and the four
+# packages that no library names.
 depends=$(field Depends | tr -d ' ' | tr ',' '\n' | sed 's/(.*//')
-for needed in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libflint17 libflint-arb2 \
-    qt6-qpa-plugins qt6-wayland fonts-liberation xdg-utils; do
+linked=$(for program in "${programs[@]}"; do linked_packages "$program"; done | sort -u)
+[ -n "$linked" ] || fail "no package holds the libraries that ${programs[*]} link"
+for needed in $linked qt6-qpa-plugins qt6-wayland fonts-liberation xdg-utils; do
     grep -q -x "$needed" <<<"$depends" || fail "Depends lacks $needed: $(field Depends)"
 done
 
