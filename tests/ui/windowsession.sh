@@ -62,7 +62,22 @@ wayland)
         tail -n 20 "$work/weston.log"
         exit $skipped
     fi
-    env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland "$@"
+    # Qt 6.4's Wayland client (Debian 12) races with itself when a window is hidden while its
+    # frame callback is being handled on Qt's own event thread: it destroys the callback's proxy
+    # twice, and libwayland aborts in wl_proxy_unref (seen about once in 50 runs on a loaded
+    # machine, from QWaylandWindow::reset under QWidget::hide). That abort, and only that one,
+    # earns the program a second run.
+    status=0
+    env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-test QT_QPA_PLATFORM=wayland \
+        "$@" 2>&1 | tee "$work/run.log" || status=${PIPESTATUS[0]}
+    if [ "$status" -ne 0 ] &&
+        grep -q "wl_proxy_unref: Assertion \`proxy->refcount > 0' failed" "$work/run.log"; then
+        echo "Qt's Wayland client aborted in wl_proxy_unref; running the program once more"
+        env -u DISPLAY XDG_RUNTIME_DIR="$work" WAYLAND_DISPLAY=wayland-test \
+            QT_QPA_PLATFORM=wayland "$@"
+    else
+        exit "$status"
+    fi
     ;;
 *)
     echo "usage: $0 x11|wayland PROGRAM [ARGUMENT...]" >&2
