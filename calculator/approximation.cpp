@@ -46,7 +46,7 @@ std::optional<Ball> approximate(Approximation approximation, const Rational &day
     switch (approximation) {
     case Approximation::PairCount:
     case Approximation::Square: {
-        Ball other = approximation == Approximation::Square ? people : Ball::of(n - 1);
+        Ball other = approximation == Approximation::Square ? people : Ball::of(n - Integer(1));
         arb_mul(exponent.get(), people.get(), other.get(), prec);
         arb_div(exponent.get(), exponent.get(), d.get(), prec);
         arb_mul_2exp_si(exponent.get(), exponent.get(), -1);

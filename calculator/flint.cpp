@@ -1,6 +1,8 @@
 #include "flint.h"
 
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 
 namespace calculator {
 
@@ -12,11 +14,41 @@ std::string takeString(char *text)
     return text;
 }
 
+[[noreturn]] void throwFlintError()
+{
+    throw std::runtime_error("the arithmetic library failed (out of memory)");
+}
+
 } // namespace
+
+void throwOnFlintAbort()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { flint_set_abort(throwFlintError); });
+}
 
 std::string Integer::toString() const
 {
-    return takeString(fmpz_get_str(nullptr, 10, m_value));
+    return takeString(fmpz_get_str(nullptr, 10, get()));
+}
+
+ulong Integer::toUnsigned() const
+{
+    if (!fitsUnsigned())
+        throw std::range_error(toString() + " does not fit a machine word");
+    return fmpz_get_ui(get());
+}
+
+Rational::Rational(const Integer &numerator, const Integer &denominator)
+{
+    if (fmpz_is_zero(denominator.get()))
+        throw std::domain_error(numerator.toString() + "/0 is no number");
+    fmpq_set_fmpz_frac(get(), numerator.get(), denominator.get());
+}
+
+Rational::Rational(const Integer &value)
+{
+    fmpz_set(fmpq_numref(get()), value.get());
 }
 
 Integer operator+(const Integer &a, const Integer &b)
@@ -43,20 +75,20 @@ Integer operator*(const Integer &a, const Integer &b)
 Integer Rational::numerator() const
 {
     Integer result;
-    fmpz_set(result.get(), fmpq_numref(m_value));
+    fmpz_set(result.get(), fmpq_numref(get()));
     return result;
 }
 
 Integer Rational::denominator() const
 {
     Integer result;
-    fmpz_set(result.get(), fmpq_denref(m_value));
+    fmpz_set(result.get(), fmpq_denref(get()));
     return result;
 }
 
 std::string Rational::toString() const
 {
-    if (fmpz_is_one(fmpq_denref(m_value)))
+    if (fmpz_is_one(fmpq_denref(get())))
         return numerator().toString();
     return numerator().toString() + '/' + denominator().toString();
 }
@@ -85,7 +117,7 @@ Ball Ball::of(const Rational &value, slong prec)
 Integer IntegerPolynomial::coefficient(slong degree) const
 {
     Integer result;
-    fmpz_poly_get_coeff_fmpz(result.get(), m_value, degree);
+    fmpz_poly_get_coeff_fmpz(result.get(), get(), degree);
     return result;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Owning wrappers for the FLINT and Arb types the calculator computes with: each constructor
-// initialises, each destructor clears, copies copy and moves swap. The C functions are then
-// called on get(), so no logic pairs an init with a clear by hand.
+// Owning wrappers for the FLINT and Arb types the calculator computes with, made from one
+// template: each constructor initialises, each destructor clears, copies copy and moves swap.
+// The C functions are then called on get(), so no logic pairs an init with a clear by hand.
 
 // FLINT 3 holds Arb among its own headers; FLINT 2 left it to a library of its own.
 #if __has_include(<flint/arb.h>)
@@ -14,50 +14,101 @@
 #include <flint/fmpz.h>
 #include <flint/fmpz_poly.h>
 
+#include <concepts>
 #include <string>
-#include <string_view>
-#include <utility>
+#include <type_traits>
 
 namespace calculator {
 
-// A whole number of any size.
-class Integer
+// The C type behind each wrapper, with its init, clear, set and swap functions.
+struct IntegerTraits
+{
+    using Value = fmpz;
+    static void init(fmpz *x) { fmpz_init(x); }
+    static void clear(fmpz *x) { fmpz_clear(x); }
+    static void set(fmpz *x, const fmpz *y) { fmpz_set(x, y); }
+    static void swap(fmpz *x, fmpz *y) { fmpz_swap(x, y); }
+};
+struct RationalTraits
+{
+    using Value = fmpq;
+    static void init(fmpq *x) { fmpq_init(x); }
+    static void clear(fmpq *x) { fmpq_clear(x); }
+    static void set(fmpq *x, const fmpq *y) { fmpq_set(x, y); }
+    static void swap(fmpq *x, fmpq *y) { fmpq_swap(x, y); }
+};
+struct BallTraits
+{
+    using Value = arb_struct;
+    static void init(arb_struct *x) { arb_init(x); }
+    static void clear(arb_struct *x) { arb_clear(x); }
+    static void set(arb_struct *x, const arb_struct *y) { arb_set(x, y); }
+    static void swap(arb_struct *x, arb_struct *y) { arb_swap(x, y); }
+};
+struct PolynomialTraits
+{
+    using Value = fmpz_poly_struct;
+    static void init(fmpz_poly_struct *x) { fmpz_poly_init(x); }
+    static void clear(fmpz_poly_struct *x) { fmpz_poly_clear(x); }
+    static void set(fmpz_poly_struct *x, const fmpz_poly_struct *y) { fmpz_poly_set(x, y); }
+    static void swap(fmpz_poly_struct *x, fmpz_poly_struct *y) { fmpz_poly_swap(x, y); }
+};
+
+// Owns one FLINT or Arb value: constructed initialised (to zero), copied by value, moved by swap.
+template<typename Traits> class Owned
 {
 public:
-    Integer() { fmpz_init(m_value); }
-    Integer(slong value) { fmpz_init_set_si(m_value, value); }
-    static Integer fromUnsigned(ulong value)
+    using Value = typename Traits::Value;
+
+    Owned() { Traits::init(&m_value); }
+    Owned(const Owned &other)
     {
-        Integer result;
-        fmpz_set_ui(result.get(), value);
-        return result;
+        Traits::init(&m_value);
+        Traits::set(&m_value, &other.m_value);
     }
-    Integer(const Integer &other) { fmpz_init_set(m_value, other.m_value); }
-    Integer(Integer &&other) noexcept
+    Owned(Owned &&other) noexcept
     {
-        fmpz_init(m_value);
-        fmpz_swap(m_value, other.m_value);
+        Traits::init(&m_value);
+        Traits::swap(&m_value, &other.m_value);
     }
-    Integer &operator=(Integer other) noexcept
+    Owned &operator=(Owned other) noexcept
     {
-        fmpz_swap(m_value, other.m_value);
+        Traits::swap(&m_value, &other.m_value);
         return *this;
     }
-    ~Integer() { fmpz_clear(m_value); }
+    ~Owned() { Traits::clear(&m_value); }
 
-    fmpz *get() { return m_value; }
-    const fmpz *get() const { return m_value; }
+    Value *get() { return &m_value; }
+    const Value *get() const { return &m_value; }
+
+private:
+    Value m_value;
+};
+
+// A whole number of any size.
+class Integer : public Owned<IntegerTraits>
+{
+public:
+    Integer() = default;
+    template<std::integral T> explicit Integer(T value)
+    {
+        if constexpr (std::is_signed_v<T>)
+            fmpz_set_si(get(), slong(value));
+        else
+            fmpz_set_ui(get(), ulong(value));
+    }
 
     // Returns the value in decimal, with a leading '-' when negative.
     std::string toString() const;
     // Returns whether the value fits an unsigned machine word.
-    bool fitsUnsigned() const { return fmpz_sgn(m_value) >= 0 && fmpz_abs_fits_ui(m_value); }
-    // Returns the value as an unsigned machine word; only for values that fit one.
-    ulong toUnsigned() const { return fmpz_get_ui(m_value); }
+    bool fitsUnsigned() const { return fmpz_sgn(get()) >= 0 && fmpz_abs_fits_ui(get()); }
+    // Returns the value as an unsigned machine word. Throws std::range_error where it does not
+    // fit one.
+    ulong toUnsigned() const;
     // Returns the number of bits of the absolute value (0 for zero).
-    ulong bits() const { return fmpz_bits(m_value); }
+    ulong bits() const { return fmpz_bits(get()); }
     // Returns the nearest double, for estimates of cost; beyond its range, infinity.
-    double toDouble() const { return fmpz_get_d(m_value); }
+    double toDouble() const { return fmpz_get_d(get()); }
 
     friend int compare(const Integer &a, const Integer &b) { return fmpz_cmp(a.get(), b.get()); }
     friend bool operator==(const Integer &a, const Integer &b) { return compare(a, b) == 0; }
@@ -68,45 +119,17 @@ public:
     friend Integer operator+(const Integer &a, const Integer &b);
     friend Integer operator-(const Integer &a, const Integer &b);
     friend Integer operator*(const Integer &a, const Integer &b);
-
-private:
-    fmpz_t m_value;
 };
 
 // A fraction of whole numbers, always in lowest terms with a positive denominator.
-class Rational
+class Rational : public Owned<RationalTraits>
 {
 public:
-    Rational() { fmpq_init(m_value); }
-    Rational(const Integer &numerator, const Integer &denominator)
-    {
-        fmpq_init(m_value);
-        fmpq_set_fmpz_frac(m_value, numerator.get(), denominator.get());
-    }
-    Rational(const Integer &value)
-    {
-        fmpq_init(m_value);
-        fmpq_set_fmpz_frac(m_value, value.get(), Integer(1).get());
-    }
-    Rational(const Rational &other)
-    {
-        fmpq_init(m_value);
-        fmpq_set(m_value, other.m_value);
-    }
-    Rational(Rational &&other) noexcept
-    {
-        fmpq_init(m_value);
-        fmpq_swap(m_value, other.m_value);
-    }
-    Rational &operator=(Rational other) noexcept
-    {
-        fmpq_swap(m_value, other.m_value);
-        return *this;
-    }
-    ~Rational() { fmpq_clear(m_value); }
-
-    fmpq *get() { return m_value; }
-    const fmpq *get() const { return m_value; }
+    Rational() = default;
+    // Returns numerator / denominator in lowest terms. Throws std::domain_error for a zero
+    // denominator.
+    Rational(const Integer &numerator, const Integer &denominator);
+    explicit Rational(const Integer &value);
 
     Integer numerator() const;
     Integer denominator() const;
@@ -119,75 +142,29 @@ public:
         return fmpq_equal(a.get(), b.get());
     }
     friend Rational operator-(const Rational &a, const Rational &b);
-
-private:
-    fmpq_t m_value;
 };
 
 // A real number known to lie in a ball: a midpoint and a radius, both exact binary numbers.
-class Ball
+class Ball : public Owned<BallTraits>
 {
 public:
-    Ball() { arb_init(m_value); }
-    Ball(const Ball &other)
-    {
-        arb_init(m_value);
-        arb_set(m_value, other.m_value);
-    }
-    Ball(Ball &&other) noexcept
-    {
-        arb_init(m_value);
-        arb_swap(m_value, other.m_value);
-    }
-    Ball &operator=(Ball other) noexcept
-    {
-        arb_swap(m_value, other.m_value);
-        return *this;
-    }
-    ~Ball() { arb_clear(m_value); }
-
     // Returns the ball holding exactly the given number, or the smallest at prec bits around it.
     static Ball of(const Integer &value);
     static Ball of(const Rational &value, slong prec);
-
-    arb_struct *get() { return m_value; }
-    const arb_struct *get() const { return m_value; }
-
-private:
-    arb_t m_value;
 };
 
 // A polynomial with whole-number coefficients.
-class IntegerPolynomial
+class IntegerPolynomial : public Owned<PolynomialTraits>
 {
 public:
-    IntegerPolynomial() { fmpz_poly_init(m_value); }
-    IntegerPolynomial(const IntegerPolynomial &other)
-    {
-        fmpz_poly_init(m_value);
-        fmpz_poly_set(m_value, other.m_value);
-    }
-    IntegerPolynomial(IntegerPolynomial &&other) noexcept
-    {
-        fmpz_poly_init(m_value);
-        fmpz_poly_swap(m_value, other.m_value);
-    }
-    IntegerPolynomial &operator=(IntegerPolynomial other) noexcept
-    {
-        fmpz_poly_swap(m_value, other.m_value);
-        return *this;
-    }
-    ~IntegerPolynomial() { fmpz_poly_clear(m_value); }
-
-    fmpz_poly_struct *get() { return m_value; }
-    const fmpz_poly_struct *get() const { return m_value; }
-
     // Returns the coefficient of x^degree (0 beyond the polynomial's length).
     Integer coefficient(slong degree) const;
-
-private:
-    fmpz_poly_t m_value;
 };
+
+// Makes FLINT's fatal errors (an allocation that fails, a division by zero) throw
+// std::runtime_error instead of ending the process, once for the whole process. What FLINT was
+// computing then is abandoned, its memory not given back.
+void throwOnFlintAbort();
 
 // Returns base^exponent.
 Integer power(const Integer &base, ulong exponent);

@@ -47,7 +47,7 @@ Model weightedModel(std::string name, const std::vector<std::uint64_t> &counts)
     Model model;
     model.name = std::move(name);
     for (const auto &[weight, days] : byWeight)
-        model.groups.push_back({Integer::fromUnsigned(weight), days});
+        model.groups.push_back({Integer(weight), days});
     return model;
 }
 
@@ -99,12 +99,12 @@ std::variant<Model, std::string> parseModel(std::string_view entry)
         auto parsed = parseWeights(usBirthCounts(), "us-births");
         return std::get<Model>(std::move(parsed));
     }
-    const Integer most = power(2, 256);
+    const Integer most = power(Integer(2), 256);
     if (entry.starts_with("2^")) {
         const auto exponent = parseCount(entry.substr(2), 256);
         if (!exponent || entry.size() > 5 || entry.substr(2).starts_with('0'))
             return allowed;
-        return equalDays(std::string(entry), power(2, *exponent));
+        return equalDays(std::string(entry), power(Integer(2), *exponent));
     }
     if (entry.empty() || entry.size() > 78 || entry.front() == '0' ||
         !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))

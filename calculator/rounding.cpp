@@ -19,12 +19,7 @@ std::string withDecimals(const Integer &q, int digits, char separator)
 
 Integer powerOfTen(int digits)
 {
-    return power(10, ulong(digits));
-}
-
-slong startingPrecision(int digits)
-{
-    return 64 + slong(digits) * 10 / 3;
+    return power(Integer(10), ulong(digits));
 }
 
 } // namespace
@@ -62,38 +57,6 @@ std::optional<std::string> roundedDecimal(const Ball &x, int digits, char separa
     if (!arb_get_unique_fmpz(q.get(), floor.get()) || arb_contains_fmpz(shifted.get(), q.get()))
         return std::nullopt;
     return withDecimals(q, digits, separator);
-}
-
-std::string formattedValue(const Column &column, const Integer &n, int digits, bool exact,
-                           char separator, const Budget &budget)
-{
-    const double cost = column.exactCost(n);
-    const auto exactly = [&] {
-        if (cost > budget.bits)
-            throw Refusal(Refusal::TooLarge,
-                          "the exact value for " + n.toString() +
-                              " people needs more memory than 1 GiB");
-        return column.exact(n);
-    };
-    if (exact)
-        return exactly().toString();
-    if (cost <= budget.cheapBits || !column.canEnclose())
-        return roundedDecimal(exactly(), digits, separator);
-    for (slong prec = startingPrecision(digits); prec <= kMostPrecision; prec *= 2) {
-        if (const auto text = roundedDecimal(column.enclose(n, prec), digits, separator))
-            return *text;
-        budget.checkTime();
-    }
-    return roundedDecimal(exactly(), digits, separator);
-}
-
-std::string formattedValue(const std::function<Ball(slong)> &value, int digits, char separator)
-{
-    for (slong prec = startingPrecision(digits); prec <= kMostPrecision; prec *= 2) {
-        if (const auto text = roundedDecimal(value(prec), digits, separator))
-            return *text;
-    }
-    throw Refusal(Refusal::TooLarge, "an approximation could not be rounded");
 }
 
 } // namespace calculator

@@ -2,6 +2,7 @@
 
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
+#include "messages.h"
 #include "options.h"
 #include "report.h"
 #include "sharedbirthdaytable.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -25,10 +27,11 @@ constexpr std::string_view kUsage =
     "year in which February 29 counts as a quarter of a day. The options ask other\n"
     "birthday questions. Every digit printed is the exact value correctly rounded\n"
     "(a tie to the even digit). Text takes the decimal separator of the locale\n"
-    "(LC_ALL, LC_NUMERIC, LANG); CSV and JSON always use '.'.\n"
+    "(LC_ALL, LC_NUMERIC, LANG); CSV and JSON always use '.', and numbers given to\n"
+    "the options are written with '.' in every locale.\n"
     "\n"
     "  -n, --people N|A..B   group sizes from 0 to 10^18 (default 2..100), at most\n"
-    "                        100000 rows\n"
+    "                        100000 rows; a number may be written as a power, 10^6\n"
     "  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
     "                          N or 2^B   N equally likely days, 1 to 2^256\n"
     "                          quarter    365 days, February 29 at 1/4 of a day\n"
@@ -38,22 +41,26 @@ constexpr std::string_view kUsage =
     "                        month,day,count lines, or one count a line\n"
     "  -k, --at-least K      K or more share a day, 2 to 1000000 (default 2)\n"
     "  -w, --within W        birthdays at most W days apart count as shared, across\n"
-    "                        the year's end too (default 0; equally likely days)\n"
+    "                        the year's end too (default 0); for equally likely\n"
+    "                        days, with -k 2 only except for -q given\n"
     "  -q, --question Q      any       some K share (the default)\n"
     "                        given     at least K-1 share the birthday of one given\n"
     "                                  person outside the group\n"
     "                        everyone  no one has a birthday of their own\n"
     "                        pairs     the expected number of pairs (groups of K)\n"
     "                                  that share: a number, not a probability\n"
-    "  -p, --target P        instead of a table, the smallest group whose chance is\n"
-    "                        at least P (0 < P < 1, as 0.5 or 1/3), for each column\n"
+    "  -p, --target P        instead of a table, the smallest group of one person or\n"
+    "                        more whose chance is at least P (0 < P < 1, as 0.5 or\n"
+    "                        1/3), for each column; not with -n, --digits, --exact,\n"
+    "                        --approximations or -q pairs\n"
     "      --digits D        decimals to print, 1 to 1000 (default 6)\n"
-    "      --exact           print exact fractions in lowest terms instead\n"
+    "      --exact           print exact fractions in lowest terms instead (not\n"
+    "                        with --digits)\n"
     "      --approximations  beside each column of --question any, the usual\n"
     "                        approximations and their error: 1-e^(-n(n-1)/2d) and\n"
     "                        1-e^(-n^2/2d) for K = 2, Diaconis and Mosteller's\n"
     "                        formula (DM) for K >= 3; d is 1/sum(p^2) for weighted\n"
-    "                        days\n"
+    "                        days; -q any without -w only, and not with --exact\n"
     "  -f, --format F        text, csv or json (default text)\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
@@ -106,15 +113,20 @@ int main(int argc, char *argv[])
     const char separator = birthday::decimalSeparatorFromEnvironment();
     if (settings.classic)
         return finish(birthday::tableText(separator));
-    std::string text;
     try {
-        text = report(settings, separator);
+        const calculator::Table table =
+            calculator::evaluate(settings.request, {}, {}, pointFor(settings, separator));
+        return finish(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
-        std::fprintf(stderr, "%s: %s\n", kProgram, refusal.what());
-        return refusal.kind() == calculator::Refusal::Unsupported ? 2 : 1;
+        const std::string advice =
+            refusal.isCapacity() ? "" : "; try '" + std::string(kProgram) + " --help'";
+        std::fprintf(stderr, "%s: %s%s\n", kProgram, describe(refusal).c_str(), advice.c_str());
+        return refusal.isCapacity() ? 1 : 2;
     } catch (const std::bad_alloc &) {
         std::fprintf(stderr, "%s: the request needs more memory than there is\n", kProgram);
         return 1;
+    } catch (const std::exception &error) {
+        std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
+        return 1;
     }
-    return finish(text);
 }

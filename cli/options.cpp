@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "messages.h"
 #include "terminalquote.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 #include <fstream>
 #include <getopt.h>
 #include <map>
-#include <sstream>
+#include <optional>
 
 using calculator::Integer;
 using calculator::Model;
@@ -17,8 +18,20 @@ using calculator::Rational;
 
 namespace {
 
-// Weights files larger than this are refused unread: 100,000 lines of "12,31,<19 digits>".
+// Weights files larger than this are refused after reading no more than one byte past it:
+// 100,000 lines of "12,31,<19 digits>".
 constexpr std::streamsize kMostWeightBytes = 4 << 20;
+
+constexpr struct
+{
+    std::string_view name;
+    Question question;
+} kQuestions[] = {
+    {"any", Question::Any},
+    {"given", Question::Given},
+    {"everyone", Question::Everyone},
+    {"pairs", Question::Pairs},
+};
 
 enum LongOnly {
     WeightsOption = 256,
@@ -55,19 +68,37 @@ std::string optionName(int value)
     return "-" + std::string(1, char(value));
 }
 
+// What the options give before they are checked together.
+struct Given
+{
+    std::string modelList = "365,quarter";
+    std::optional<std::string> weightsPath;
+    bool digits = false;
+    bool people = false;
+};
+
 bool allDigits(std::string_view text)
 {
     return !text.empty() &&
         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A whole number of plain digits no larger than most, else nullopt.
+// A whole number no larger than most: plain digits, or a power B^E written so (10^18).
 std::optional<Integer> wholeNumber(std::string_view text, const Integer &most)
 {
-    if (!allDigits(text) || text.size() > 80)
+    const std::size_t caret = text.find('^');
+    const std::string_view base = text.substr(0, caret);
+    const std::string_view exponent =
+        caret == std::string_view::npos ? std::string_view("1") : text.substr(caret + 1);
+    if (!allDigits(base) || !allDigits(exponent) || base.size() > 80 || exponent.size() > 4)
         return std::nullopt;
     Integer value;
-    fmpz_set_str(value.get(), std::string(text).c_str(), 10);
+    fmpz_set_str(value.get(), std::string(base).c_str(), 10);
+    const ulong power = std::stoul(std::string(exponent));
+    // A base of 2 or more to a power beyond the bits of the bound is surely too large.
+    if (value > Integer(1) && power > most.bits())
+        return std::nullopt;
+    fmpz_pow_ui(value.get(), value.get(), power);
     if (value > most)
         return std::nullopt;
     return value;
@@ -77,10 +108,12 @@ std::optional<Integer> wholeNumber(std::string_view text, const Integer &most)
 std::optional<Rational> probability(std::string_view text)
 {
     Rational value;
+    const Integer most = calculator::power(Integer(10), 1000);
     if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
-        const Integer most = calculator::power(10, 1000);
-        const auto p = wholeNumber(text.substr(0, slash), most);
-        const auto q = wholeNumber(text.substr(slash + 1), most);
+        const auto p = allDigits(text.substr(0, slash)) ? wholeNumber(text.substr(0, slash), most)
+                                                        : std::nullopt;
+        const auto q = allDigits(text.substr(slash + 1)) ? wholeNumber(text.substr(slash + 1), most)
+                                                         : std::nullopt;
         if (!p || !q || fmpz_is_zero(q->get()))
             return std::nullopt;
         value = Rational(*p, *q);
@@ -92,54 +125,224 @@ std::optional<Rational> probability(std::string_view text)
         if ((!whole.empty() && !allDigits(whole)) || (!decimals.empty() && !allDigits(decimals)) ||
             (whole.empty() && decimals.empty()) || decimals.size() > 1000 || whole.size() > 80)
             return std::nullopt;
-        const std::string digits = std::string(whole) + std::string(decimals);
         Integer numerator;
-        fmpz_set_str(numerator.get(), digits.c_str(), 10);
-        value = Rational(numerator, calculator::power(10, decimals.size()));
+        fmpz_set_str(numerator.get(), (std::string(whole) + std::string(decimals)).c_str(), 10);
+        value = Rational(numerator, calculator::power(Integer(10), decimals.size()));
     }
     if (fmpq_sgn(value.get()) <= 0 || compare(value, Rational(Integer(1))) >= 0)
         return std::nullopt;
     return value;
 }
 
+// Each option's value, read into the settings; an error says what the value should be.
+using Error = std::optional<std::string>;
+
+Error parsePeople(std::string_view argument, Settings &settings)
+{
+    const Integer most(calculator::kMostPeople);
+    const std::size_t dots = argument.find("..");
+    const auto first = wholeNumber(argument.substr(0, dots), most);
+    const auto last =
+        dots == std::string_view::npos ? first : wholeNumber(argument.substr(dots + 2), most);
+    if (!first || !last)
+        return "is not a group size N or range A..B of whole numbers from 0 to 10^18";
+    if (*last < *first)
+        return "ends before it starts";
+    if (*last - *first >= Integer(calculator::Limits().rows))
+        return "is longer than " + std::to_string(calculator::Limits().rows) + " rows";
+    settings.request.firstPeople = *first;
+    settings.request.lastPeople = *last;
+    return std::nullopt;
+}
+
+Error parseCount(std::string_view argument, ulong least, ulong most, const std::string &allowed,
+                 ulong &value)
+{
+    const auto number = wholeNumber(argument, Integer(most));
+    if (!number || *number < Integer(least))
+        return allowed;
+    value = number->toUnsigned();
+    return std::nullopt;
+}
+
+Error parseQuestion(std::string_view argument, Settings &settings)
+{
+    for (const auto &entry : kQuestions) {
+        if (entry.name == argument) {
+            settings.request.question = entry.question;
+            return std::nullopt;
+        }
+    }
+    return "is not any, given, everyone or pairs";
+}
+
+Error parseTarget(std::string_view argument, Settings &settings)
+{
+    const auto target = probability(argument);
+    if (!target)
+        return "is not a probability above 0 and below 1 (such as 0.5 or 1/3)";
+    settings.request.target = *target;
+    settings.targetText = argument;
+    return std::nullopt;
+}
+
+Error parseFormat(std::string_view argument, Settings &settings)
+{
+    static const std::map<std::string_view, Format> formats {
+        {"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
+    const auto found = formats.find(argument);
+    if (found == formats.end())
+        return "is not text, csv or json";
+    settings.format = found->second;
+    return std::nullopt;
+}
+
+// Reads one option's value into the settings.
+Error parseOption(int value, std::string_view argument, Settings &settings, Given &given)
+{
+    calculator::Request &request = settings.request;
+    ulong digits = 0;
+    switch (value) {
+    case 'n':
+        given.people = true;
+        return parsePeople(argument, settings);
+    case 'm':
+        given.modelList = argument;
+        return std::nullopt;
+    case WeightsOption:
+        given.weightsPath = std::string(argument);
+        return std::nullopt;
+    case 'k':
+        return parseCount(argument, 2, calculator::kMostAtLeast,
+                          "is not a whole number from 2 to 1000000", request.atLeast);
+    case 'w':
+        return parseCount(argument, 0, calculator::kMostWithin,
+                          "is not a whole number of days from 0 to 10^18", request.within);
+    case 'q':
+        return parseQuestion(argument, settings);
+    case 'p':
+        return parseTarget(argument, settings);
+    case DigitsOption:
+        given.digits = true;
+        if (auto error = parseCount(argument, 1, ulong(calculator::kMostDigits),
+                                    "is not a whole number from 1 to 1000", digits))
+            return error;
+        request.digits = int(digits);
+        return std::nullopt;
+    case ExactOption:
+        request.exact = true;
+        return std::nullopt;
+    case ApproximationsOption:
+        request.approximations = true;
+        return std::nullopt;
+    case 'f':
+        return parseFormat(argument, settings);
+    case HelpOption:
+        settings.help = true;
+        return std::nullopt;
+    case VersionOption:
+        settings.version = true;
+        return std::nullopt;
+    }
+    return "is not an option";
+}
+
 std::optional<std::string> readFile(const std::string &path, std::string &error)
 {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
-        error = std::strerror(errno);
+        error = std::string(": ") + std::strerror(errno);
         return std::nullopt;
     }
     std::string text(std::size_t(kMostWeightBytes) + 1, '\0');
     file.read(text.data(), kMostWeightBytes + 1);
     if (file.bad()) {
-        error = "cannot be read";
+        error = " cannot be read";
         return std::nullopt;
     }
     text.resize(std::size_t(file.gcount()));
     if (text.size() > std::size_t(kMostWeightBytes)) {
-        error = "is larger than 4 MiB";
+        error = " is larger than 4 MiB";
         return std::nullopt;
     }
     return text;
 }
 
+// Reads the models of the list, in its order, then the weights file.
+Error readModels(const Given &given, Settings &settings)
+{
+    const auto bad = [](std::string_view value, const std::string &allowed) {
+        return "--model: " + terminalQuoted(value) + " " + allowed;
+    };
+    std::vector<Model> &models = settings.request.models;
+    std::string_view rest = given.modelList;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::string_view entry = rest.substr(0, comma);
+        auto model = calculator::parseModel(entry);
+        if (auto *why = std::get_if<std::string>(&model))
+            return bad(entry, "is not known: " + *why);
+        models.push_back(std::get<Model>(std::move(model)));
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (given.weightsPath) {
+        const std::string file = "--weights: " + terminalQuoted(*given.weightsPath);
+        std::string error;
+        const auto text = readFile(*given.weightsPath, error);
+        if (!text)
+            return file + error;
+        auto model = calculator::parseWeights(*text, "weights");
+        if (const auto *wrong = std::get_if<calculator::WeightsError>(&model))
+            return file + weightsErrorText(*wrong);
+        models.push_back(std::get<Model>(std::move(model)));
+    }
+    for (std::size_t i = 0; i < models.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (models[i].name == models[j].name)
+                return bad(models[i].name, "is named twice");
+        }
+    }
+    return std::nullopt;
+}
+
+// The combinations that only the command line can tell apart; the calculator checks the rest.
+Error checkCombinations(const Settings &settings, const Given &given)
+{
+    const calculator::Request &request = settings.request;
+    if (request.target && request.question == Question::Pairs)
+        return describe(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
+    if (request.target && given.people)
+        return "--target finds the group size itself: leave out --people";
+    if (request.target && given.digits)
+        return describe(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
+    if (request.exact && given.digits)
+        return "--exact gives fractions, not digits: leave out --digits";
+    try {
+        calculator::check(request);
+    } catch (const calculator::Refusal &refusal) {
+        return describe(refusal);
+    }
+    return std::nullopt;
+}
+
 } // namespace
+
+std::string_view questionName(Question question)
+{
+    for (const auto &entry : kQuestions) {
+        if (entry.question == question)
+            return entry.name;
+    }
+    return {};
+}
 
 std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
 {
     Settings settings;
+    Given given;
     std::map<int, int> seen;
-    std::string modelList = "365,quarter";
-    std::optional<std::string> weightsPath;
-    bool digitsGiven = false;
-    bool peopleGiven = false;
-    const Integer mostPeople = calculator::power(10, 18);
-
-    const auto bad = [](const std::string &option, std::string_view value,
-                        const std::string &allowed) {
-        return option + ": " + terminalQuoted(value) + " " + allowed;
-    };
-
     opterr = 0;
     optind = 0; // also resets getopt's state, for a second call in one process
     int value;
@@ -161,157 +364,16 @@ std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
         if (value != HelpOption && value != VersionOption)
             settings.classic = false;
         const std::string_view argument = optarg ? optarg : "";
-        switch (value) {
-        case 'n': {
-            peopleGiven = true;
-            const std::size_t dots = argument.find("..");
-            const auto first = wholeNumber(argument.substr(0, dots), mostPeople);
-            const auto last = dots == std::string_view::npos
-                ? first
-                : wholeNumber(argument.substr(dots + 2), mostPeople);
-            const std::string allowed =
-                "is not a group size N or range A..B of whole numbers from 0 to 10^18";
-            if (!first || !last)
-                return bad(option, argument, allowed);
-            if (*last < *first)
-                return bad(option, argument, "ends before it starts");
-            if (*last - *first >= Integer::fromUnsigned(kMostRows))
-                return bad(option, argument, "is longer than 100000 rows");
-            settings.firstPeople = *first;
-            settings.lastPeople = *last;
-            break;
-        }
-        case 'm':
-            modelList = argument;
-            break;
-        case WeightsOption:
-            weightsPath = std::string(argument);
-            break;
-        case 'k':
-        case 'w': {
-            const bool k = value == 'k';
-            const auto number = wholeNumber(argument, k ? Integer(1000000) : mostPeople);
-            if (!number || (k && *number < 2))
-                return bad(option, argument,
-                           k ? "is not a whole number from 2 to 1000000"
-                             : "is not a whole number of days from 0 to 10^18");
-            (k ? settings.request.atLeast : settings.request.within) = number->toUnsigned();
-            break;
-        }
-        case 'q': {
-            static const std::map<std::string_view, Question> questions {
-                {"any", Question::Any},
-                {"given", Question::Given},
-                {"everyone", Question::Everyone},
-                {"pairs", Question::Pairs},
-            };
-            const auto found = questions.find(argument);
-            if (found == questions.end())
-                return bad(option, argument, "is not any, given, everyone or pairs");
-            settings.request.question = found->second;
-            break;
-        }
-        case 'p': {
-            const auto target = probability(argument);
-            if (!target)
-                return bad(option, argument,
-                           "is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
-            settings.target = *target;
-            settings.targetText = argument;
-            break;
-        }
-        case DigitsOption: {
-            const auto digits = wholeNumber(argument, Integer(1000));
-            if (!digits || *digits < 1)
-                return bad(option, argument, "is not a whole number from 1 to 1000");
-            settings.digits = int(digits->toUnsigned());
-            digitsGiven = true;
-            break;
-        }
-        case ExactOption:
-            settings.exact = true;
-            break;
-        case ApproximationsOption:
-            settings.approximations = true;
-            break;
-        case 'f':
-            if (argument == "text")
-                settings.format = Format::Text;
-            else if (argument == "csv")
-                settings.format = Format::Csv;
-            else if (argument == "json")
-                settings.format = Format::Json;
-            else
-                return bad(option, argument, "is not text, csv or json");
-            break;
-        case HelpOption:
-            settings.help = true;
-            break;
-        case VersionOption:
-            settings.version = true;
-            break;
-        }
+        if (const Error error = parseOption(value, argument, settings, given))
+            return option + ": " + terminalQuoted(argument) + " " + *error;
     }
     if (optind < argc)
         return "unrecognised argument " + terminalQuoted(argv[optind]);
     if (settings.help || settings.version)
         return settings;
-
-    // The columns, in the order given, then the weights file.
-    std::string_view rest = modelList;
-    while (true) {
-        const std::size_t comma = rest.find(',');
-        const std::string_view entry = rest.substr(0, comma);
-        auto model = calculator::parseModel(entry);
-        if (auto *why = std::get_if<std::string>(&model))
-            return bad("--model", entry, "is not known: " + *why);
-        settings.models.push_back(std::get<Model>(std::move(model)));
-        if (comma == std::string_view::npos)
-            break;
-        rest.remove_prefix(comma + 1);
-    }
-    if (weightsPath) {
-        std::string error;
-        const auto text = readFile(*weightsPath, error);
-        if (!text)
-            return "--weights: " + terminalQuoted(*weightsPath) + " " + error;
-        auto model = calculator::parseWeights(*text, "weights");
-        if (const auto *wrong = std::get_if<calculator::WeightsError>(&model)) {
-            const std::string where =
-                wrong->line ? " line " + std::to_string(wrong->line) + " " : " ";
-            return "--weights: " + terminalQuoted(*weightsPath) + where + wrong->what;
-        }
-        settings.models.push_back(std::get<Model>(std::move(model)));
-    }
-    for (std::size_t i = 0; i < settings.models.size(); ++i) {
-        for (std::size_t j = 0; j < i; ++j) {
-            if (settings.models[i].name == settings.models[j].name)
-                return bad("--model", settings.models[i].name, "is named twice");
-        }
-    }
-
-    // Combinations that mean nothing.
-    const bool pairs = settings.request.question == Question::Pairs;
-    if (settings.target && pairs)
-        return "--target is for probabilities; --question pairs gives an expected number";
-    if (settings.target && peopleGiven)
-        return "--target finds the group size itself: leave out --people";
-    if (settings.target && (settings.exact || digitsGiven || settings.approximations))
-        return "--target gives a group size: leave out --exact, --digits and --approximations";
-    if (settings.exact && digitsGiven)
-        return "--exact gives fractions, not digits: leave out --digits";
-    if (settings.approximations &&
-        (settings.request.question != Question::Any || settings.request.within > 0))
-        return "--approximations is for --question any without --within";
-    if (settings.approximations && settings.exact)
-        return "--approximations are not fractions: leave out --exact";
-    for (const Model &model : settings.models) {
-        try {
-            calculator::makeColumn(model, settings.request);
-        } catch (const calculator::Refusal &refusal) {
-            if (refusal.kind() == calculator::Refusal::Unsupported)
-                return refusal.what();
-        }
-    }
+    if (const Error error = readModels(given, settings))
+        return *error;
+    if (const Error error = checkCombinations(settings, given))
+        return *error;
     return settings;
 }

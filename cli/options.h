@@ -2,14 +2,11 @@
 
 // What the command line asks for, checked in full before any work starts.
 
-#include "flint.h"
-#include "model.h"
-#include "question.h"
+#include "calculator.h"
 
-#include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
-#include <vector>
 
 enum class Format { Text, Csv, Json };
 
@@ -20,20 +17,14 @@ struct Settings
     // No option that changes the output was given: the classic table, as it always was.
     bool classic = true;
 
-    calculator::Integer firstPeople {2};
-    calculator::Integer lastPeople {100};
-    std::vector<calculator::Model> models;
     calculator::Request request;
-    std::optional<calculator::Rational> target;
-    std::string targetText;
-    int digits = 6;
-    bool exact = false;
-    bool approximations = false;
+    std::string targetText; // the target as it was written
     Format format = Format::Text;
 };
-
-inline constexpr ulong kMostRows = 100000;
 
 // Returns the settings the arguments (without the program's name) ask for, or the one line that
 // says which argument is wrong and what it allows. Reads the file that --weights names.
 std::variant<Settings, std::string> parseArguments(int argc, char *argv[]);
+
+// Returns the name a question has on the command line: any, given, everyone or pairs.
+std::string_view questionName(calculator::Question question);

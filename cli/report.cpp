@@ -1,32 +1,20 @@
 #include "report.h"
 
-#include "approximation.h"
-#include "rounding.h"
-
 #include <algorithm>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
-using calculator::Approximation;
-using calculator::Ball;
-using calculator::Budget;
-using calculator::Column;
-using calculator::Integer;
 using calculator::Question;
-using calculator::Rational;
-using calculator::Refusal;
+using calculator::Table;
 
 namespace {
 
-// A table of strings: the header, then the rows; an absent value prints as "n/a", an empty CSV
-// field or null.
-struct Table
+// "1 day" or "W days".
+std::string days(ulong count)
 {
-    std::vector<std::string> header;
-    std::vector<std::vector<std::optional<std::string>>> rows;
-};
+    return std::to_string(count) + (count == 1 ? " day" : " days");
+}
 
 std::string sharing(const calculator::Request &request)
 {
@@ -34,16 +22,15 @@ std::string sharing(const calculator::Request &request)
     switch (request.question) {
     case Question::Any:
         if (request.within > 0)
-            return "two of n people have birthdays at most " + std::to_string(request.within) +
-                (request.within == 1 ? " day" : " days") + " apart";
+            return "two of n people have birthdays at most " + days(request.within) + " apart";
         return "at least " + k + " of n people share a birthday";
     case Question::Given: {
         const std::string someone = request.atLeast == 2
             ? "someone among n people has"
             : "at least " + std::to_string(request.atLeast - 1) + " of n people have";
         if (request.within > 0)
-            return someone + " a birthday at most " + std::to_string(request.within) +
-                " days from that of one given person outside the group";
+            return someone + " a birthday at most " + days(request.within) +
+                " from that of one given person outside the group";
         return someone + " the birthday of one given person outside the group";
     }
     case Question::Everyone:
@@ -54,36 +41,24 @@ std::string sharing(const calculator::Request &request)
     return {};
 }
 
-std::string caption(const Settings &settings)
+// The caption of text output; the target in it with the figures' decimal separator.
+std::string caption(const Settings &settings, char separator)
 {
     const calculator::Request &request = settings.request;
     if (request.question == Question::Pairs) {
         const std::string what =
             request.atLeast == 2 ? "pairs" : "groups of " + std::to_string(request.atLeast);
         return "Expected number of " + what + " among n people " +
-            (request.within > 0
-                 ? "whose birthdays are at most " + std::to_string(request.within) + " days apart"
-                 : "who share a birthday");
+            (request.within > 0 ? "whose birthdays are at most " + days(request.within) + " apart"
+                                : "who share a birthday");
     }
-    if (settings.target)
+    if (request.target) {
+        std::string target = settings.targetText;
+        std::replace(target.begin(), target.end(), '.', separator);
         return "Smallest n for which the probability that " + sharing(request) + " is at least " +
-            settings.targetText;
-    return "Probability that " + sharing(request);
-}
-
-std::string questionName(Question question)
-{
-    switch (question) {
-    case Question::Any:
-        return "any";
-    case Question::Given:
-        return "given";
-    case Question::Everyone:
-        return "everyone";
-    case Question::Pairs:
-        return "pairs";
+            target;
     }
-    return {};
+    return "Probability that " + sharing(request);
 }
 
 std::string csvField(const std::string &text)
@@ -179,27 +154,29 @@ std::string asCsv(const Table &table)
 
 std::string parametersAsJson(const Settings &settings)
 {
-    std::string text = "{\n  \"question\": " + jsonString(questionName(settings.request.question)) +
-        ",\n  \"at_least\": " + std::to_string(settings.request.atLeast) +
-        ",\n  \"within\": " + std::to_string(settings.request.within) + ",\n  \"models\": [";
-    for (std::size_t i = 0; i < settings.models.size(); ++i)
-        text += (i ? ", " : "") + jsonString(settings.models[i].name);
+    const calculator::Request &request = settings.request;
+    std::string text =
+        "{\n  \"question\": " + jsonString(std::string(questionName(request.question))) +
+        ",\n  \"at_least\": " + std::to_string(request.atLeast) +
+        ",\n  \"within\": " + std::to_string(request.within) + ",\n  \"models\": [";
+    for (std::size_t i = 0; i < request.models.size(); ++i)
+        text += (i ? ", " : "") + jsonString(request.models[i].name);
     text += "],\n";
-    if (settings.target)
+    if (request.target)
         text += "  \"target\": " + jsonString(settings.targetText) + ",\n";
     else
         text += "  \"people\": " +
-            jsonString(settings.firstPeople.toString() + ".." + settings.lastPeople.toString()) +
-            ",\n  \"digits\": " + std::to_string(settings.digits) +
-            ",\n  \"exact\": " + (settings.exact ? "true" : "false") +
-            ",\n  \"approximations\": " + (settings.approximations ? "true" : "false") + ",\n";
+            jsonString(request.firstPeople.toString() + ".." + request.lastPeople.toString()) +
+            ",\n  \"digits\": " + std::to_string(request.digits) +
+            ",\n  \"exact\": " + (request.exact ? "true" : "false") +
+            ",\n  \"approximations\": " + (request.approximations ? "true" : "false") + ",\n";
     return text;
 }
 
 std::string asJson(const Table &table, const Settings &settings)
 {
     std::string text = parametersAsJson(settings);
-    text += settings.target ? "  \"results\": [" : "  \"rows\": [";
+    text += settings.request.target ? "  \"results\": [" : "  \"rows\": [";
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
         text += r ? ",\n    {" : "\n    {";
         const auto &row = table.rows[r];
@@ -213,139 +190,22 @@ std::string asJson(const Table &table, const Settings &settings)
     return text;
 }
 
-struct ColumnSet
-{
-    const calculator::Model *model;
-    std::unique_ptr<Column> column;
-};
-
-std::vector<ColumnSet> columnsFor(const Settings &settings)
-{
-    std::vector<ColumnSet> columns;
-    for (const calculator::Model &model : settings.models)
-        columns.push_back({&model, calculator::makeColumn(model, settings.request)});
-    return columns;
-}
-
-Table targetTable(const Settings &settings, const Budget &budget)
-{
-    Table table;
-    table.header = {"model", "people"};
-    for (const ColumnSet &set : columnsFor(settings)) {
-        const Integer n = set.column->smallestGroupReaching(*settings.target, budget);
-        table.rows.push_back({set.model->name, n.toString()});
-    }
-    return table;
-}
-
-// Refuses, before any work, rows whose values would cost more than the budget allows.
-void checkCost(const std::vector<ColumnSet> &columns, const Settings &settings,
-               const Budget &budget)
-{
-    // A value in balls takes about 25 us plus 0.1 us a bit of precision on this machine, and with
-    // the approximations and their errors beside it about two and a half times that.
-    const double precision = 64 + settings.digits * 10.0 / 3;
-    const double ballMicroseconds = (25 + 0.1 * precision) * (settings.approximations ? 2.5 : 1);
-    double bits = 0;
-    double microseconds = 0;
-    for (const ColumnSet &set : columns) {
-        set.column->prepare(settings.lastPeople, budget);
-        for (Integer n = settings.firstPeople; n <= settings.lastPeople; n = n + 1) {
-            const double cost = set.column->exactCost(n);
-            const bool byBall =
-                !settings.exact && set.column->canEnclose() && cost > budget.cheapBits;
-            if (byBall) {
-                microseconds += ballMicroseconds;
-                continue;
-            }
-            bits += cost;
-            if (cost > budget.bits)
-                throw Refusal(Refusal::TooLarge,
-                              "the exact value for " + n.toString() + " people in " +
-                                  set.model->name + " needs more memory than 1 GiB");
-        }
-    }
-    if (bits > budget.bits * 4 || microseconds > 8e6)
-        throw Refusal(Refusal::TooLarge,
-                      "so many values would take longer than 10 s; ask for "
-                      "fewer rows or digits");
-}
-
-Table valueTable(const Settings &settings, char separator, const Budget &budget)
-{
-    const std::vector<ColumnSet> columns = columnsFor(settings);
-    checkCost(columns, settings, budget);
-    Table table;
-    table.header.push_back("people");
-    for (const ColumnSet &set : columns) {
-        table.header.push_back(set.model->name);
-        if (settings.approximations) {
-            for (const Approximation a : calculator::approximationsFor(settings.request.atLeast)) {
-                const std::string name = set.model->name + " ~" + calculator::approximationName(a);
-                table.header.push_back(name);
-                table.header.push_back(name + " error");
-            }
-        }
-    }
-    std::vector<Rational> days;
-    for (const ColumnSet &set : columns)
-        days.push_back(calculator::effectiveDays(*set.model));
-    for (Integer n = settings.firstPeople; n <= settings.lastPeople; n = n + 1) {
-        std::vector<std::optional<std::string>> row {n.toString()};
-        for (std::size_t c = 0; c < columns.size(); ++c) {
-            const Column &column = *columns[c].column;
-            row.push_back(calculator::formattedValue(column, n, settings.digits, settings.exact,
-                                                     separator, budget));
-            if (!settings.approximations)
-                continue;
-            // The exact value once, where it is cheap; else a ball at each precision tried.
-            std::optional<Rational> exact;
-            if (column.exactCost(n) <= budget.cheapBits || !column.canEnclose())
-                exact = column.exact(n);
-            for (const Approximation a : calculator::approximationsFor(settings.request.atLeast)) {
-                const ulong k = settings.request.atLeast;
-                if (!calculator::approximate(a, days[c], k, n, 64)) {
-                    row.push_back(std::nullopt);
-                    row.push_back(std::nullopt);
-                    continue;
-                }
-                const auto value = [&](slong prec) {
-                    return *calculator::approximate(a, days[c], k, n, prec);
-                };
-                const auto error = [&](slong prec) {
-                    Ball difference = value(prec);
-                    const Ball value = exact ? Ball::of(*exact, prec) : column.enclose(n, prec);
-                    arb_sub(difference.get(), difference.get(), value.get(), prec);
-                    return difference;
-                };
-                row.push_back(calculator::formattedValue(value, settings.digits, separator));
-                row.push_back(calculator::formattedValue(error, settings.digits, separator));
-            }
-        }
-        table.rows.push_back(std::move(row));
-        budget.checkTime();
-    }
-    return table;
-}
-
 } // namespace
 
-std::string report(const Settings &settings, char separator)
+std::string report(const Settings &settings, const Table &table, char separator)
 {
-    Budget budget;
-    // Many rows share the budget: beyond a few exact values, balls are quicker.
-    const double rows = (settings.lastPeople - settings.firstPeople).toDouble() + 1;
-    budget.cheapBits = std::min(calculator::kCheapExactBits, double(1 << 30) / rows);
-    const char point = settings.format == Format::Text ? separator : '.';
-    const Table table =
-        settings.target ? targetTable(settings, budget) : valueTable(settings, point, budget);
     switch (settings.format) {
     case Format::Text:
-        return asText(table, caption(settings));
+        return asText(table, caption(settings, separator));
     case Format::Csv:
         return asCsv(table);
     case Format::Json:
         return asJson(table, settings);
     }
     return {};
+}
+
+char pointFor(const Settings &settings, char separator)
+{
+    return settings.format == Format::Text ? separator : '.';
 }

@@ -1,12 +1,14 @@
 #pragma once
 
-// The calculator's answer to the settings, written out as text, CSV or JSON.
+// The calculator's answer written out as text (with a caption), CSV or JSON.
 
 #include "options.h"
 
 #include <string>
 
-// Returns the whole output for settings (which ask for more than the classic table), with
-// separator as the decimal separator of text output. Throws calculator::Refusal(TooLarge) before
-// any work where the request would take more time or memory than allowed.
-std::string report(const Settings &settings, char separator);
+// Returns the whole output for settings, which ask for more than the classic table, and the
+// table the calculator answered them with; separator is the decimal separator of the text.
+std::string report(const Settings &settings, const calculator::Table &table, char separator);
+
+// Returns the decimal separator the values are written with: the locale's in text, else '.'.
+char pointFor(const Settings &settings, char separator);

@@ -2,7 +2,7 @@
 // birthdays to the group is enumerated and weighed, and the calculator's exact fraction must
 // equal the total, its balls must hold it.
 
-#include "question.h"
+#include "columns.h"
 
 #include <gmpxx.h>
 #include <gtest/gtest.h>
@@ -15,9 +15,16 @@
 using calculator::Integer;
 using calculator::Model;
 using calculator::Question;
-using calculator::Request;
 
 namespace {
+
+// A question as the tests name it: which, K and W.
+struct Request
+{
+    Question question = Question::Any;
+    ulong atLeast = 2;
+    ulong within = 0;
+};
 
 struct Year
 {
@@ -154,7 +161,8 @@ void expectValue(const Model &model, const Request &request, int people, const m
     SCOPED_TRACE("K = " + std::to_string(request.atLeast) +
                  ", W = " + std::to_string(request.within) + ", question " +
                  std::to_string(int(request.question)));
-    const auto column = calculator::makeColumn(model, request);
+    const auto column =
+        calculator::makeColumn(model, request.question, request.atLeast, request.within);
     const calculator::Budget budget;
     const Integer n(people);
     column->prepare(n, budget);
@@ -231,7 +239,8 @@ TEST_P(BruteForce, EveryQuestionEqualsTheCountOfAssignments)
         if (request.question == Question::Pairs)
             continue;
         // The smallest group that reaches a target, where it is one of those counted.
-        const auto column = calculator::makeColumn(model, request);
+        const auto column =
+            calculator::makeColumn(model, request.question, request.atLeast, request.within);
         for (const mpq_class &target : {mpq_class(1, 3), mpq_class(1, 2), mpq_class(9, 10)}) {
             for (int people = 1; people <= kMostPeople; ++people) {
                 if (checked.value(counts[std::size_t(people)]) < target)

@@ -1,7 +1,7 @@
 // Published facts of the birthday problem, and the rounding every printed digit goes through.
 
 #include "approximation.h"
-#include "question.h"
+#include "calculator.h"
 #include "rounding.h"
 #include "sharedbirthdaytable.h"
 
@@ -24,29 +24,44 @@ Rational fraction(slong p, slong q)
     return Rational(Integer(p), Integer(q));
 }
 
-std::string valueAt(const std::string &year, const Request &request, slong people, int digits)
+// A question as the tests name it: which, K and W.
+struct Asked
 {
-    const auto column = makeColumn(model(year), request);
-    const Budget budget;
-    column->prepare(Integer(people), budget);
-    return formattedValue(*column, Integer(people), digits, false, '.', budget);
+    Question question = Question::Any;
+    ulong atLeast = 2;
+    ulong within = 0;
+};
+
+Request requestFor(const std::string &year, const Asked &asked)
+{
+    Request request;
+    request.question = asked.question;
+    request.atLeast = asked.atLeast;
+    request.within = asked.within;
+    request.models = {model(year)};
+    return request;
+}
+
+std::string valueAt(const std::string &year, const Asked &asked, slong people, int digits)
+{
+    Request request = requestFor(year, asked);
+    request.firstPeople = request.lastPeople = Integer(people);
+    request.digits = digits;
+    return *evaluate(request).rows.at(0).at(1);
 }
 
 TEST(Facts, TheClassicColumnsAreTheTable)
 {
-    const Request classic;
-    const Budget budget;
-    const auto noLeap = makeColumn(model("365"), classic);
-    const auto leap = makeColumn(model("quarter"), classic);
-    leap->prepare(Integer(100), budget);
-    birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &row) {
-        const Integer n(row.people);
-        const std::string expected = birthday::FormatSharedBirthdayRow(row, '.');
-        const std::string line = std::string(4 - std::to_string(row.people).size(), ' ') +
-            std::to_string(row.people) + "      " +
-            formattedValue(*noLeap, n, 6, false, '.', budget) + "    " +
-            formattedValue(*leap, n, 6, false, '.', budget);
-        EXPECT_EQ(line, expected);
+    Request classic = requestFor("365", {});
+    classic.models.push_back(model("quarter"));
+    const Table table = evaluate(classic);
+    ASSERT_EQ(table.rows.size(), 99U);
+    std::size_t row = 0;
+    birthday::ComputeSharedBirthdayRows([&](const birthday::TSharedBirthdayRow &expected) {
+        const auto &cells = table.rows[row++];
+        const std::string line = std::string(4 - cells[0]->size(), ' ') + *cells[0] + "      " +
+            *cells[1] + "    " + *cells[2];
+        EXPECT_EQ(line, birthday::FormatSharedBirthdayRow(expected, '.'));
     });
 }
 
@@ -54,7 +69,7 @@ struct TargetFact
 {
     const char *name;
     const char *year;
-    Request request;
+    Asked asked;
     Rational target;
     slong people;
 };
@@ -70,9 +85,11 @@ class TargetFacts : public testing::TestWithParam<TargetFact>
 TEST_P(TargetFacts, SmallestGroupIsThePublishedOne)
 {
     const TargetFact &fact = GetParam();
-    const auto column = makeColumn(model(fact.year), fact.request);
-    EXPECT_EQ(column->smallestGroupReaching(fact.target, Budget()).toString(),
-              std::to_string(fact.people));
+    Request request = requestFor(fact.year, fact.asked);
+    request.target = fact.target;
+    const Table table = evaluate(request);
+    EXPECT_EQ(table.header, (std::vector<std::string> {"model", "people"}));
+    EXPECT_EQ(*table.rows.at(0).at(1), std::to_string(fact.people));
 }
 
 const TargetFact kTargetFacts[] = {
@@ -93,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Published, TargetFacts, testing::ValuesIn(kTargetFacts)
 
 TEST(Facts, ValuesAreThePublishedOnes)
 {
-    const Request two;
+    const Asked two;
     EXPECT_EQ(valueAt("us-births", two, 23, 9), "0.507929186");
     EXPECT_EQ(valueAt("us-births", two, 22, 9), "0.476310149");
     EXPECT_EQ(valueAt("us-births", two, 30, 9), "0.706957556");
@@ -112,11 +129,8 @@ TEST(Facts, DiaconisAndMostellersFormulaGivesItsPublishedValues)
 {
     const Rational days(Integer(365));
     const auto at = [&](slong n) {
-        return formattedValue(
-            [&](slong prec) {
-                return *approximate(Approximation::DiaconisMosteller, days, 3, Integer(n), prec);
-            },
-            7, '.');
+        return roundedDecimal(
+            *approximate(Approximation::DiaconisMosteller, days, 3, Integer(n), 256), 7);
     };
     EXPECT_EQ(at(23), "0.0144154");
     EXPECT_EQ(at(88), "0.5097590");
@@ -169,15 +183,26 @@ TEST(Rounding, AWideBallDecidesNothing)
 
 TEST(Refusals, WhatCannotBeComputedIsRefusedUpFront)
 {
-    const Budget budget;
+    const auto refusal = [](const Request &request) {
+        try {
+            evaluate(request);
+        } catch (const Refusal &refusal) {
+            return std::optional(refusal.code());
+        }
+        return std::optional<Refusal::Code>();
+    };
+    using Code = Refusal::Code;
     // K = 3 in 2^64 days has no exact form of a size that fits.
-    EXPECT_THROW(makeColumn(model("2^64"), {Question::Any, 3, 0}), Refusal);
-    const auto exact = makeColumn(model("2^64"), {});
-    EXPECT_GT(exact->exactCost(Integer(5000000000)), budget.bits);
-    EXPECT_THROW(makeColumn(model("quarter"), {Question::Any, 2, 1}), Refusal);
-    EXPECT_THROW(makeColumn(model("us-births"), {Question::Everyone, 2, 0}), Refusal);
-    const auto pairs = makeColumn(model("365"), {Question::Pairs, 2, 0});
-    EXPECT_THROW(pairs->smallestGroupReaching(fraction(1, 2), budget), Refusal);
+    EXPECT_EQ(refusal(requestFor("2^64", {Question::Any, 3, 0})), Code::TooMuchMemory);
+    Request exact = requestFor("2^64", {});
+    exact.exact = true;
+    exact.firstPeople = exact.lastPeople = Integer(5000000000);
+    EXPECT_EQ(refusal(exact), Code::TooMuchMemory);
+    EXPECT_EQ(refusal(requestFor("quarter", {Question::Any, 2, 1})), Code::WithinNeedsEqualDays);
+    EXPECT_EQ(refusal(requestFor("us-births", {Question::Everyone, 2, 0})), Code::TooManyTerms);
+    Request pairs = requestFor("365", {Question::Pairs, 2, 0});
+    pairs.target = fraction(1, 2);
+    EXPECT_EQ(refusal(pairs), Code::TargetNeedsProbability);
 }
 
 } // namespace

@@ -231,7 +231,6 @@ const BadArguments kBadArguments[] = {
     {"within_weighted", {"-w", "1", "-m", "quarter"}, "--within is for equally likely days"},
     {"within_three_sharing", {"-w", "1", "-k", "3", "-m", "365"}, "--within"},
     {"everyone_three_sharing", {"-q", "everyone", "-k", "3"}, "--question everyone"},
-    {"everyone_us_births", {"-q", "everyone", "-m", "us-births"}, "--question everyone"},
     {"pairs_target", {"-q", "pairs", "-p", "0.5"}, "--target is for probabilities"},
     {"target_and_people", {"-p", "0.5", "-n", "23"}, "leave out --people"},
     {"target_and_digits", {"-p", "0.5", "--digits", "3"}, "leave out --exact, --digits"},
@@ -286,7 +285,7 @@ const BadWeights kBadWeights[] = {
     {"too_large", "5\n10000000000000000000\n", "line 2 has no whole-number count"},
     {"all_zero", "0\n0\n", "has only zero counts"},
     {"empty", "", "holds no counts"},
-    {"too_many_lines", manyLines(100001), "line 100001 more than 100000 days"},
+    {"too_many_lines", manyLines(100001), "line 100001: more than 100000 days"},
     {"not_a_date", "month,day,births\n2,30,5\n", "line 2 does not start with a date"},
     {"date_repeated", "month,day,births\n1,1,5\n1,1,6\n", "line 3 repeats a date"},
     {"field_missing", "month,day,births\n1,5\n", "line 2 is not month,day,count"},
@@ -316,6 +315,8 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"--exact", "-m", "2^64", "-n", "5000000000"},
         {"-q", "everyone", "-p", "0.5", "-m", "1000000"},
         {"-k", "1000", "-m", "100000000", "-n", "1000000"},
+        // Everyone sharing in a year of hundreds of different weights of day.
+        {"-q", "everyone", "-m", "us-births"},
     };
     for (const auto &arguments : tooLarge) {
         const ProgramRun run = runTable(arguments, {});

@@ -19,7 +19,9 @@ linked_packages() {
     local needed library path owner
     needed=$(readelf --dynamic --wide "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     for library in $needed; do
-        path=$(ldd "$1" | awk -v name="$library" '$1 == name { print $3 }')
+        # ldd writes "name => path", or for the dynamic loader the path alone.
+        path=$(ldd "$1" | awk -v name="$library" '$1 == name { print $3; exit }
+            substr($1, length($1) - length(name)) == "/" name { print $1; exit }')
         # A merged /usr has each library under two names, only one of them in dpkg's list.
         owner=$({ [ -n "$path" ] && { dpkg -S "$path" || dpkg -S "$(realpath "$path")" ||
             dpkg -S "${path#/usr}"; }; } 2>/dev/null | sed -n '1s/[:,].*//p')

@@ -1,0 +1,54 @@
+#pragma once
+
+// The algorithms behind the columns, one file each; columns.cpp picks one for a question and a
+// model of the year.
+
+#include "column.h"
+#include "model.h"
+
+#include <memory>
+#include <vector>
+
+namespace calculator {
+
+// Some day holds two of n people, or with within > 0 two birthdays of n people lie at most W days
+// apart, in d equally likely days around a circular year: a falling factorial
+// (fallingfactorial.cpp).
+std::unique_ptr<Column> makeFallingFactorial(Integer days, ulong within);
+
+// Some day holds at least K of n people, for days grouped by weight: the coefficients of a
+// product of truncated power series (polynomialproduct.cpp).
+std::unique_ptr<Column> makePolynomialProduct(std::vector<DayGroup> groups, ulong atLeast);
+
+// Days alike for the given person's birthday: the share of the given person's chance that falls
+// on them, and the chance q = reachable / outOf that one member of the group lands within reach
+// of such a day.
+struct Reach
+{
+    Rational share;
+    Integer reachable;
+    Integer outOf;
+};
+// At least K - 1 of n people land within reach of the given person's birthday: binomial tails
+// (givenperson.cpp).
+std::unique_ptr<Column> makeGivenPerson(std::vector<Reach> reaches, ulong atLeast);
+
+// Returns the number of terms the strong problem's sum has for groups, without making them.
+double strongProblemTerms(const std::vector<DayGroup> &groups);
+// Everyone in the group shares a birthday with someone else: inclusion and exclusion over the
+// days held by one person alone (strongproblem.cpp).
+std::unique_ptr<Column> makeStrongProblem(std::vector<DayGroup> groups);
+
+// The expected number of K-member subsets of the group that share a birthday, given the chance
+// that K given people do (expectedpairs.cpp).
+std::unique_ptr<Column> makeExpectedPairs(Rational chance, ulong atLeast);
+
+// Balls for the logarithms the algorithms take (loggamma.cpp): ln Gamma(x), ln x, and 1 - e^x
+// without the cancellation of 1 - exp(x) for x near 0.
+Ball lgammaOf(const Integer &x, slong prec);
+Ball logOf(const Integer &x, slong prec);
+Ball oneMinusExp(const Ball &x, slong prec);
+// The ball steps a log-gamma takes, roughly, for the estimates.
+inline constexpr double kLogGammaSteps = 600;
+
+} // namespace calculator

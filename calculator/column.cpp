@@ -1,0 +1,78 @@
+#include "column.h"
+
+#include <algorithm>
+
+namespace calculator {
+
+double Column::prepareBits(const Integer &) const
+{
+    return 0;
+}
+
+void Column::prepare(const Integer &, const Budget &) { }
+
+double Column::encloseSteps(const Integer &) const
+{
+    return 0;
+}
+
+Ball Column::enclose(const Integer &n, slong prec) const
+{
+    return Ball::of(exact(n), prec);
+}
+
+std::optional<double> Column::passSteps(const Integer &) const
+{
+    return std::nullopt;
+}
+
+void Column::pass(const Integer &, const Integer &, slong,
+                  const std::function<bool(const Integer &, const Ball &)> &, const Budget &) const
+{ }
+
+void Column::checkSearch(const Rational &, const Budget &) const { }
+
+bool Column::reaches(const Integer &n, const Rational &target, const Budget &budget) const
+{
+    if (exactCost(n) <= budget.cheapBits || !canEnclose())
+        return compare(exact(n), target) >= 0;
+    for (slong prec = 128; prec <= kMostPrecision; prec *= 2) {
+        const Ball value = enclose(n, prec);
+        const Ball goal = Ball::of(target, prec);
+        if (arb_ge(value.get(), goal.get()))
+            return true;
+        if (arb_lt(value.get(), goal.get()))
+            return false;
+        budget.poll();
+    }
+    if (exactCost(n) <= budget.limits().bits)
+        return compare(exact(n), target) >= 0;
+    throw Refusal(Refusal::Code::Undecidable, {}, n.toString());
+}
+
+Rational oneMinus(const Rational &x)
+{
+    return Rational(Integer(1)) - x;
+}
+
+Ball oneMinus(const Ball &x, slong prec)
+{
+    Ball result;
+    arb_sub_si(result.get(), x.get(), 1, prec);
+    arb_neg(result.get(), result.get());
+    return result;
+}
+
+ulong toWord(const Integer &value)
+{
+    if (!value.fitsUnsigned())
+        throw Refusal(Refusal::Code::TooMuchMemory, {}, value.toString(), value.toDouble() * 64, 0);
+    return value.toUnsigned();
+}
+
+double log2Of(const Integer &value)
+{
+    return std::max(1.0, double(value.bits()));
+}
+
+} // namespace calculator

@@ -1,0 +1,110 @@
+#include "columns.h"
+
+#include "algorithms.h"
+
+namespace calculator {
+
+namespace {
+
+// Returns how many of d days lie at most W days from a given one, around the year: 2W + 1, or
+// all d where they overlap.
+Integer daysWithinReach(const Integer &days, ulong within)
+{
+    const Integer reach = Integer(within) * Integer(2) + Integer(1);
+    return reach > days ? days : reach;
+}
+
+void requireEqualDays(const Model &model, ulong within)
+{
+    if (within > 0 && !model.equallyLikely())
+        throw Refusal(Refusal::Code::WithinNeedsEqualDays, model.name);
+}
+
+// Days equally likely as one group of weight 1, where they are few enough to be listed.
+std::vector<DayGroup> groupsOf(const Model &model)
+{
+    if (!model.equallyLikely())
+        return model.groups;
+    if (model.days.bits() > 40)
+        throw Refusal(Refusal::Code::TooMuchMemory, model.name, {}, model.days.toDouble(), 0);
+    return {{Integer(1), model.days.toUnsigned()}};
+}
+
+std::unique_ptr<Column> anyColumn(const Model &model, ulong k, ulong w)
+{
+    requireEqualDays(model, w);
+    if (w > 0 && k > 2)
+        throw Refusal(Refusal::Code::WithinNeedsTwoSharing, model.name);
+    if (model.equallyLikely() && k == 2)
+        return makeFallingFactorial(model.days, w);
+    return makePolynomialProduct(groupsOf(model), k);
+}
+
+std::unique_ptr<Column> givenColumn(const Model &model, ulong k, ulong w)
+{
+    requireEqualDays(model, w);
+    std::vector<Reach> reaches;
+    if (model.equallyLikely()) {
+        reaches.push_back({Rational(Integer(1)), daysWithinReach(model.days, w), model.days});
+    } else {
+        const Integer total = model.totalWeight();
+        for (const DayGroup &group : model.groups) {
+            const Integer groupWeight = group.weight * Integer(group.days);
+            reaches.push_back({Rational(groupWeight, total), group.weight, total});
+        }
+    }
+    return makeGivenPerson(std::move(reaches), k);
+}
+
+std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
+{
+    if (k > 2 || w > 0)
+        throw Refusal(Refusal::Code::EveryoneNeedsTwoSharing, model.name);
+    std::vector<DayGroup> groups = groupsOf(model);
+    // One term for every way of taking single days from each weight.
+    const double terms = strongProblemTerms(groups);
+    if (terms > 1e7)
+        throw Refusal(Refusal::Code::TooManyTerms, model.name, {}, terms, 1e7);
+    return makeStrongProblem(std::move(groups));
+}
+
+std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
+{
+    requireEqualDays(model, w);
+    if (w > 0 && k > 2)
+        throw Refusal(Refusal::Code::WithinNeedsTwoSharing, model.name);
+    Rational chance; // that K given people share a birthday (or two lie within W days)
+    if (model.equallyLikely() && w > 0) {
+        chance = Rational(daysWithinReach(model.days, w), model.days);
+    } else if (model.equallyLikely()) {
+        chance = Rational(Integer(1), power(model.days, k - 1));
+    } else {
+        Integer sum;
+        for (const DayGroup &group : model.groups) {
+            const Integer term = power(group.weight, k);
+            fmpz_addmul_ui(sum.get(), term.get(), group.days);
+        }
+        chance = Rational(sum, power(model.totalWeight(), k));
+    }
+    return makeExpectedPairs(std::move(chance), k);
+}
+
+} // namespace
+
+std::unique_ptr<Column> makeColumn(const Model &model, Question question, ulong atLeast,
+                                   ulong within)
+{
+    switch (question) {
+    case Question::Any:
+        return anyColumn(model, atLeast, within);
+    case Question::Given:
+        return givenColumn(model, atLeast, within);
+    case Question::Everyone:
+        return everyoneColumn(model, atLeast, within);
+    case Question::Pairs:
+        return pairsColumn(model, atLeast, within);
+    }
+    throw std::invalid_argument("unknown question");
+}
+
+} // namespace calculator

@@ -1,0 +1,108 @@
+#include "calculator.h"
+
+#include "valuetable.h"
+
+#include <memory>
+
+namespace calculator {
+
+namespace {
+
+// Returns a refusal that names the model it concerns.
+} // namespace
+
+Refusal about(const Refusal &refusal, const std::string &model)
+{
+    return Refusal(refusal.code(), refusal.model().empty() ? model : refusal.model(),
+                   refusal.people(), refusal.needed(), refusal.allowed());
+}
+
+namespace {
+
+Table targetTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
+                  const Budget &budget)
+{
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        try {
+            columns[c]->checkSearch(*request.target, budget);
+        } catch (const Refusal &refusal) {
+            throw about(refusal, request.models[c].name);
+        }
+    }
+    Table table;
+    table.header = {"model", "people"};
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        try {
+            const Integer n = columns[c]->smallestGroupReaching(*request.target, budget);
+            table.rows.push_back({request.models[c].name, n.toString()});
+        } catch (const Refusal &refusal) {
+            throw about(refusal, request.models[c].name);
+        }
+    }
+    return table;
+}
+
+} // namespace
+
+void check(const Request &request, const Limits &limits)
+{
+    using Code = Refusal::Code;
+    if (request.atLeast < 2 || request.atLeast > kMostAtLeast)
+        throw Refusal(Code::AtLeastOutOfRange, {}, {}, double(request.atLeast),
+                      double(kMostAtLeast));
+    if (request.within > kMostWithin)
+        throw Refusal(Code::WithinOutOfRange, {}, {}, double(request.within), double(kMostWithin));
+    if (request.models.empty())
+        throw Refusal(Code::NoModel);
+    if (request.target) {
+        if (fmpq_sgn(request.target->get()) <= 0 ||
+            compare(*request.target, Rational(Integer(1))) >= 0)
+            throw Refusal(Code::TargetOutOfRange);
+        if (request.question == Question::Pairs)
+            throw Refusal(Code::TargetNeedsProbability);
+        if (request.exact || request.approximations)
+            throw Refusal(Code::TargetGivesGroupSize);
+    } else {
+        const Integer most(kMostPeople);
+        if (fmpz_sgn(request.firstPeople.get()) < 0 || request.lastPeople > most ||
+            request.lastPeople < request.firstPeople)
+            throw Refusal(Code::PeopleOutOfRange, {}, request.lastPeople.toString());
+        const double rows = (request.lastPeople - request.firstPeople).toDouble() + 1;
+        if (rows > double(limits.rows))
+            throw Refusal(Code::TooManyRows, {}, {}, rows, double(limits.rows));
+        if (!request.exact && (request.digits < 1 || request.digits > kMostDigits))
+            throw Refusal(Code::DigitsOutOfRange, {}, {}, request.digits, kMostDigits);
+    }
+    if (request.approximations && (request.question != Question::Any || request.within > 0))
+        throw Refusal(Code::ApproximationsNeedAny);
+    if (request.approximations && request.exact)
+        throw Refusal(Code::ApproximationsNotExact);
+    for (const Model &model : request.models) {
+        try {
+            makeColumn(model, request.question, request.atLeast, request.within);
+        } catch (const Refusal &refusal) {
+            if (!refusal.isCapacity())
+                throw about(refusal, model.name);
+        }
+    }
+}
+
+Table evaluate(const Request &request, const Limits &limits, std::stop_token stop, char separator)
+{
+    check(request, limits);
+    throwOnFlintAbort();
+    Budget budget(limits, std::move(stop));
+    std::vector<std::unique_ptr<Column>> columns;
+    for (const Model &model : request.models) {
+        try {
+            columns.push_back(makeColumn(model, request.question, request.atLeast, request.within));
+        } catch (const Refusal &refusal) {
+            throw about(refusal, model.name);
+        }
+    }
+    if (request.target)
+        return targetTable(request, columns, budget);
+    return valueTable(request, columns, budget, separator);
+}
+
+} // namespace calculator

@@ -1,0 +1,166 @@
+#include "algorithms.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace calculator {
+
+namespace {
+
+// At least K - 1 of n people land within reach of the given person's birthday: for each kind of
+// day, the upper tail of a binomial distribution, weighed by the share of that kind.
+class GivenPerson : public Column
+{
+public:
+    GivenPerson(std::vector<Reach> reaches, ulong atLeast)
+        : m_reaches(std::move(reaches)), m_atLeast(atLeast)
+    { }
+
+    double exactCost(const Integer &n) const override
+    {
+        double cost = 0;
+        const double terms = std::min(double(m_atLeast - 1), n.toDouble() + 1);
+        for (const Reach &reach : m_reaches)
+            cost += n.toDouble() * log2Of(reach.outOf) * terms;
+        return cost;
+    }
+
+    Rational exact(const Integer &n) const override
+    {
+        const ulong people = toWord(n);
+        Rational miss; // the chance that fewer than K - 1 are within reach
+        for (const Reach &reach : m_reaches) {
+            const Integer unreachable = reach.outOf - reach.reachable;
+            Integer favourable;
+            for (ulong j = 0; j < m_atLeast - 1 && j <= people; ++j) {
+                const Integer term =
+                    binomial(n, j) * power(reach.reachable, j) * power(unreachable, people - j);
+                fmpz_add(favourable.get(), favourable.get(), term.get());
+            }
+            Rational part(favourable, power(reach.outOf, people));
+            fmpq_mul(part.get(), part.get(), reach.share.get());
+            fmpq_add(miss.get(), miss.get(), part.get());
+        }
+        return oneMinus(miss);
+    }
+
+    bool canEnclose() const override { return true; }
+
+    double encloseSteps(const Integer &) const override
+    {
+        return double(m_reaches.size()) * (2 * kLogGammaSteps + 4 * double(m_atLeast));
+    }
+
+    Ball enclose(const Integer &n, slong prec) const override
+    {
+        Ball total;
+        const Ball people = Ball::of(n);
+        for (const Reach &reach : m_reaches) {
+            // log(1 - q), from log1p(-q) so that a tiny q keeps its digits.
+            Ball q = Ball::of(Rational(reach.reachable, reach.outOf), prec);
+            Ball logMiss;
+            arb_neg(logMiss.get(), q.get());
+            arb_log1p(logMiss.get(), logMiss.get(), prec);
+            Ball hit;
+            if (reach.reachable == reach.outOf) {
+                // Everyone lands within reach: certain once there are K - 1 people.
+                arb_set_ui(hit.get(), n >= Integer(m_atLeast - 1) ? 1 : 0);
+            } else if (m_atLeast == 2) {
+                arb_mul(hit.get(), logMiss.get(), people.get(), prec);
+                hit = oneMinusExp(hit, prec);
+            } else {
+                // C(n, j) q^j (1 - q)^(n - j) for j = 0, 1, ..., each from the one before by
+                // (n - j + 1)/j q/(1 - q); the first through logarithms, as n may be huge.
+                Ball term;
+                arb_mul(term.get(), logMiss.get(), people.get(), prec);
+                arb_exp(term.get(), term.get(), prec);
+                Ball odds = oneMinus(q, prec);
+                arb_div(odds.get(), q.get(), odds.get(), prec);
+                Ball fewer = term;
+                for (ulong j = 1; j < m_atLeast - 1 && n >= Integer(j); ++j) {
+                    const Ball factor = Ball::of(n - Integer(j - 1));
+                    arb_mul(term.get(), term.get(), factor.get(), prec);
+                    arb_div_ui(term.get(), term.get(), j, prec);
+                    arb_mul(term.get(), term.get(), odds.get(), prec);
+                    arb_add(fewer.get(), fewer.get(), term.get(), prec);
+                }
+                hit = oneMinus(fewer, prec);
+            }
+            const Ball share = Ball::of(reach.share, prec);
+            arb_addmul(total.get(), hit.get(), share.get(), prec);
+        }
+        return total;
+    }
+
+    std::optional<double> passSteps(const Integer &last) const override
+    {
+        return (last.toDouble() + 1) * double(m_reaches.size()) * 5;
+    }
+
+    // With F(n) the chance that at most k = K - 2 of n people are within reach and b(n) that
+    // exactly k are: F(n + 1) = F(n) - q b(n), since n + 1 people pass k only where n hold k and
+    // the last is within reach; and b(n + 1) = b(n) (n + 1)/(n + 1 - k) (1 - q). So each group
+    // size costs a few steps for each kind of day, where a row alone costs K - 1.
+    void pass(const Integer &first, const Integer &last, slong prec,
+              const std::function<bool(const Integer &, const Ball &)> &found,
+              const Budget &budget) const override
+    {
+        const ulong k = m_atLeast - 2;
+        struct State
+        {
+            Ball q, notQ, share, atMost, exactly;
+        };
+        std::vector<State> states(m_reaches.size());
+        for (std::size_t r = 0; r < m_reaches.size(); ++r) {
+            State &state = states[r];
+            state.q = Ball::of(Rational(m_reaches[r].reachable, m_reaches[r].outOf), prec);
+            state.notQ = oneMinus(state.q, prec);
+            state.share = Ball::of(m_reaches[r].share, prec);
+            arb_one(state.atMost.get());
+            arb_pow_ui(state.exactly.get(), state.q.get(), k, prec);
+        }
+        const ulong most = toWord(last);
+        for (ulong n = 0;; ++n) {
+            if (Integer(n) >= first) {
+                Ball miss;
+                for (const State &state : states)
+                    arb_addmul(miss.get(), state.atMost.get(), state.share.get(), prec);
+                if (!found(Integer(n), oneMinus(miss, prec)) || n == most)
+                    return;
+            }
+            if (n % 16 == 0)
+                budget.poll();
+            if (n < k)
+                continue; // F stays 1 while there are k people or fewer
+            for (State &state : states) {
+                arb_submul(state.atMost.get(), state.q.get(), state.exactly.get(), prec);
+                arb_mul_ui(state.exactly.get(), state.exactly.get(), n + 1, prec);
+                arb_div_ui(state.exactly.get(), state.exactly.get(), n + 1 - k, prec);
+                arb_mul(state.exactly.get(), state.exactly.get(), state.notQ.get(), prec);
+            }
+        }
+    }
+
+protected:
+    std::optional<Integer> certainAt() const override
+    {
+        for (const Reach &reach : m_reaches) {
+            if (reach.reachable != reach.outOf)
+                return std::nullopt;
+        }
+        return Integer(m_atLeast - 1);
+    }
+
+private:
+    std::vector<Reach> m_reaches;
+    ulong m_atLeast;
+};
+
+} // namespace
+
+std::unique_ptr<Column> makeGivenPerson(std::vector<Reach> reaches, ulong atLeast)
+{
+    return std::make_unique<GivenPerson>(std::move(reaches), atLeast);
+}
+
+} // namespace calculator

@@ -1,0 +1,217 @@
+#include "algorithms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace calculator {
+
+namespace {
+
+// No one of n people is alone on their birthday. By inclusion and exclusion over the set S of
+// days held by exactly one person, with p_S the chance of S and m its size,
+//   P = sum_S (-1)^m n!/(n - m)! prod_{i in S} p_i (1 - p_S)^(n - m).
+// Days of one weight are alike, so S is counted by how many days it takes of each weight: a term
+// for each choice (i_g) with i_g from 0 to the days of weight g, multiplied by prod C(days, i_g).
+class StrongProblem : public Column
+{
+public:
+    // The choices of single days, with m = sum i_g, s = sum i_g w_g and the term's factor
+    // (-1)^m prod C(days, i_g) w_g^i_g, apart from n!/(n - m)!.
+    struct Choice
+    {
+        ulong m = 0;
+        Integer s;
+        Integer factor;
+    };
+
+    explicit StrongProblem(std::vector<DayGroup> groups) : m_groups(std::move(groups))
+    {
+        for (const DayGroup &group : m_groups) {
+            fmpz_addmul_ui(m_total.get(), group.weight.get(), group.days);
+            m_dayCount += double(group.days);
+        }
+    }
+
+    double exactCost(const Integer &n) const override
+    {
+        return activeTerms(n.toDouble()) * (n.toDouble() + 1) * log2Of(m_total);
+    }
+
+    Rational exact(const Integer &n) const override
+    {
+        const ulong people = toWord(n);
+        Integer sum;
+        for (const Choice &choice : choices(people)) {
+            // n!/(n - m)! (T - s)^(n - m)
+            Integer term(1);
+            if (choice.m > 0)
+                fmpz_rfac_uiui(term.get(), people - choice.m + 1, choice.m);
+            term = term * choice.factor * power(m_total - choice.s, people - choice.m);
+            fmpz_add(sum.get(), sum.get(), term.get());
+        }
+        return Rational(sum, power(m_total, people));
+    }
+
+    std::optional<double> passSteps(const Integer &last) const override
+    {
+        // Each size carries every term started so far: three steps, and one to add it up.
+        const double sizes = last.toDouble() + 1;
+        return sizes * activeTerms(sizes) * 4;
+    }
+
+    // The terms reach about e^(D/e) before they cancel to a probability: carry that many bits.
+    slong passPrecision(int digits) const override
+    {
+        return 192 + slong(1.45 * m_dayCount / 2.718281828) + slong(digits) * 10 / 3;
+    }
+
+    // Carries each term t = factor n!/(n - m)! (T - s)^(n - m) / T^n from one n to the next:
+    // t(n + 1) = t(n) (n + 1)/(n + 1 - m) (T - s)/T; a term starts at n = m, as factor m!/T^m.
+    void pass(const Integer &first, const Integer &last, slong prec,
+              const std::function<bool(const Integer &, const Ball &)> &found,
+              const Budget &budget) const override
+    {
+        const ulong most = toWord(last);
+        const std::vector<Choice> all = choices(most);
+        const Ball total = Ball::of(m_total);
+        std::vector<Ball> terms;
+        std::vector<Ball> ratios; // (T - s)/T
+        std::size_t started = 0;
+        for (ulong n = 0;; ++n) {
+            budget.poll();
+            for (std::size_t i = 0; i < terms.size(); ++i) {
+                arb_mul_ui(terms[i].get(), terms[i].get(), n, prec);
+                arb_div_ui(terms[i].get(), terms[i].get(), n - all[i].m, prec);
+                arb_mul(terms[i].get(), terms[i].get(), ratios[i].get(), prec);
+            }
+            for (; started < all.size() && all[started].m == n; ++started) {
+                const Choice &choice = all[started];
+                Ball term = Ball::of(choice.factor * factorial(choice.m));
+                const Ball scale = Ball::of(power(m_total, choice.m));
+                arb_div(term.get(), term.get(), scale.get(), prec);
+                Ball ratio = Ball::of(m_total - choice.s);
+                arb_div(ratio.get(), ratio.get(), total.get(), prec);
+                terms.push_back(std::move(term));
+                ratios.push_back(std::move(ratio));
+            }
+            if (Integer(n) < first)
+                continue;
+            Ball sum;
+            for (const Ball &term : terms)
+                arb_add(sum.get(), sum.get(), term.get(), prec);
+            if (!found(Integer(n), sum) || n == most)
+                return;
+        }
+    }
+
+    void checkSearch(const Rational &target, const Budget &budget) const override
+    {
+        const double terms = strongProblemTerms(m_groups);
+        if (m_dayCount > 1e6 || terms > 1e6)
+            throw Refusal(Refusal::Code::TooManyTerms, {}, {}, std::max(m_dayCount, terms), 1e6);
+        const double steps = *passSteps(Integer(ulong(searchBound(target))));
+        const double seconds = steps * ballStepSeconds(passPrecision(0));
+        const double allowed = std::chrono::duration<double>(budget.limits().time).count();
+        if (seconds > allowed * 0.8)
+            throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
+    }
+
+    Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
+    {
+        // The chance is not monotone in n (1/d for two people, 1/d^2 for three in d equally
+        // likely days), so the sizes are scanned in order, from one person up.
+        // The bound is an estimate: the scan may go past it, with the clock to stop it.
+        const Integer bound(ulong(4 * searchBound(target)));
+        for (slong prec = passPrecision(0); prec <= kMostPrecision; prec *= 2) {
+            const Ball goal = Ball::of(target, prec);
+            std::optional<Integer> reached;
+            bool tooCoarse = false;
+            pass(
+                Integer(1), bound, prec,
+                [&](const Integer &n, const Ball &sum) {
+                    if (mag_cmp_2exp_si(arb_radref(sum.get()), -32) > 0) {
+                        tooCoarse = true;
+                        return false;
+                    }
+                    if (arb_lt(sum.get(), goal.get()))
+                        return true;
+                    if (arb_ge(sum.get(), goal.get()) || compare(exact(n), target) >= 0) {
+                        reached = n;
+                        return false;
+                    }
+                    return true;
+                },
+                budget);
+            if (reached)
+                return *reached;
+            if (!tooCoarse)
+                throw Refusal(Refusal::Code::NoGroupReaches, {}, bound.toString());
+        }
+        throw Refusal(Refusal::Code::Undecidable);
+    }
+
+private:
+    // Returns the number of terms started by n people: those with m at most n.
+    double activeTerms(double n) const
+    {
+        return std::min(strongProblemTerms(m_groups), std::pow(n + 1, double(m_groups.size())));
+    }
+
+    // A group size by which the target is surely reached: where the expected number of people
+    // alone, about n e^(-n/D), has fallen to -ln(target), with room to spare.
+    double searchBound(const Rational &target) const
+    {
+        const double d = m_dayCount;
+        const double t = target.numerator().toDouble() / target.denominator().toDouble();
+        double n = std::max(2.0, d);
+        for (int i = 0; i < 100; ++i)
+            n = std::max(d, d * std::log(n / -std::log(t)));
+        return n + d;
+    }
+
+    // Returns the choices with m at most most, in increasing order of m.
+    std::vector<Choice> choices(ulong most) const
+    {
+        std::vector<Choice> result = {{0, Integer(0), Integer(1)}};
+        for (const DayGroup &group : m_groups) {
+            std::vector<Choice> extended;
+            for (const Choice &choice : result) {
+                Integer ways(1); // C(days, i) w^i (-1)^i
+                for (ulong i = 0; i <= group.days && choice.m + i <= most; ++i) {
+                    extended.push_back(
+                        {choice.m + i, choice.s + group.weight * Integer(i), choice.factor * ways});
+                    fmpz_mul_ui(ways.get(), ways.get(), group.days - i);
+                    fmpz_divexact_ui(ways.get(), ways.get(), i + 1);
+                    fmpz_mul(ways.get(), ways.get(), group.weight.get());
+                    fmpz_neg(ways.get(), ways.get());
+                }
+            }
+            result = std::move(extended);
+        }
+        std::stable_sort(result.begin(), result.end(),
+                         [](const Choice &a, const Choice &b) { return a.m < b.m; });
+        return result;
+    }
+
+    std::vector<DayGroup> m_groups;
+    Integer m_total;
+    double m_dayCount = 0;
+};
+
+} // namespace
+
+double strongProblemTerms(const std::vector<DayGroup> &groups)
+{
+    double count = 1;
+    for (const DayGroup &group : groups)
+        count *= double(group.days) + 1;
+    return count;
+}
+
+std::unique_ptr<Column> makeStrongProblem(std::vector<DayGroup> groups)
+{
+    return std::make_unique<StrongProblem>(std::move(groups));
+}
+
+} // namespace calculator

@@ -1,0 +1,205 @@
+#include "valuetable.h"
+
+#include "algorithms.h"
+#include "approximation.h"
+#include "rounding.h"
+
+#include <algorithm>
+
+namespace calculator {
+
+namespace {
+
+// A rough price of exact arithmetic, to set it against balls: a nanosecond a bit of the result.
+constexpr double kSecondsPerExactBit = 1e-9;
+
+slong rowPrecision(int digits)
+{
+    return 64 + slong(digits) * 10 / 3;
+}
+
+// How one column's values are computed: by one pass over the group sizes, or row by row (each
+// exactly where that is cheap, else in balls), and what that is estimated to take.
+struct Plan
+{
+    bool byPass = false;
+    slong passPrecision = 0;
+    double seconds = 0;
+    double bits = 0;
+};
+
+Plan planFor(const Column &column, const Request &request, const Budget &budget,
+             const std::string &model)
+{
+    const double limit = budget.limits().bits;
+    Plan rows;
+    const double ballSeconds = ballStepSeconds(rowPrecision(request.digits));
+    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
+        const double cost = column.exactCost(n);
+        if (!request.exact && column.canEnclose() && cost > budget.cheapBits) {
+            rows.seconds += column.encloseSteps(n) * ballSeconds;
+            continue;
+        }
+        if (cost > limit)
+            throw Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
+        rows.bits += cost;
+    }
+    rows.seconds += rows.bits * kSecondsPerExactBit;
+    const std::optional<double> steps =
+        request.exact ? std::nullopt : column.passSteps(request.lastPeople);
+    if (steps) {
+        Plan pass {true, column.passPrecision(request.digits) + slong(request.lastPeople.bits())};
+        pass.seconds = *steps * ballStepSeconds(pass.passPrecision);
+        if (pass.seconds < rows.seconds)
+            return pass;
+    }
+    return rows;
+}
+
+// Returns the column's value for n people as the request wants it: the exact fraction, or the
+// value rounded to its digits, from balls where the exact value is dear.
+std::string valueAt(const Column &column, const Integer &n, const Request &request, char separator,
+                    const Budget &budget)
+{
+    const double cost = column.exactCost(n);
+    const auto exactly = [&] {
+        if (cost > budget.limits().bits)
+            throw Refusal(Refusal::Code::TooMuchMemory, {}, n.toString(), cost,
+                          budget.limits().bits);
+        return column.exact(n);
+    };
+    if (request.exact)
+        return exactly().toString();
+    if (cost <= budget.cheapBits || !column.canEnclose())
+        return roundedDecimal(exactly(), request.digits, separator);
+    for (slong prec = rowPrecision(request.digits); prec <= kMostPrecision; prec *= 2) {
+        if (const auto text = roundedDecimal(column.enclose(n, prec), request.digits, separator))
+            return *text;
+        budget.poll();
+    }
+    return roundedDecimal(exactly(), request.digits, separator);
+}
+
+// Returns a real number, given as balls that hold it at any precision, rounded to digits.
+std::string roundedValue(const std::function<Ball(slong)> &value, int digits, char separator,
+                         const Budget &budget)
+{
+    for (slong prec = rowPrecision(digits); prec <= kMostPrecision; prec *= 2) {
+        if (const auto text = roundedDecimal(value(prec), digits, separator))
+            return *text;
+        budget.poll();
+    }
+    throw Refusal(Refusal::Code::Undecidable);
+}
+
+// Returns the cells of one column for every row: the column's value, then with approximations
+// each formula's value and its error.
+std::vector<std::vector<std::optional<std::string>>>
+columnCells(const Column &column, const Model &model, const Plan &plan, const Request &request,
+            char separator, const Budget &budget)
+{
+    std::vector<std::vector<std::optional<std::string>>> cells;
+    if (plan.byPass) {
+        column.pass(
+            request.firstPeople, request.lastPeople, plan.passPrecision,
+            [&](const Integer &n, const Ball &value) {
+                auto text = roundedDecimal(value, request.digits, separator);
+                cells.push_back({text ? *text : valueAt(column, n, request, separator, budget)});
+                return true;
+            },
+            budget);
+    } else {
+        for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
+            cells.push_back({valueAt(column, n, request, separator, budget)});
+            budget.poll();
+        }
+    }
+    if (!request.approximations)
+        return cells;
+    const Rational days = effectiveDays(model);
+    const ulong k = request.atLeast;
+    std::size_t row = 0;
+    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1), ++row) {
+        // The exact value once, where it is cheap; else a ball at each precision tried.
+        std::optional<Rational> exact;
+        if (column.exactCost(n) <= budget.cheapBits || !column.canEnclose())
+            exact = column.exact(n);
+        for (const Approximation a : approximationsFor(k)) {
+            if (!approximate(a, days, k, n, 64)) {
+                cells[row].push_back(std::nullopt);
+                cells[row].push_back(std::nullopt);
+                continue;
+            }
+            const auto value = [&](slong prec) { return *approximate(a, days, k, n, prec); };
+            const auto error = [&](slong prec) {
+                Ball difference = value(prec);
+                const Ball value = exact ? Ball::of(*exact, prec) : column.enclose(n, prec);
+                arb_sub(difference.get(), difference.get(), value.get(), prec);
+                return difference;
+            };
+            cells[row].push_back(roundedValue(value, request.digits, separator, budget));
+            cells[row].push_back(roundedValue(error, request.digits, separator, budget));
+        }
+    }
+    return cells;
+}
+
+} // namespace
+
+Table valueTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
+                 const Budget &budget, char separator)
+{
+    const double rows = (request.lastPeople - request.firstPeople).toDouble() + 1;
+    Budget shared = budget;
+    // Many rows share the budget: beyond a few exact values, balls are quicker.
+    shared.cheapBits = std::min(budget.cheapBits, double(1 << 30) / rows);
+    const double bitLimit = budget.limits().bits;
+    const double allowed = std::chrono::duration<double>(budget.limits().time).count();
+
+    std::vector<Plan> plans;
+    double seconds = 0;
+    double bits = 0;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const std::string &name = request.models[c].name;
+        const double prepareBits = columns[c]->prepareBits(request.lastPeople);
+        if (prepareBits > bitLimit)
+            throw Refusal(Refusal::Code::TooMuchMemory, name, request.lastPeople.toString(),
+                          prepareBits, bitLimit);
+        plans.push_back(planFor(*columns[c], request, shared, name));
+        seconds += plans.back().seconds + prepareBits / 8 * kSecondsPerExactBit;
+        bits += plans.back().bits;
+        if (request.approximations) // two formulas, each a value and an error
+            seconds += rows * 4 * kLogGammaSteps * ballStepSeconds(rowPrecision(request.digits));
+    }
+    if (bits > bitLimit * 4)
+        throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, bits, bitLimit * 4);
+    if (seconds > allowed * 0.8)
+        throw Refusal(Refusal::Code::TooSlow, {}, {}, seconds, allowed);
+
+    Table table;
+    table.header.push_back("people");
+    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1))
+        table.rows.push_back({n.toString()});
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        const Model &model = request.models[c];
+        table.header.push_back(model.name);
+        if (request.approximations) {
+            for (const Approximation a : approximationsFor(request.atLeast)) {
+                const std::string name = model.name + " ~" + approximationName(a);
+                table.header.push_back(name);
+                table.header.push_back(name + " error");
+            }
+        }
+        try {
+            columns[c]->prepare(request.lastPeople, shared);
+            auto cells = columnCells(*columns[c], model, plans[c], request, separator, shared);
+            for (std::size_t r = 0; r < cells.size(); ++r)
+                table.rows[r].insert(table.rows[r].end(), cells[r].begin(), cells[r].end());
+        } catch (const Refusal &refusal) {
+            throw about(refusal, model.name);
+        }
+    }
+    return table;
+}
+
+} // namespace calculator

@@ -1,0 +1,14 @@
+#pragma once
+
+// The calculator's refusals and a weights file's faults, in the command line's words.
+
+#include "calculator.h"
+
+#include <string>
+
+// Returns the one line that tells the user why the calculator refused, with the options to
+// change and the figures of the limit in force.
+std::string describe(const calculator::Refusal &refusal);
+
+// Returns what is wrong with a weights file, to follow its name: " line 2 has a negative count".
+std::string weightsErrorText(const calculator::WeightsError &error);
