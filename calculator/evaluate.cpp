@@ -2,6 +2,7 @@
 
 #include "valuetable.h"
 
+#include <future>
 #include <memory>
 
 namespace calculator {
@@ -29,12 +30,18 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
             throw about(refusal, request.models[c].name);
         }
     }
+    // The searches are independent, so each column's runs on a thread of its own.
+    std::vector<std::future<Integer>> searches;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        searches.push_back(std::async(std::launch::async, [&, c] {
+            return columns[c]->smallestGroupReaching(*request.target, budget);
+        }));
+    }
     Table table;
     table.header = {"model", "people"};
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
-            const Integer n = columns[c]->smallestGroupReaching(*request.target, budget);
-            table.rows.push_back({request.models[c].name, n.toString()});
+            table.rows.push_back({request.models[c].name, searches[c].get().toString()});
         } catch (const Refusal &refusal) {
             throw about(refusal, request.models[c].name);
         }

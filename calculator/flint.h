@@ -7,8 +7,10 @@
 // FLINT 3 holds Arb among its own headers; FLINT 2 left it to a library of its own.
 #if __has_include(<flint/arb.h>)
 #include <flint/arb.h>
+#include <flint/arb_poly.h>
 #else
 #include <arb.h>
+#include <arb_poly.h>
 #endif
 #include <flint/fmpq.h>
 #include <flint/fmpz.h>
@@ -44,6 +46,14 @@ struct BallTraits
     static void clear(arb_struct *x) { arb_clear(x); }
     static void set(arb_struct *x, const arb_struct *y) { arb_set(x, y); }
     static void swap(arb_struct *x, arb_struct *y) { arb_swap(x, y); }
+};
+struct BallPolynomialTraits
+{
+    using Value = arb_poly_struct;
+    static void init(arb_poly_struct *x) { arb_poly_init(x); }
+    static void clear(arb_poly_struct *x) { arb_poly_clear(x); }
+    static void set(arb_poly_struct *x, const arb_poly_struct *y) { arb_poly_set(x, y); }
+    static void swap(arb_poly_struct *x, arb_poly_struct *y) { arb_poly_swap(x, y); }
 };
 struct PolynomialTraits
 {
@@ -160,6 +170,10 @@ public:
     // Returns the coefficient of x^degree (0 beyond the polynomial's length).
     Integer coefficient(slong degree) const;
 };
+
+// A polynomial whose coefficients are balls.
+class BallPolynomial : public Owned<BallPolynomialTraits>
+{ };
 
 // Makes FLINT's fatal errors (an allocation that fails, a division by zero) throw
 // std::runtime_error instead of ending the process, once for the whole process. What FLINT was

@@ -132,25 +132,42 @@ public:
 
     void checkSearch(const Rational &, const Budget &budget) const override
     {
-        const double bits = prepareBits(mostWithoutCertainty());
-        if (bits > budget.limits().bits)
-            throw Refusal(Refusal::Code::TooMuchMemory, {}, mostWithoutCertainty().toString(), bits,
-                          budget.limits().bits);
+        const double seconds =
+            seriesSeconds(mostWithoutCertainty().toDouble() + 1, kSearchPrecision);
+        const double allowed = std::chrono::duration<double>(budget.limits().time).count();
+        if (mostWithoutCertainty().bits() > 40 || seconds > allowed * 0.8)
+            throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
     }
 
+    // The chance grows with the group. The search runs on the series in balls, which holds the
+    // chance for every size up to its length: the length doubles until the target is reached,
+    // then the first size that reaches it is bisected for. Where a ball cannot decide, the
+    // precision doubles, and last the exact value decides.
     Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
     {
-        prepare(mostWithoutCertainty(), budget);
-        // The chance grows with the group: bisect for the first size that reaches the target.
-        Integer low(0); // does not reach it
-        Integer high = *certainAt(); // reaches it
-        while (high - low > Integer(1)) {
-            Integer middle;
-            fmpz_add(middle.get(), low.get(), high.get());
-            fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
-            (compare(exact(middle), target) >= 0 ? high : low) = middle;
+        const Integer certain = *certainAt();
+        ulong low = 0; // does not reach it
+        // A tenth beyond the Poisson estimate, so that one series mostly does.
+        const double guess = 1.1 * poissonEstimate(target) + 64;
+        ulong length = std::min(ulong(std::min(guess, 1e12)), certain.toUnsigned());
+        slong prec = kSearchPrecision;
+        while (true) {
+            m_series = series(length, prec, budget);
+            m_seriesLength = length;
+            if (decide(length - 1, target, prec, budget))
+                break;
+            low = length - 1;
+            if (Integer(length) >= certain)
+                return certain;
+            length = std::min<ulong>(length + length / 4, certain.toUnsigned());
         }
-        return high;
+        ulong high = length - 1;
+        while (high - low > 1) {
+            const ulong middle = low + (high - low) / 2;
+            (decide(middle, target, prec, budget) ? high : low) = middle;
+            budget.poll();
+        }
+        return Integer(high);
     }
 
 protected:
@@ -160,6 +177,117 @@ protected:
     }
 
 private:
+    static constexpr slong kSearchPrecision = 128;
+
+    // The estimated seconds of the series in balls up to length terms at prec bits: a few
+    // products of series of that length for each doubling of a group's power, and for each
+    // level of the product of the groups (about 0.25 us a term and a doubling of it, measured).
+    double seriesSeconds(double length, slong prec) const
+    {
+        double products = std::log2(double(m_groups.size()) + 1) + 1;
+        for (const DayGroup &group : m_groups)
+            products = std::max(products, 2 * std::log2(double(group.days) + 1));
+        return 2.5e-7 * length * std::log2(length + 1) * products * double(prec) / 128;
+    }
+
+    // Returns the group size at which the expected number of days that hold K people, each day's
+    // count taken as Poisson, reaches -ln(1 - target), where the chance is about the target: a
+    // guess in doubles, for where the search starts.
+    double poissonEstimate(const Rational &target) const
+    {
+        const double t = target.numerator().toDouble() / target.denominator().toDouble();
+        const double goal = -std::log1p(-t);
+        const double k = double(m_atLeast);
+        const auto expectedDays = [&](double n) {
+            double sum = 0;
+            for (const DayGroup &group : m_groups) {
+                const double mean = n * group.weight.toDouble() / m_total.toDouble();
+                // P(X >= K) = sum over j >= K of e^-mean mean^j / j!, its terms falling past K.
+                double term = std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1));
+                double tail = 0;
+                for (double j = k; j < k + 10000 && term > tail * 1e-12; ++j) {
+                    tail += term;
+                    term *= mean / (j + 1);
+                }
+                sum += double(group.days) * tail;
+            }
+            return sum;
+        };
+        double low = 0;
+        double high = mostWithoutCertainty().toDouble();
+        for (int i = 0; i < 60; ++i) {
+            const double middle = (low + high) / 2;
+            (expectedDays(middle) >= goal ? high : low) = middle;
+        }
+        return high;
+    }
+
+    // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
+    // at prec bits: its coefficient of x^n times n! is the chance that no day holds K of n.
+    BallPolynomial series(ulong length, slong prec, const Budget &budget) const
+    {
+        std::vector<BallPolynomial> factors;
+        const Ball total = Ball::of(m_total);
+        for (const DayGroup &group : m_groups) {
+            BallPolynomial day;
+            Ball coefficient;
+            arb_one(coefficient.get());
+            Ball chance = Ball::of(group.weight);
+            arb_div(chance.get(), chance.get(), total.get(), prec);
+            for (ulong j = 0; j < m_atLeast && j < length; ++j) {
+                arb_poly_set_coeff_arb(day.get(), slong(j), coefficient.get());
+                arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
+                arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
+            }
+            BallPolynomial power;
+            arb_poly_pow_ui_trunc_binexp(power.get(), day.get(), group.days, slong(length), prec);
+            factors.push_back(std::move(power));
+            budget.poll();
+        }
+        while (factors.size() > 1) {
+            std::vector<BallPolynomial> products;
+            for (std::size_t i = 0; i + 1 < factors.size(); i += 2) {
+                BallPolynomial product;
+                arb_poly_mullow(product.get(), factors[i].get(), factors[i + 1].get(),
+                                slong(length), prec);
+                products.push_back(std::move(product));
+            }
+            if (factors.size() % 2 == 1)
+                products.push_back(std::move(factors.back()));
+            factors = std::move(products);
+            budget.poll();
+        }
+        return std::move(factors.front());
+    }
+
+    // Returns whether the chance for n people (n below the series' length) is at least target:
+    // from the series where its ball decides, else from the series at more bits, else exactly.
+    bool decide(ulong n, const Rational &target, slong &prec, const Budget &budget)
+    {
+        while (true) {
+            Ball none;
+            arb_poly_get_coeff_arb(none.get(), m_series.get(), slong(n));
+            Ball factorialOfN;
+            arb_fac_ui(factorialOfN.get(), n, prec);
+            arb_mul(none.get(), none.get(), factorialOfN.get(), prec);
+            const Ball chance = oneMinus(none, prec);
+            const Ball goal = Ball::of(target, prec);
+            if (arb_ge(chance.get(), goal.get()))
+                return true;
+            if (arb_lt(chance.get(), goal.get()))
+                return false;
+            if (2 * prec > kMostPrecision)
+                break;
+            prec *= 2;
+            m_series = series(m_seriesLength, prec, budget);
+        }
+        const Integer people(n);
+        if (prepareBits(people) > budget.limits().bits)
+            throw Refusal(Refusal::Code::Undecidable, {}, people.toString());
+        prepare(people, budget);
+        return compare(exact(people), target) >= 0;
+    }
+
     // (K - 1) D people can still leave every day below K; one more cannot.
     Integer mostWithoutCertainty() const { return Integer(m_atLeast - 1) * Integer(m_dayCount); }
 
@@ -189,6 +317,8 @@ private:
     IntegerPolynomial m_product;
     Integer m_scale;
     Integer m_prepared {-1};
+    BallPolynomial m_series; // the last series in balls the search made
+    ulong m_seriesLength = 0; // and its length
 };
 
 } // namespace
