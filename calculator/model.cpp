@@ -102,7 +102,7 @@ std::variant<Model, std::string> parseModel(std::string_view entry)
     const Integer most = power(Integer(2), 256);
     if (entry.starts_with("2^")) {
         const auto exponent = parseCount(entry.substr(2), 256);
-        if (!exponent || entry.size() > 5 || entry.substr(2).starts_with('0'))
+        if (!exponent || entry.size() > 5 || (entry.substr(2).starts_with('0') && *exponent > 0))
             return allowed;
         return equalDays(std::string(entry), power(Integer(2), *exponent));
     }
@@ -118,6 +118,9 @@ std::variant<Model, std::string> parseModel(std::string_view entry)
 
 std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name)
 {
+    // Spreadsheets start their UTF-8 files with a byte-order mark.
+    if (text.starts_with("\xef\xbb\xbf"))
+        text.remove_prefix(3);
     std::vector<std::uint64_t> counts;
     std::set<std::pair<int, int>> dates;
     std::optional<bool> byDate; // decided by the first line that is not empty

@@ -366,6 +366,46 @@ TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)
     EXPECT_EQ(csv.out, "people,365\r\n23,0.507297\r\n");
 }
 
+TEST(SharedBirthdayTableProgram, TheTargetInACaptionTakesTheLocalesSeparator)
+{
+    if (!testlocales::available("de_DE.UTF-8"))
+        GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
+    const ProgramRun run = runTable({"-p", "0.5", "-m", "365"},
+                                    {"LOCPATH=" + testlocales::folder(), "LC_ALL=de_DE.UTF-8"});
+    EXPECT_NE(run.out.find("is at least 0,5\n"), std::string::npos) << run.out;
+}
+
+TEST(SharedBirthdayTableProgram, WrapsALongCaptionBetweenWordsAndCountsDaysInWords)
+{
+    const ProgramRun given =
+        runTable({"-q", "given", "-k", "3", "-w", "2", "-n", "5", "-m", "365"}, {});
+    EXPECT_EQ(given.out.substr(0, given.out.find("\n\n")),
+              "Probability that at least 2 of n people have a birthday at most 2 days from\n"
+              "that of one given person outside the group");
+    const ProgramRun pairs = runTable({"-q", "pairs", "-w", "1", "-n", "2", "-m", "7"}, {});
+    EXPECT_EQ(pairs.out.substr(0, pairs.out.find('\n')),
+              "Expected number of pairs among n people whose birthdays are at most 1 day apart");
+}
+
+TEST(SharedBirthdayTableProgram, TakesEveryFormTheHelpShows)
+{
+    // Powers as the help writes its bounds, a year of 2^0 days, and a weights file that starts
+    // with a byte-order mark, as spreadsheets write.
+    EXPECT_EQ(runTable({"-n", "10^18", "-m", "2^256", "--digits", "3", "-f", "csv"}, {}).out,
+              "people,2^256\r\n1000000000000000000,0.000\r\n");
+    EXPECT_EQ(runTable({"-n", "1..2", "-m", "2^0", "-f", "csv"}, {}).out,
+              "people,2^0\r\n1,0.000000\r\n2,1.000000\r\n");
+    const std::string path = scratchFile();
+    std::ofstream(path, std::ios::binary) << "\xef\xbb\xbfmonth,day,births\n1,1,5\n1,2,5\n";
+    const ProgramRun bom = runTable({"--weights", path, "-n", "2", "-m", "2", "-f", "csv"}, {});
+    std::remove(path.c_str());
+    EXPECT_EQ(bom.out, "people,2,weights\r\n2,0.500000,0.500000\r\n") << bom.err;
+    const ProgramRun missing = runTable({"--weights", "/nonexistent/w.csv"}, {});
+    EXPECT_NE(missing.err.find("'/nonexistent/w.csv': No such file or directory"),
+              std::string::npos)
+        << missing.err;
+}
+
 TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
 {
     if (access("/dev/full", W_OK) != 0)

@@ -1,0 +1,230 @@
+// The library as a second program sees it: check() and evaluate() of calculator.h, the limits
+// they hold a request to, and a stop asked for from another thread.
+
+#include "calculator.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <variant>
+
+using namespace calculator;
+using Code = Refusal::Code;
+
+namespace {
+
+Request requestFor(const std::string &models, Question question = Question::Any, ulong k = 2,
+                   ulong w = 0)
+{
+    Request request;
+    request.question = question;
+    request.atLeast = k;
+    request.within = w;
+    std::size_t start = 0;
+    while (start <= models.size()) {
+        const std::size_t comma = std::min(models.find(',', start), models.size());
+        request.models.push_back(std::get<Model>(parseModel(models.substr(start, comma - start))));
+        start = comma + 1;
+    }
+    return request;
+}
+
+Request rows(Request request, slong first, slong last)
+{
+    request.firstPeople = Integer(first);
+    request.lastPeople = Integer(last);
+    return request;
+}
+
+// Returns the code evaluate() refuses with, or nullopt where it answers.
+std::optional<Code> refusalOf(const Request &request, const Limits &limits = {})
+{
+    try {
+        evaluate(request, limits);
+    } catch (const Refusal &refusal) {
+        return refusal.code();
+    }
+    return std::nullopt;
+}
+
+struct Malformed
+{
+    const char *name;
+    Request request;
+    Code code;
+};
+
+TEST(Check, RefusesWhatIsMalformedAndComputesNothing)
+{
+    Request target = requestFor("365");
+    target.target = Rational(Integer(1), Integer(2));
+    Request pairsTarget = requestFor("365", Question::Pairs);
+    pairsTarget.target = target.target;
+    Request targetExact = target;
+    targetExact.exact = true;
+    Request badTarget = target;
+    badTarget.target = Rational(Integer(1));
+    Request digits = requestFor("365");
+    digits.digits = 0;
+    Request approximateGiven = requestFor("365", Question::Given);
+    approximateGiven.approximations = true;
+    Request approximateExact = requestFor("365");
+    approximateExact.approximations = approximateExact.exact = true;
+    const Malformed cases[] = {
+        {"K of one", requestFor("365", Question::Any, 1), Code::AtLeastOutOfRange},
+        {"K too large", requestFor("365", Question::Any, kMostAtLeast + 1),
+         Code::AtLeastOutOfRange},
+        {"W at the largest word", requestFor("365", Question::Any, 2, ~0UL),
+         Code::WithinOutOfRange},
+        {"no model", Request(), Code::NoModel},
+        {"backwards", rows(requestFor("365"), 10, 2), Code::PeopleOutOfRange},
+        {"negative", rows(requestFor("365"), -1, 2), Code::PeopleOutOfRange},
+        {"W in a weighted year", requestFor("quarter", Question::Any, 2, 1),
+         Code::WithinNeedsEqualDays},
+        {"W with three sharing", requestFor("365", Question::Any, 3, 1),
+         Code::WithinNeedsTwoSharing},
+        {"everyone with three", requestFor("365", Question::Everyone, 3),
+         Code::EveryoneNeedsTwoSharing},
+        {"a target for pairs", pairsTarget, Code::TargetNeedsProbability},
+        {"a target exactly", targetExact, Code::TargetGivesGroupSize},
+        {"a target of one", badTarget, Code::TargetOutOfRange},
+        {"no digits", digits, Code::DigitsOutOfRange},
+        {"approximations for given", approximateGiven, Code::ApproximationsNeedAny},
+        {"approximations exactly", approximateExact, Code::ApproximationsNotExact},
+    };
+    for (const Malformed &c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            check(c.request);
+            ADD_FAILURE() << "accepted";
+        } catch (const Refusal &refusal) {
+            EXPECT_EQ(refusal.code(), c.code);
+            EXPECT_FALSE(refusal.isCapacity());
+        }
+        EXPECT_EQ(refusalOf(c.request), c.code);
+    }
+    EXPECT_NO_THROW(check(requestFor("365,quarter,us-births", Question::Given, 50)));
+}
+
+struct AtTheLimit
+{
+    const char *name;
+    Request request;
+    Limits limits;
+    std::optional<Code> code; // nullopt: answered
+};
+
+Limits withBits(double bits)
+{
+    Limits limits;
+    limits.bits = bits;
+    return limits;
+}
+
+Limits withRows(unsigned long rows)
+{
+    Limits limits;
+    limits.rows = rows;
+    return limits;
+}
+
+Request exactly(Request request)
+{
+    request.exact = true;
+    return request;
+}
+
+Request withDigits(Request request, int digits)
+{
+    request.digits = digits;
+    return request;
+}
+
+// Each limit just under and just over: the figures come from the limits in force, and what is
+// over is refused by the estimates, before any work.
+TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
+{
+    const AtTheLimit cases[] = {
+        {"rows: as many as allowed", rows(requestFor("365"), 1, 100), withRows(100), {}},
+        {"rows: one more", rows(requestFor("365"), 1, 101), withRows(100), Code::TooManyRows},
+        // An exact value of 15000 people in 2^64 days takes 975,000 bits; 16000 take 1,040,000.
+        {"memory: under", exactly(rows(requestFor("2^64"), 15000, 15000)), withBits(1e6), {}},
+        {"memory: over", exactly(rows(requestFor("2^64"), 16000, 16000)), withBits(1e6),
+         Code::TooMuchMemory},
+        {"memory: the product for K = 6", rows(requestFor("365", Question::Any, 6), 100, 100),
+         withBits(2e6), Code::TooMuchMemory},
+        // A thousand decimals in balls: about 0.42 ms a row, against 8 of the 10 s.
+        {"time: under", withDigits(rows(requestFor("2^64"), 1, 2000), 1000), {}, {}},
+        {"time: over", withDigits(rows(requestFor("2^64"), 1, 22700), 1000), {}, Code::TooSlow},
+        {"time: the strong problem's search",
+         [] {
+             Request request = requestFor("2000", Question::Everyone);
+             request.target = Rational(Integer(1), Integer(2));
+             return request;
+         }(),
+         {},
+         Code::TooSlow},
+        {"terms: everyone in us-births",
+         requestFor("us-births", Question::Everyone),
+         {},
+         Code::TooManyTerms},
+    };
+    for (const AtTheLimit &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The estimates' codes (TooSlow, not OutOfTime) show that nothing was computed first.
+        EXPECT_EQ(refusalOf(c.request, c.limits), c.code);
+    }
+}
+
+TEST(Evaluate, ARangeComesFromOnePassAndEqualsItsRowsAlone)
+{
+    // The given person's tail and the strong problem give a range in one pass; each row must be
+    // what the row asked alone gives.
+    for (Request request : {requestFor("us-births", Question::Given, 5),
+                            requestFor("365,quarter", Question::Everyone)}) {
+        request = withDigits(rows(request, 0, 400), 12);
+        const Table range = evaluate(request);
+        ASSERT_EQ(range.rows.size(), 401U);
+        for (const slong n : {0, 1, 7, 150, 399, 400}) {
+            const Table alone = evaluate(rows(request, n, n));
+            EXPECT_EQ(range.rows[std::size_t(n)], alone.rows.at(0)) << n;
+        }
+    }
+}
+
+TEST(Evaluate, StopsSoonWhenAnotherThreadAsksIt)
+{
+    // The strong problem over 4000 group sizes takes a good part of a second.
+    const Request request = rows(requestFor("365,quarter", Question::Everyone), 1, 4000);
+    std::stop_source stop;
+    std::optional<Code> code;
+    std::thread worker([&] {
+        try {
+            evaluate(request, {}, stop.get_token());
+        } catch (const Refusal &refusal) {
+            code = refusal.code();
+        }
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    stop.request_stop();
+    worker.join();
+    EXPECT_EQ(code, Code::Stopped);
+
+    Limits brief;
+    brief.time = std::chrono::milliseconds(1);
+    const std::optional<Code> late = refusalOf(request, brief);
+    EXPECT_TRUE(late == Code::OutOfTime || late == Code::TooSlow);
+}
+
+TEST(Evaluate, ZeroDenominatorsAndHugeValuesAreRefusedNotComputed)
+{
+    EXPECT_THROW(Rational(Integer(1), Integer(0)), std::domain_error);
+    EXPECT_THROW(Integer(-1).toUnsigned(), std::range_error);
+    // W at the bound: W + 1 does not wrap around.
+    const Table table = evaluate(rows(requestFor("365", Question::Any, 2, kMostWithin), 0, 3));
+    EXPECT_EQ(*table.rows[2][1], "1.000000");
+}
+
+} // namespace
