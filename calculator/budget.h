@@ -18,6 +18,13 @@ struct Limits
     unsigned long rows = 100000; // rows of one table
 };
 
+// What answering a request, or a part of it, is estimated to take.
+struct Estimate
+{
+    double seconds = 0;
+    double bits = 0; // of exact numbers, in all
+};
+
 // The limits in force for one request, with its deadline and the caller's stop token.
 class Budget
 {

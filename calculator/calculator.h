@@ -57,6 +57,10 @@ struct Table
 // its range, or a combination that is not computed. Computes nothing.
 void check(const Request &request, const Limits &limits = {});
 
+// Returns what answering request is estimated to take, computing nothing. Throws Refusal as
+// check() does, and where the estimate exceeds limits.
+Estimate estimate(const Request &request, const Limits &limits = {});
+
 // Returns the answer to request, with separator before the decimals. Throws Refusal as check()
 // does; where the answer would take more time or memory than limits allow, at once; and
 // Refusal(OutOfTime) or Refusal(Stopped) while working, soon after the time is up or stop is

@@ -30,7 +30,11 @@ void Column::pass(const Integer &, const Integer &, slong,
                   const std::function<bool(const Integer &, const Ball &)> &, const Budget &) const
 { }
 
-void Column::checkSearch(const Rational &, const Budget &) const { }
+Estimate Column::searchEstimate(const Rational &, const Budget &) const
+{
+    // Doubling and bisecting: a few dozen values, each a ball or a cheap exact value.
+    return {64 * encloseSteps(Integer(1)) * ballStepSeconds(128), 0};
+}
 
 bool Column::reaches(const Integer &n, const Rational &target, const Budget &budget) const
 {

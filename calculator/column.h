@@ -48,9 +48,9 @@ public:
                       const std::function<bool(const Integer &, const Ball &)> &found,
                       const Budget &budget) const;
 
-    // Throws Refusal(TooSlow or TooManyTerms) where searching for target would take longer than
-    // the budget allows, before any work.
-    virtual void checkSearch(const Rational &target, const Budget &budget) const;
+    // Returns what searching for target is estimated to take, computing nothing. Throws
+    // Refusal(TooSlow or TooManyTerms) where that is more than the budget allows.
+    virtual Estimate searchEstimate(const Rational &target, const Budget &budget) const;
     // Returns the smallest group of at least one person whose probability is at least target
     // (0 < target < 1), preparing for the sizes it needs. Throws Refusal where the search would
     // cost too much, or cannot decide.

@@ -2,6 +2,7 @@
 
 #include "valuetable.h"
 
+#include <algorithm>
 #include <future>
 #include <memory>
 
@@ -25,7 +26,7 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
 {
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
-            columns[c]->checkSearch(*request.target, budget);
+            columns[c]->searchEstimate(*request.target, budget);
         } catch (const Refusal &refusal) {
             throw about(refusal, request.models[c].name);
         }
@@ -94,11 +95,10 @@ void check(const Request &request, const Limits &limits)
     }
 }
 
-Table evaluate(const Request &request, const Limits &limits, std::stop_token stop, char separator)
+namespace {
+
+std::vector<std::unique_ptr<Column>> columnsFor(const Request &request)
 {
-    check(request, limits);
-    throwOnFlintAbort();
-    Budget budget(limits, std::move(stop));
     std::vector<std::unique_ptr<Column>> columns;
     for (const Model &model : request.models) {
         try {
@@ -107,6 +107,37 @@ Table evaluate(const Request &request, const Limits &limits, std::stop_token sto
             throw about(refusal, model.name);
         }
     }
+    return columns;
+}
+
+} // namespace
+
+Estimate estimate(const Request &request, const Limits &limits)
+{
+    check(request, limits);
+    const Budget budget(limits);
+    const std::vector<std::unique_ptr<Column>> columns = columnsFor(request);
+    if (!request.target)
+        return planTable(request, columns, budget).estimate;
+    Estimate total;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        try {
+            const Estimate search = columns[c]->searchEstimate(*request.target, budget);
+            total.seconds = std::max(total.seconds, search.seconds); // the searches run together
+            total.bits += search.bits;
+        } catch (const Refusal &refusal) {
+            throw about(refusal, request.models[c].name);
+        }
+    }
+    return total;
+}
+
+Table evaluate(const Request &request, const Limits &limits, std::stop_token stop, char separator)
+{
+    check(request, limits);
+    throwOnFlintAbort();
+    const Budget budget(limits, std::move(stop));
+    const std::vector<std::unique_ptr<Column>> columns = columnsFor(request);
     if (request.target)
         return targetTable(request, columns, budget);
     return valueTable(request, columns, budget, separator);

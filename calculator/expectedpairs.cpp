@@ -26,7 +26,7 @@ public:
         return result;
     }
 
-    void checkSearch(const Rational &, const Budget &) const override
+    Estimate searchEstimate(const Rational &, const Budget &) const override
     {
         throw Refusal(Refusal::Code::TargetNeedsProbability);
     }

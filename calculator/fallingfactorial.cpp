@@ -50,6 +50,50 @@ public:
         return oneMinusExp(logNone, prec);
     }
 
+    std::optional<double> passSteps(const Integer &last) const override
+    {
+        // Each size multiplies by W + 1 factors and divides by W of them and by d.
+        return (last.toDouble() + 1) * (2 * double(m_within) + 2);
+    }
+
+    // The chance of no match, none(n), from none(n - 1): for W = 0 by (d - n + 1)/d; else by the
+    // W + 1 factors (d - n(W + 1) + 1) ... (d - (n - 1)(W + 1)) over the W factors
+    // (d - nW) ... (d - (n - 1)W - 1) and d, from the factorials' quotient.
+    void pass(const Integer &first, const Integer &last, slong prec,
+              const std::function<bool(const Integer &, const Ball &)> &found,
+              const Budget &budget) const override
+    {
+        const Integer certain = *certainAt();
+        const Ball days = Ball::of(m_days);
+        Ball none;
+        arb_one(none.get());
+        const ulong most = toWord(last);
+        for (ulong n = 0;; ++n) {
+            const Integer people(n);
+            if (people >= certain) {
+                arb_zero(none.get());
+            } else if (n >= 2) {
+                const Integer w(m_within);
+                const Integer previous(n - 1);
+                Integer factor = m_days - people * gap() + Integer(1);
+                for (ulong i = 0; i <= m_within; ++i, factor = factor + Integer(1)) {
+                    const Ball up = Ball::of(factor);
+                    arb_mul(none.get(), none.get(), up.get(), prec);
+                }
+                factor = m_days - people * w;
+                for (ulong i = 0; i < m_within; ++i, factor = factor + Integer(1)) {
+                    const Ball down = Ball::of(factor);
+                    arb_div(none.get(), none.get(), down.get(), prec);
+                }
+                arb_div(none.get(), none.get(), days.get(), prec);
+            }
+            if (people >= first && (!found(people, oneMinus(none, prec)) || n == most))
+                return;
+            if (n % 64 == 0)
+                budget.poll();
+        }
+    }
+
 protected:
     std::optional<Integer> certainAt() const override
     {

@@ -130,13 +130,16 @@ public:
         return oneMinus(Rational(ways, m_scale * power(m_total, people)));
     }
 
-    void checkSearch(const Rational &, const Budget &budget) const override
+    Estimate searchEstimate(const Rational &target, const Budget &budget) const override
     {
-        const double seconds =
-            seriesSeconds(mostWithoutCertainty().toDouble() + 1, kSearchPrecision);
+        // The series as far as the search starts it, and a quarter more for the times it grows.
+        const double length =
+            std::min(mostWithoutCertainty().toDouble() + 1, 1.1 * poissonEstimate(target) + 64);
+        const double seconds = 1.25 * seriesSeconds(length, kSearchPrecision);
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
         if (mostWithoutCertainty().bits() > 40 || seconds > allowed * 0.8)
             throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
+        return {seconds, 0};
     }
 
     // The chance grows with the group. The search runs on the series in balls, which holds the

@@ -105,7 +105,7 @@ public:
         }
     }
 
-    void checkSearch(const Rational &target, const Budget &budget) const override
+    Estimate searchEstimate(const Rational &target, const Budget &budget) const override
     {
         const double terms = strongProblemTerms(m_groups);
         if (m_dayCount > 1e6 || terms > 1e6)
@@ -115,6 +115,7 @@ public:
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
         if (seconds > allowed * 0.8)
             throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
+        return {seconds, 0};
     }
 
     Integer smallestGroupReaching(const Rational &target, const Budget &budget) override

@@ -18,21 +18,11 @@ slong rowPrecision(int digits)
     return 64 + slong(digits) * 10 / 3;
 }
 
-// How one column's values are computed: by one pass over the group sizes, or row by row (each
-// exactly where that is cheap, else in balls), and what that is estimated to take.
-struct Plan
-{
-    bool byPass = false;
-    slong passPrecision = 0;
-    double seconds = 0;
-    double bits = 0;
-};
-
-Plan planFor(const Column &column, const Request &request, const Budget &budget,
-             const std::string &model)
+ColumnPlan planFor(const Column &column, const Request &request, const Budget &budget,
+                   const std::string &model)
 {
     const double limit = budget.limits().bits;
-    Plan rows;
+    ColumnPlan rows;
     const double ballSeconds = ballStepSeconds(rowPrecision(request.digits));
     for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
         const double cost = column.exactCost(n);
@@ -48,7 +38,8 @@ Plan planFor(const Column &column, const Request &request, const Budget &budget,
     const std::optional<double> steps =
         request.exact ? std::nullopt : column.passSteps(request.lastPeople);
     if (steps) {
-        Plan pass {true, column.passPrecision(request.digits) + slong(request.lastPeople.bits())};
+        ColumnPlan pass {true,
+                         column.passPrecision(request.digits) + slong(request.lastPeople.bits())};
         pass.seconds = *steps * ballStepSeconds(pass.passPrecision);
         if (pass.seconds < rows.seconds)
             return pass;
@@ -95,8 +86,8 @@ std::string roundedValue(const std::function<Ball(slong)> &value, int digits, ch
 // Returns the cells of one column for every row: the column's value, then with approximations
 // each formula's value and its error.
 std::vector<std::vector<std::optional<std::string>>>
-columnCells(const Column &column, const Model &model, const Plan &plan, const Request &request,
-            char separator, const Budget &budget)
+columnCells(const Column &column, const Model &model, const ColumnPlan &plan,
+            const Request &request, char separator, const Budget &budget)
 {
     std::vector<std::vector<std::optional<std::string>>> cells;
     if (plan.byPass) {
@@ -146,36 +137,40 @@ columnCells(const Column &column, const Model &model, const Plan &plan, const Re
 
 } // namespace
 
-Table valueTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
-                 const Budget &budget, char separator)
+TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
+                    const Budget &budget)
 {
     const double rows = (request.lastPeople - request.firstPeople).toDouble() + 1;
-    Budget shared = budget;
+    TablePlan plan {budget, {}, {}};
     // Many rows share the budget: beyond a few exact values, balls are quicker.
-    shared.cheapBits = std::min(budget.cheapBits, double(1 << 30) / rows);
+    plan.budget.cheapBits = std::min(budget.cheapBits, double(1 << 30) / rows);
     const double bitLimit = budget.limits().bits;
     const double allowed = std::chrono::duration<double>(budget.limits().time).count();
-
-    std::vector<Plan> plans;
-    double seconds = 0;
-    double bits = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const std::string &name = request.models[c].name;
         const double prepareBits = columns[c]->prepareBits(request.lastPeople);
         if (prepareBits > bitLimit)
             throw Refusal(Refusal::Code::TooMuchMemory, name, request.lastPeople.toString(),
                           prepareBits, bitLimit);
-        plans.push_back(planFor(*columns[c], request, shared, name));
-        seconds += plans.back().seconds + prepareBits / 8 * kSecondsPerExactBit;
-        bits += plans.back().bits;
+        const ColumnPlan column = planFor(*columns[c], request, plan.budget, name);
+        plan.columns.push_back(column);
+        plan.estimate.seconds += column.seconds + prepareBits / 8 * kSecondsPerExactBit;
+        plan.estimate.bits += column.bits + prepareBits;
         if (request.approximations) // two formulas, each a value and an error
-            seconds += rows * 4 * kLogGammaSteps * ballStepSeconds(rowPrecision(request.digits));
+            plan.estimate.seconds +=
+                rows * 4 * kLogGammaSteps * ballStepSeconds(rowPrecision(request.digits));
     }
-    if (bits > bitLimit * 4)
-        throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, bits, bitLimit * 4);
-    if (seconds > allowed * 0.8)
-        throw Refusal(Refusal::Code::TooSlow, {}, {}, seconds, allowed);
+    if (plan.estimate.bits > bitLimit * 4)
+        throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, plan.estimate.bits, bitLimit * 4);
+    if (plan.estimate.seconds > allowed * 0.8)
+        throw Refusal(Refusal::Code::TooSlow, {}, {}, plan.estimate.seconds, allowed);
+    return plan;
+}
 
+Table valueTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
+                 const Budget &budget, char separator)
+{
+    const TablePlan plan = planTable(request, columns, budget);
     Table table;
     table.header.push_back("people");
     for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1))
@@ -191,8 +186,9 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
             }
         }
         try {
-            columns[c]->prepare(request.lastPeople, shared);
-            auto cells = columnCells(*columns[c], model, plans[c], request, separator, shared);
+            columns[c]->prepare(request.lastPeople, plan.budget);
+            auto cells =
+                columnCells(*columns[c], model, plan.columns[c], request, separator, plan.budget);
             for (std::size_t r = 0; r < cells.size(); ++r)
                 table.rows[r].insert(table.rows[r].end(), cells[r].begin(), cells[r].end());
         } catch (const Refusal &refusal) {

@@ -113,7 +113,7 @@ struct AtTheLimit
     const char *name;
     Request request;
     Limits limits;
-    std::optional<Code> code; // nullopt: answered
+    std::optional<Code> code; // nullopt: within the limits
 };
 
 Limits withBits(double bits)
@@ -130,6 +130,13 @@ Limits withRows(unsigned long rows)
     return limits;
 }
 
+Limits withSeconds(int seconds)
+{
+    Limits limits;
+    limits.time = std::chrono::seconds(seconds);
+    return limits;
+}
+
 Request exactly(Request request)
 {
     request.exact = true;
@@ -142,10 +149,22 @@ Request withDigits(Request request, int digits)
     return request;
 }
 
-// Each limit just under and just over: the figures come from the limits in force, and what is
-// over is refused by the estimates, before any work.
+Request withTarget(Request request)
+{
+    request.target = Rational(Integer(1), Integer(2));
+    return request;
+}
+
+// Each limit just under and just over, with the figures of the limits in force: estimate()
+// prices the request, and evaluate() refuses what is over with the estimate's code (TooSlow,
+// never OutOfTime), so before any work.
 TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
 {
+    // A thousand decimals far from the start of 2^64 days, where no pass reaches: about 0.44 ms
+    // a row in balls, so 1000 rows within 80 % of a second and 2000 beyond it.
+    const slong far = 100000000000000000;
+    const Request thousandDigits = withDigits(rows(requestFor("2^64"), far, far + 999), 1000);
+    const Request twiceAsMany = withDigits(rows(requestFor("2^64"), far, far + 1999), 1000);
     const AtTheLimit cases[] = {
         {"rows: as many as allowed", rows(requestFor("365"), 1, 100), withRows(100), {}},
         {"rows: one more", rows(requestFor("365"), 1, 101), withRows(100), Code::TooManyRows},
@@ -155,15 +174,14 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
          Code::TooMuchMemory},
         {"memory: the product for K = 6", rows(requestFor("365", Question::Any, 6), 100, 100),
          withBits(2e6), Code::TooMuchMemory},
-        // A thousand decimals in balls: about 0.42 ms a row, against 8 of the 10 s.
-        {"time: under", withDigits(rows(requestFor("2^64"), 1, 2000), 1000), {}, {}},
-        {"time: over", withDigits(rows(requestFor("2^64"), 1, 22700), 1000), {}, Code::TooSlow},
+        {"time: under", thousandDigits, withSeconds(1), {}},
+        {"time: over", twiceAsMany, withSeconds(1), Code::TooSlow},
         {"time: the strong problem's search",
-         [] {
-             Request request = requestFor("2000", Question::Everyone);
-             request.target = Rational(Integer(1), Integer(2));
-             return request;
-         }(),
+         withTarget(requestFor("2000", Question::Everyone)),
+         {},
+         Code::TooSlow},
+        {"time: a search for 10^5 sharing",
+         withTarget(requestFor("365", Question::Any, 100000)),
          {},
          Code::TooSlow},
         {"terms: everyone in us-births",
@@ -173,9 +191,22 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
     };
     for (const AtTheLimit &c : cases) {
         SCOPED_TRACE(c.name);
-        // The estimates' codes (TooSlow, not OutOfTime) show that nothing was computed first.
-        EXPECT_EQ(refusalOf(c.request, c.limits), c.code);
+        std::optional<Code> estimated;
+        try {
+            const Estimate cost = estimate(c.request, c.limits);
+            EXPECT_LE(cost.seconds, 0.8 * std::chrono::duration<double>(c.limits.time).count());
+            EXPECT_LE(cost.bits, 4 * c.limits.bits);
+        } catch (const Refusal &refusal) {
+            estimated = refusal.code();
+        }
+        EXPECT_EQ(estimated, c.code);
+        if (c.code) {
+            EXPECT_EQ(refusalOf(c.request, c.limits), c.code);
+        }
     }
+    EXPECT_EQ(refusalOf(rows(requestFor("365"), 1, 100), withRows(100)), std::nullopt);
+    EXPECT_EQ(refusalOf(exactly(rows(requestFor("2^64"), 15000, 15000)), withBits(1e6)),
+              std::nullopt);
 }
 
 TEST(Evaluate, ARangeComesFromOnePassAndEqualsItsRowsAlone)
