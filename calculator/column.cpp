@@ -41,17 +41,23 @@ bool Column::reaches(const Integer &n, const Rational &target, const Budget &bud
     if (exactCost(n) <= budget.cheapBits || !canEnclose())
         return compare(exact(n), target) >= 0;
     for (slong prec = 128; prec <= kMostPrecision; prec *= 2) {
-        const Ball value = enclose(n, prec);
-        const Ball goal = Ball::of(target, prec);
-        if (arb_ge(value.get(), goal.get()))
-            return true;
-        if (arb_lt(value.get(), goal.get()))
-            return false;
+        if (const auto decided = atLeast(enclose(n, prec), target, prec))
+            return *decided;
         budget.poll();
     }
     if (exactCost(n) <= budget.limits().bits)
         return compare(exact(n), target) >= 0;
     throw Refusal(Refusal::Code::Undecidable, {}, n.toString());
+}
+
+std::optional<bool> atLeast(const Ball &value, const Rational &target, slong prec)
+{
+    const Ball goal = Ball::of(target, prec);
+    if (arb_ge(value.get(), goal.get()))
+        return true;
+    if (arb_lt(value.get(), goal.get()))
+        return false;
+    return std::nullopt;
 }
 
 Rational oneMinus(const Rational &x)

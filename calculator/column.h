@@ -64,6 +64,9 @@ protected:
     virtual std::optional<Integer> certainAt() const { return std::nullopt; }
 };
 
+// Returns whether every number in value is at least target, computed at prec bits: true where
+// all are, false where none is, nullopt where the ball straddles it.
+std::optional<bool> atLeast(const Ball &value, const Rational &target, slong prec);
 // Returns 1 - x.
 Rational oneMinus(const Rational &x);
 // Returns 1 - x at prec bits.

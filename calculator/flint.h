@@ -22,47 +22,23 @@
 
 namespace calculator {
 
-// The C type behind each wrapper, with its init, clear, set and swap functions.
-struct IntegerTraits
-{
-    using Value = fmpz;
-    static void init(fmpz *x) { fmpz_init(x); }
-    static void clear(fmpz *x) { fmpz_clear(x); }
-    static void set(fmpz *x, const fmpz *y) { fmpz_set(x, y); }
-    static void swap(fmpz *x, fmpz *y) { fmpz_swap(x, y); }
-};
-struct RationalTraits
-{
-    using Value = fmpq;
-    static void init(fmpq *x) { fmpq_init(x); }
-    static void clear(fmpq *x) { fmpq_clear(x); }
-    static void set(fmpq *x, const fmpq *y) { fmpq_set(x, y); }
-    static void swap(fmpq *x, fmpq *y) { fmpq_swap(x, y); }
-};
-struct BallTraits
-{
-    using Value = arb_struct;
-    static void init(arb_struct *x) { arb_init(x); }
-    static void clear(arb_struct *x) { arb_clear(x); }
-    static void set(arb_struct *x, const arb_struct *y) { arb_set(x, y); }
-    static void swap(arb_struct *x, arb_struct *y) { arb_swap(x, y); }
-};
-struct BallPolynomialTraits
-{
-    using Value = arb_poly_struct;
-    static void init(arb_poly_struct *x) { arb_poly_init(x); }
-    static void clear(arb_poly_struct *x) { arb_poly_clear(x); }
-    static void set(arb_poly_struct *x, const arb_poly_struct *y) { arb_poly_set(x, y); }
-    static void swap(arb_poly_struct *x, arb_poly_struct *y) { arb_poly_swap(x, y); }
-};
-struct PolynomialTraits
-{
-    using Value = fmpz_poly_struct;
-    static void init(fmpz_poly_struct *x) { fmpz_poly_init(x); }
-    static void clear(fmpz_poly_struct *x) { fmpz_poly_clear(x); }
-    static void set(fmpz_poly_struct *x, const fmpz_poly_struct *y) { fmpz_poly_set(x, y); }
-    static void swap(fmpz_poly_struct *x, fmpz_poly_struct *y) { fmpz_poly_swap(x, y); }
-};
+// The C type behind a wrapper, with its init, clear, set and swap functions, which FLINT and Arb
+// name alike after the type's prefix.
+#define CALCULATOR_FLINT_TRAITS(Traits, Type, prefix)                                              \
+    struct Traits                                                                                  \
+    {                                                                                              \
+        using Value = Type;                                                                        \
+        static void init(Type *x) { prefix##_init(x); }                                            \
+        static void clear(Type *x) { prefix##_clear(x); }                                          \
+        static void set(Type *x, const Type *y) { prefix##_set(x, y); }                            \
+        static void swap(Type *x, Type *y) { prefix##_swap(x, y); }                                \
+    };
+CALCULATOR_FLINT_TRAITS(IntegerTraits, fmpz, fmpz)
+CALCULATOR_FLINT_TRAITS(RationalTraits, fmpq, fmpq)
+CALCULATOR_FLINT_TRAITS(BallTraits, arb_struct, arb)
+CALCULATOR_FLINT_TRAITS(PolynomialTraits, fmpz_poly_struct, fmpz_poly)
+CALCULATOR_FLINT_TRAITS(BallPolynomialTraits, arb_poly_struct, arb_poly)
+#undef CALCULATOR_FLINT_TRAITS
 
 // Owns one FLINT or Arb value: constructed initialised (to zero), copied by value, moved by swap.
 template<typename Traits> class Owned

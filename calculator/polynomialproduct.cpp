@@ -273,12 +273,8 @@ private:
             Ball factorialOfN;
             arb_fac_ui(factorialOfN.get(), n, prec);
             arb_mul(none.get(), none.get(), factorialOfN.get(), prec);
-            const Ball chance = oneMinus(none, prec);
-            const Ball goal = Ball::of(target, prec);
-            if (arb_ge(chance.get(), goal.get()))
-                return true;
-            if (arb_lt(chance.get(), goal.get()))
-                return false;
+            if (const auto decided = atLeast(oneMinus(none, prec), target, prec))
+                return *decided;
             if (2 * prec > kMostPrecision)
                 break;
             prec *= 2;
