@@ -3,7 +3,9 @@
 # Times shared-birthday-table's calculator as whole processes with hyperfine: the requests with a
 # time goal, then side by side with R's pbirthday and qbirthday on the questions R answers.
 # Installs what it needs (hyperfine, and R, which nothing else here uses), like scripts/run.
-# RUNS sets hyperfine's runs per command (default 30); arguments go to CMake.
+# RUNS sets hyperfine's runs per command (default 30); BASELINE names another build of
+# shared-birthday-table (an older one, say) to time side by side with this one on the requests
+# that once ran slow; arguments go to CMake.
 set -euo pipefail
 . "$(dirname "$0")/../scripts/setup.sh"
 
@@ -18,6 +20,24 @@ hyperfine --warmup 3 --runs "$runs" -N \
     "$table --at-least 10 --target 0.5" \
     "$table --model 2^64 --people 5000000000 --digits 30" \
     "$table --question everyone --target 0.5"
+
+echo "== Requests that once ran for seconds or were refused after 10 s (exit 1 is a refusal)"
+slow_requests=(
+    "-q everyone -m 365 -n 1..4000"
+    "-q everyone -p 0.5 -m 2000"
+    "-q given -m us-births -k 50 -n 1..3000"
+    "-q given -m us-births -k 50 -n 1..1000"
+    "-q given -m us-births -k 50 -n 10000"
+    "-q everyone -m 365 -n 1..3000"
+    "-k 80 -p 0.5"
+    "-k 20 -p 0.5 -m us-births"
+    "-m 2^64 -n 1..22700 --digits 1000"
+)
+for request in "${slow_requests[@]}"; do
+    commands=("$table $request")
+    [ -n "${BASELINE:-}" ] && commands+=("$BASELINE $request")
+    hyperfine --runs "${SLOW_RUNS:-5}" -N -i "${commands[@]}"
+done
 
 echo "== Against R, whose answers are approximate where ours are exact"
 echo "R:    $(Rscript -e 'cat(format(pbirthday(23, coincident = 3), digits = 15))')"

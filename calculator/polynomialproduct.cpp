@@ -43,6 +43,27 @@ IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong term
     return g;
 }
 
+// Returns p^m (m above 0) truncated to its first `terms` coefficients, in balls at prec bits:
+// by squaring from the highest bit of m down, each set bit then multiplying by the short p. The
+// budget is polled between products, so that a stop waits for one product at the most.
+BallPolynomial truncatedPower(const BallPolynomial &p, ulong m, slong terms, slong prec,
+                              const Budget &budget)
+{
+    BallPolynomial result = p;
+    arb_poly_truncate(result.get(), terms);
+    BallPolynomial product;
+    for (int bit = 62 - __builtin_clzl(m); bit >= 0; --bit) {
+        arb_poly_mullow(product.get(), result.get(), result.get(), terms, prec);
+        arb_poly_swap(result.get(), product.get());
+        if ((m >> bit) & 1) {
+            arb_poly_mullow(product.get(), result.get(), p.get(), terms, prec);
+            arb_poly_swap(result.get(), product.get());
+        }
+        budget.poll();
+    }
+    return result;
+}
+
 // Some day holds at least K of n people, for days grouped by weight. By the exponential
 // generating function of the days' counts, the chance that none does is
 //   n! [x^n] prod_days (sum_{j<K} (w x)^j / j!) / T^n,
@@ -242,10 +263,7 @@ private:
                 arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
                 arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
             }
-            BallPolynomial power;
-            arb_poly_pow_ui_trunc_binexp(power.get(), day.get(), group.days, slong(length), prec);
-            factors.push_back(std::move(power));
-            budget.poll();
+            factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
         }
         while (factors.size() > 1) {
             std::vector<BallPolynomial> products;
