@@ -35,6 +35,7 @@ void stopLatency(benchmark::State &state, Request request)
             try {
                 evaluate(request, {}, stop.get_token());
             } catch (const Refusal &) { }
+            releaseThreadMemory();
         });
         std::this_thread::sleep_for(std::chrono::milliseconds(30));
         asked = std::chrono::steady_clock::now();

@@ -31,18 +31,23 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
             throw about(refusal, request.models[c].name);
         }
     }
-    // The searches are independent, so each column's runs on a thread of its own.
-    std::vector<std::future<Integer>> searches;
+    // The searches are independent, so each column's runs on a thread of its own, which gives
+    // its numbers' memory back before it ends.
+    std::vector<std::future<std::string>> searches;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         searches.push_back(std::async(std::launch::async, [&, c] {
-            return columns[c]->smallestGroupReaching(*request.target, budget);
+            struct Release
+            {
+                ~Release() { releaseThreadMemory(); }
+            } release;
+            return columns[c]->smallestGroupReaching(*request.target, budget).toString();
         }));
     }
     Table table;
     table.header = {"model", "people"};
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
-            table.rows.push_back({request.models[c].name, searches[c].get().toString()});
+            table.rows.push_back({request.models[c].name, searches[c].get()});
         } catch (const Refusal &refusal) {
             throw about(refusal, request.models[c].name);
         }

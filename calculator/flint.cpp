@@ -27,6 +27,11 @@ void throwOnFlintAbort()
     std::call_once(once, [] { flint_set_abort(throwFlintError); });
 }
 
+void releaseThreadMemory()
+{
+    flint_cleanup();
+}
+
 std::string Integer::toString() const
 {
     return takeString(fmpz_get_str(nullptr, 10, get()));

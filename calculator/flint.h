@@ -151,6 +151,10 @@ public:
 class BallPolynomial : public Owned<BallPolynomialTraits>
 { };
 
+// Gives back the memory FLINT and Arb keep for the calling thread (their caches of numbers and
+// constants). A thread that computed with them calls it before it ends, once its values are gone.
+void releaseThreadMemory();
+
 // Makes FLINT's fatal errors (an allocation that fails, a division by zero) throw
 // std::runtime_error instead of ending the process, once for the whole process. What FLINT was
 // computing then is abandoned, its memory not given back.

@@ -237,6 +237,7 @@ TEST(Evaluate, StopsSoonWhenAnotherThreadAsksIt)
         } catch (const Refusal &refusal) {
             code = refusal.code();
         }
+        releaseThreadMemory();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     stop.request_stop();
