@@ -170,6 +170,19 @@ public:
     Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
     {
         const Integer certain = *certainAt();
+        if (prepareBits(certain) <= kSmallProductBits) {
+            // A small product is quicker made exactly, once, than any series in balls.
+            prepare(certain, budget);
+            Integer low(0);
+            Integer high = certain;
+            while (high - low > Integer(1)) {
+                Integer middle;
+                fmpz_add(middle.get(), low.get(), high.get());
+                fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
+                (compare(exact(middle), target) >= 0 ? high : low) = middle;
+            }
+            return high;
+        }
         ulong low = 0; // does not reach it
         // A tenth beyond the Poisson estimate, so that one series mostly does.
         const double guess = 1.1 * poissonEstimate(target) + 64;
@@ -202,6 +215,8 @@ protected:
 
 private:
     static constexpr slong kSearchPrecision = 128;
+    // Below this size, the exact product serves a search best.
+    static constexpr double kSmallProductBits = double(1 << 26);
 
     // The estimated seconds of the series in balls up to length terms at prec bits: a few
     // products of series of that length for each doubling of a group's power, and for each
