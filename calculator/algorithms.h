@@ -20,6 +20,15 @@ std::unique_ptr<Column> makeFallingFactorial(Integer days, ulong within);
 // product of truncated power series (polynomialproduct.cpp).
 std::unique_ptr<Column> makePolynomialProduct(std::vector<DayGroup> groups, ulong atLeast);
 
+// Returns p^m truncated to its first `terms` coefficients, exactly, for p with a constant term
+// above zero (truncatedpower.cpp); the budget is polled as it goes.
+IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong terms,
+                                 const Budget &budget);
+// Returns p^m (m above 0) truncated to its first `terms` coefficients, in balls at prec bits; the
+// budget is polled between products, so that a stop waits for one product at the most.
+BallPolynomial truncatedPower(const BallPolynomial &p, ulong m, slong terms, slong prec,
+                              const Budget &budget);
+
 // Days alike for the given person's birthday: the share of the given person's chance that falls
 // on them, and the chance q = reachable / outOf that one member of the group lands within reach
 // of such a day.

@@ -62,10 +62,10 @@ void check(const Request &request, const Limits &limits = {});
 Estimate estimate(const Request &request, const Limits &limits = {});
 
 // Returns the answer to request, with separator before the decimals. It may be called from any
-// thread, one request a thread; a thread that ends after it calls releaseThreadMemory() first. Throws Refusal as check()
-// does; where the answer would take more time or memory than limits allow, at once; and
-// Refusal(OutOfTime) or Refusal(Stopped) while working, soon after the time is up or stop is
-// requested.
+// thread, one request a thread; a thread that ends after it calls releaseThreadMemory() first.
+// Throws Refusal as check() does; where the answer would take more time or memory than limits
+// allow, at once; and Refusal(OutOfTime) or Refusal(Stopped) while working, soon after the time is
+// up or stop is requested.
 Table evaluate(const Request &request, const Limits &limits = {}, std::stop_token stop = {},
                char separator = '.');
 

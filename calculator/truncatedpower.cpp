@@ -1,0 +1,63 @@
+#include "algorithms.h"
+
+#include <algorithm>
+
+namespace calculator {
+
+// Returns p^m truncated to its first `terms` coefficients, for p with a constant term above zero.
+// By the recurrence that p g' = m p' g gives for g = p^m (J. C. P. Miller's), each coefficient
+// takes deg p products of a large by a small number, where squaring would multiply large
+// polynomials: g_n = sum_{k=1}^{deg p} ((m + 1) k - n) p_k g_{n-k} / (n p_0).
+IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong terms,
+                                 const Budget &budget)
+{
+    IntegerPolynomial g;
+    const slong degree = fmpz_poly_degree(p.get());
+    fmpz_poly_fit_length(g.get(), terms);
+    const fmpz *pc = p.get()->coeffs;
+    fmpz *gc = g.get()->coeffs;
+    fmpz_pow_ui(gc + 0, pc + 0, m);
+    Integer sum;
+    Integer factor;
+    for (slong n = 1; n < terms; ++n) {
+        if (n % 32 == 0)
+            budget.poll();
+        fmpz_zero(sum.get());
+        for (slong k = 1; k <= std::min(n, degree); ++k) {
+            // ((m + 1) k - n) p_k, which may be negative.
+            fmpz_set_ui(factor.get(), m + 1);
+            fmpz_mul_si(factor.get(), factor.get(), k);
+            fmpz_sub_si(factor.get(), factor.get(), n);
+            fmpz_mul(factor.get(), factor.get(), pc + k);
+            fmpz_addmul(sum.get(), factor.get(), gc + n - k);
+        }
+        fmpz_mul_si(factor.get(), pc + 0, n);
+        fmpz_divexact(gc + n, sum.get(), factor.get());
+    }
+    _fmpz_poly_set_length(g.get(), terms);
+    _fmpz_poly_normalise(g.get());
+    return g;
+}
+
+// Returns p^m (m above 0) truncated to its first `terms` coefficients, in balls at prec bits:
+// by squaring from the highest bit of m down, each set bit then multiplying by the short p. The
+// budget is polled between products, so that a stop waits for one product at the most.
+BallPolynomial truncatedPower(const BallPolynomial &p, ulong m, slong terms, slong prec,
+                              const Budget &budget)
+{
+    BallPolynomial result = p;
+    arb_poly_truncate(result.get(), terms);
+    BallPolynomial product;
+    for (int bit = 62 - __builtin_clzl(m); bit >= 0; --bit) {
+        arb_poly_mullow(product.get(), result.get(), result.get(), terms, prec);
+        arb_poly_swap(result.get(), product.get());
+        if ((m >> bit) & 1) {
+            arb_poly_mullow(product.get(), result.get(), p.get(), terms, prec);
+            arb_poly_swap(result.get(), product.get());
+        }
+        budget.poll();
+    }
+    return result;
+}
+
+} // namespace calculator
