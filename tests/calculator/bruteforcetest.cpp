@@ -172,6 +172,21 @@ void expectValue(const Model &model, const Request &request, int people, const m
         const calculator::Rational exact = column->exact(n);
         EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
     }
+    // Where the column has a pass over the group sizes, its ball for n holds the count too.
+    if (column->passSteps(n)) {
+        int seen = 0;
+        column->pass(
+            n, n, 128,
+            [&](const Integer &size, const calculator::Ball &ball) {
+                EXPECT_EQ(size, n);
+                const calculator::Rational exact = column->exact(n);
+                EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
+                ++seen;
+                return true;
+            },
+            budget);
+        EXPECT_EQ(seen, 1);
+    }
 }
 
 class BruteForce : public testing::TestWithParam<Year>
