@@ -22,6 +22,13 @@ installed=$root$prefix
 table=$(LC_ALL=C "$installed/bin/shared-birthday-table") || fail "shared-birthday-table failed"
 [ "$(wc -l <<<"$table")" -eq 103 ] || fail "the table has $(wc -l <<<"$table") lines, not 103"
 grep -q -x '  23      0.507297    0.506865' <<<"$table" || fail "the table lacks its row for 23"
+# The classic table loads no library of the calculator's; an option reaches the calculator.
+libraries=$(ldd "$installed/bin/shared-birthday-table")
+! grep -q -E 'flint|gmp|mpfr|ntl' <<<"$libraries" || fail "the table program loads: $libraries"
+answer=$(LC_ALL=C "$installed/bin/shared-birthday-table" -k 3 -p 0.5 -m 365 -f csv) ||
+    fail "the installed table program's calculator failed"
+[ "$(tr -d '\r' <<<"$answer")" = $'model,people\n365,88' ] ||
+    fail "the installed calculator answers '$answer'"
 
 entry=$installed/share/applications/$app_id.desktop
 key() { sed -n "s/^$1=//p" "$entry"; }

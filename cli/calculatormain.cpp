@@ -1,23 +1,22 @@
-// shared-birthday-table: prints the table of shared-birthday probabilities on standard output.
+// The calculator behind shared-birthday-table's options: shared-birthday-table hands it the whole
+// command line whenever there is one, so that the classic table alone loads none of its
+// libraries. It speaks as shared-birthday-table.
 
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "messages.h"
 #include "options.h"
+#include "output.h"
 #include "report.h"
 #include "sharedbirthdaytable.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <exception>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace {
-
-constexpr char kProgram[] = "shared-birthday-table";
 
 constexpr std::string_view kUsage =
     "Usage: shared-birthday-table [OPTION]...\n"
@@ -79,23 +78,6 @@ constexpr std::string_view kUsage =
     "10 s or 1 GiB, or the output cannot be written; 2 for a bad argument or\n"
     "weights file.\n";
 
-// Writes text to standard output and reports whether all of it got there.
-bool writeOut(std::string_view text)
-{
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    return std::fflush(stdout) == 0 && written;
-}
-
-int finish(std::string_view text)
-{
-    if (writeOut(text))
-        return 0;
-    const int error = errno;
-    std::fprintf(stderr, "%s: cannot write to standard output: %s\n", kProgram,
-                 std::strerror(error));
-    return 1;
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -107,16 +89,16 @@ int main(int argc, char *argv[])
     }
     const Settings &settings = std::get<Settings>(parsed);
     if (settings.help)
-        return finish(kUsage);
+        return writeAll(kUsage);
     if (settings.version)
-        return finish(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
+        return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();
     if (settings.classic)
-        return finish(birthday::tableText(separator));
+        return writeAll(birthday::tableText(separator));
     try {
         const calculator::Table table =
             calculator::evaluate(settings.request, {}, {}, pointFor(settings, separator));
-        return finish(report(settings, table, separator));
+        return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string advice =
             refusal.isCapacity() ? "" : "; try '" + std::string(kProgram) + " --help'";
