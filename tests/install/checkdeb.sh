@@ -16,15 +16,19 @@ programs=("$@")
 # given program names as needed, one a line, as the dynamic loader finds them here; for a
 # library it cannot place, a line that names it, which no Depends holds.
 linked_packages() {
-    local needed library path owner
+    local needed library path owner candidate
     needed=$(readelf --dynamic --wide "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
     for library in $needed; do
         # ldd writes "name => path", or for the dynamic loader the path alone.
         path=$(ldd "$1" | awk -v name="$library" '$1 == name { print $3; exit }
             substr($1, length($1) - length(name)) == "/" name { print $1; exit }')
-        # A merged /usr has each library under two names, only one of them in dpkg's list.
-        owner=$({ [ -n "$path" ] && { dpkg -S "$path" || dpkg -S "$(realpath "$path")" ||
-            dpkg -S "${path#/usr}"; }; } 2>/dev/null | sed -n '1s/[:,].*//p')
+        owner=
+        # A merged /usr has each library under two names, only one of them in dpkg's list, and
+        # Debian 13 lists the dynamic loader's old name as a diversion only.
+        for candidate in "$path" "$(realpath "$path" 2>/dev/null)" "${path#/usr}"; do
+            [ -n "$candidate" ] && [ -z "$owner" ] || continue
+            owner=$(dpkg -S "$candidate" 2>/dev/null | grep -v '^diversion ' | sed -n '1s/[:,].*//p')
+        done
         echo "${owner:-unplaced-$library}"
     done
 }
