@@ -1,42 +1,57 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR/../scripts
-# Times the window's start-up, until its table is filled and painted, against that of an empty
-# QWidget and of a window with two bare text panels, each as a whole process under Xvfb, and
-# measures each one's peak memory (GNU time). The programs take turns run by run (A B C A B C),
-# so that a drift of the machine weighs on all three alike, and Xvfb runs with -noreset: a plain
-# Xvfb resets when its last client leaves, and the next program would wait for that.
+# Times start-up as whole processes, paired: the window, until its table is filled and painted,
+# against an empty QWidget, a window with two bare text panels and the content-equal floor (the
+# same texts, faces and places, filled before showing), under Xvfb, with each one's peak memory
+# (GNU time); and the classic table, shared-birthday-table with no options, against a bare C++
+# program that writes the same bytes. The programs take turns run by run (A B C A B C), so that a
+# drift of the machine weighs on all alike, and Xvfb runs with -noreset: a plain Xvfb resets when
+# its last client leaves, and the next program would wait for that. Each ratio is the median of
+# the rounds' ratios, with the quartiles beside it.
 # Installs what it needs, like scripts/run. RUNS sets the number of rounds (default 40).
 set -euo pipefail
 . "$(dirname "$0")/../scripts/setup.sh"
 
 runs=${RUNS:-40}
-programs=(window_startup empty_window_startup text_panels_startup)
+windows=(window_startup empty_window_startup text_panels_startup floor_startup)
+tables=(shared-birthday-table bare_table)
 if [ -z "${STARTUP_BENCHMARK_DISPLAY:-}" ]; then
     install_missing_packages xvfb xauth time
     configure -DSHARED_BIRTHDAY_BUILD_BENCHMARKS=ON
-    build "${programs[@]}"
+    build "${windows[@]}" "${tables[@]}"
     STARTUP_BENCHMARK_DISPLAY=1 exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$0"
 fi
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+path_of() {
+    case $1 in
+    shared-birthday-table) echo "$build_dir/cli/shared-birthday-table" ;;
+    *) echo "$build_dir/bench/$1" ;;
+    esac
+}
+
 # Runs program once; appends its wall time in ms and its peak memory in KiB to its two files.
 run_once() {
-    local start end
+    local start end program
+    program=$(path_of "$1")
     start=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$work/peak" "$build_dir/bench/$1" >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$work/peak" "$program" >/dev/null 2>&1
     end=$EPOCHREALTIME
     awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }' >>"$work/$1.ms"
     tail -n 1 "$work/peak" >>"$work/$1.kib"
 }
 
-median() {
-    sort -g "$1" | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+# Prints the median and the quartiles of a file of numbers, one a line.
+quartiles() {
+    sort -g "$1" | awk '{ v[NR] = $1 }
+        function at(q,   i) { i = 1 + q * (NR - 1); return v[int(i)] + (i - int(i)) * (v[int(i) + 1] - v[int(i)]) }
+        END { printf "%.3f (%.3f to %.3f)", at(0.5), at(0.25), at(0.75) }'
 }
 
 for ((round = -3; round < runs; round++)); do
-    for program in "${programs[@]}"; do
+    for program in "${windows[@]}" "${tables[@]}"; do
         run_once "$program"
     done
     # The first three rounds warm the caches and are not counted.
@@ -45,18 +60,20 @@ for ((round = -3; round < runs; round++)); do
     fi
 done
 
-declare -A ms kib
-for program in "${programs[@]}"; do
-    ms[$program]=$(median "$work/$program.ms")
-    kib[$program]=$(median "$work/$program.kib")
+printf '%-22s %26s %26s\n' program "time (ms)" "memory (KiB)"
+for program in "${windows[@]}" "${tables[@]}"; do
+    printf '%-22s %26s %26s\n' "$program" "$(quartiles "$work/$program.ms")" \
+        "$(quartiles "$work/$program.kib")"
 done
-printf '%-22s %10s %13s\n' program "time (ms)" "memory (KiB)"
-for program in "${programs[@]}"; do
-    printf '%-22s %10.1f %13d\n' "$program" "${ms[$program]}" "${kib[$program]}"
+# Prints the median of the rounds' ratios of program to baseline, in time and in memory.
+ratio() {
+    paste "$work/$1.ms" "$work/$2.ms" | awk '{ print $1 / $2 }' >"$work/ratio.ms"
+    paste "$work/$1.kib" "$work/$2.kib" | awk '{ print $1 / $2 }' >"$work/ratio.kib"
+    printf '  %-22s against %-22s time %s, memory %s\n' "$1" "$2" "$(quartiles "$work/ratio.ms")" \
+        "$(quartiles "$work/ratio.kib")"
+}
+echo "Medians of $runs paired rounds (quartiles in brackets):"
+for baseline in empty_window_startup text_panels_startup floor_startup; do
+    ratio window_startup "$baseline"
 done
-echo "Medians of $runs rounds. The window against each baseline, time and memory:"
-for baseline in empty_window_startup text_panels_startup; do
-    awk -v name="$baseline" -v t="${ms[window_startup]}" -v t0="${ms[$baseline]}" \
-        -v m="${kib[window_startup]}" -v m0="${kib[$baseline]}" \
-        'BEGIN { printf "  against %-20s %6.3f %6.3f\n", name, t / t0, m / m0 }'
-done
+ratio shared-birthday-table bare_table

@@ -11,9 +11,9 @@ namespace {
 class LinkLabelAccessible : public QAccessibleWidget
 {
 public:
-    explicit LinkLabelAccessible(ClickableLabel *label) : QAccessibleWidget(label, QAccessible::Link)
-    {
-    }
+    explicit LinkLabelAccessible(ClickableLabel *label)
+        : QAccessibleWidget(label, QAccessible::Link)
+    { }
 
     QString text(QAccessible::Text kind) const override
     {

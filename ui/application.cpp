@@ -13,17 +13,30 @@
 
 TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
-    QIcon icon;
-    for (const int size : {32, 64, 128, 256}) {
-        // Read as PNG outright: left to guess, the reader would load every image-format plugin.
-        QImageReader reader(QStringLiteral(":/icons/shared-birthday-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
-    }
-    setWindowIcon(icon);
     // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
     installAccessibleInterfaces();
+}
+
+QIcon TApplication::programIcon()
+{
+    // Read as PNG outright: left to guess, the reader would load every image-format plugin. The
+    // larger sizes are the picture enlarged pixel for pixel, as the installed icons are, so they
+    // are made from it rather than decoded.
+    QImageReader reader(QStringLiteral(":/icons/shared-birthday-32.png"), "png");
+    reader.setAutoDetectImageFormat(false);
+    const QImage picture = reader.read();
+    QIcon icon;
+    for (const int size : {32, 64, 128, 256})
+        icon.addPixmap(QPixmap::fromImage(
+            picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+    return icon;
+}
+
+void TApplication::shareIconWithDialogs()
+{
+    if (windowIcon().isNull())
+        setWindowIcon(programIcon());
 }
 
 std::unique_ptr<TApplication> TApplication::open(int &argc, char **argv, const char *programName)
@@ -44,6 +57,7 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
     }
     // Shown outside the catch block, so that the box's own event loop runs with no exception in
     // flight. No parent: the box keeps the desktop's font rather than the window's small one.
+    shareIconWithDialogs();
     QMessageBox::critical(nullptr, applicationDisplayName(), message);
     return false;
 }

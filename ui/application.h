@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 
 #include <memory>
 
@@ -11,9 +12,17 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Opens the window system and sets the program's icon and desktop entry id; argc and argv must
+    // Opens the window system and sets the program's desktop entry id; argc and argv must
     // outlive the object.
     TApplication(int &argc, char **argv);
+
+    // Returns the program's icon at 32, 64, 128 and 256 pixels. The window sets it as its own
+    // before it is shown: an application-wide icon set as early would be sent to the X server
+    // twice, once as the window is made and again as it is shown.
+    static QIcon programIcon();
+    // Gives every window from now on the program's icon, as a message box is about to open; done
+    // at start-up, it would send the main window's icon again.
+    static void shareIconWithDialogs();
 
     // Creates the application object for the program called programName. Where no window can be
     // opened, prints one line saying why on standard error and ends the process with status 1.

@@ -1,10 +1,12 @@
 #include "form1.h"
 
+#include "application.h"
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "panelfonts.h"
 #include "sharedbirthdaytable.h"
 #include "ui_form1.h"
+#include "windowcontent.h"
 
 #include <QDesktopServices>
 #include <QEvent>
@@ -27,77 +29,6 @@
 
 namespace {
 
-// Liberation Sans has the metrics of Arial, which sets the explanation as compactly as the
-// layout needs; Liberation Mono has those of Courier New.
-const QString kProportionalFace = QStringLiteral("Liberation Sans");
-const QString kFixedFace = QStringLiteral("Liberation Mono");
-constexpr int kWindowFontPixels = 11;
-constexpr int kPanelFontPixels = 13;
-constexpr int kCreditFontPixels = 16;
-
-const QColor kExplanationBackground(255, 255, 221);
-const QColor kCreditColour(0, 0, 255);
-// The contrast that the W3C's accessibility guidelines ask of body text.
-constexpr double kReadableContrast = 4.5;
-
-// The explanation panel has no scroll bar, so each line is short enough to fit its width.
-QString explanationText()
-{
-    const QStringList lines {
-        QStringLiteral("This program lists the probability that at least two people share"),
-        QStringLiteral("a common birthday in a room containing N people."),
-        QString(),
-        QStringLiteral("Two columns of probabilities are listed to the right. The first"),
-        QStringLiteral("ignores leap years; the second takes February 29 birthdays into"),
-        QStringLiteral("account. That changes the figures only slightly, but it makes the"),
-        QStringLiteral("solution considerably harder to understand."),
-        QString(),
-        QStringLiteral("The case without leap years comes first."),
-        QString(),
-        QStringLiteral("In a probability problem, the phrase \"at least\" is the cue to work"),
-        QStringLiteral("out the probability of none, and to subtract that from 1."),
-        QStringLiteral("For 2 people, the probability that they do not share a birthday,"),
-        QStringLiteral("call it P(2), is 364/365: the second person must avoid the first"),
-        QStringLiteral("one's birthday, and so has 364 days to choose from. (The probability"),
-        QStringLiteral("of an outcome is the number of cases in which it occurs, divided"),
-        QStringLiteral("by the number of possible outcomes.)"),
-        QStringLiteral("For three people, the probability of none shared is"),
-        QStringLiteral("P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,"),
-        QStringLiteral("because the first three have used up 3 days and the fourth must"),
-        QStringLiteral("pick one of the 362 left. And so on."),
-        QString(),
-        QStringLiteral("The probability of shared birthdays is then 1 minus the"),
-        QStringLiteral("probability of no shared birthdays."),
-        QString(),
-        QStringLiteral("Taking leap years into account makes the problem considerably"),
-        QStringLiteral("harder to solve. A page on the maker's web site works through"),
-        QStringLiteral("the details:"),
-        QString::fromUtf8(SHARED_BIRTHDAY_LEAP_YEAR_PAGE),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-        QString(),
-    };
-    return lines.join(u'\n');
-}
-
-QString creditText()
-{
-    return QStringLiteral("%1, %2: %3")
-        .arg(QString::fromUtf8(SHARED_BIRTHDAY_MAKER))
-        .arg(SHARED_BIRTHDAY_CREDIT_YEAR)
-        .arg(QString::fromUtf8(SHARED_BIRTHDAY_HOME_PAGE));
-}
-
-QFont proportionalFont(int pixelSize)
-{
-    QFont font(kProportionalFace);
-    font.setPixelSize(pixelSize);
-    return font;
-}
-
 // The explanation panel has no scroll bar, so all 35 lines of its text must fit its height. They
 // do at the design's 13 pixels from line to line; a face whose lines lie farther apart at the
 // designed size, as most do, is set smaller until they fit.
@@ -107,8 +38,7 @@ QFont explanationFont(const QPlainTextEdit *panel)
     const qreal height =
         panel->height() - 2 * panel->frameWidth() - 2 * panel->document()->documentMargin();
     QFont font = proportionalFont(kPanelFontPixels);
-    while (font.pixelSize() > 1 &&
-           lines * std::ceil(QFontMetricsF(font).lineSpacing()) > height)
+    while (font.pixelSize() > 1 && lines * std::ceil(QFontMetricsF(font).lineSpacing()) > height)
         font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
@@ -140,7 +70,8 @@ QColor creditColour(const QPalette &palette)
     if (contrastRatio(kCreditColour, background) >= kReadableContrast)
         return kCreditColour;
     const QColor link = palette.color(QPalette::Link);
-    const QColor target = contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background)
+    const QColor target =
+        contrastRatio(Qt::white, background) > contrastRatio(Qt::black, background)
         ? QColor(Qt::white)
         : QColor(Qt::black);
     constexpr int kSteps = 20;
@@ -168,6 +99,7 @@ void hideSelectionWhileUnfocused(QPalette &palette)
 TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
     m_ui->setupUi(this);
+    setWindowIcon(TApplication::programIcon());
 
     setFont(proportionalFont(kWindowFontPixels));
     m_ui->Memo1->setFont(explanationFont(m_ui->Memo1));
@@ -272,6 +204,7 @@ void TForm1::StaticText1Click()
         return;
     // The desktop has said it cannot open the page: no opener, or one that found no browser. An
     // opener that starts and fails later cannot be told from success.
+    TApplication::shareIconWithDialogs();
     auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
                                 tr("The maker's home page could not be opened in a web browser. "
                                    "Its address is:\n\n%1")

@@ -132,6 +132,7 @@ private slots:
     void coloursStayReadable();
     void tableFaceIsAlwaysFixedPitch_data();
     void tableFaceIsAlwaysFixedPitch();
+    void windowIconIsTheInstalledIconAtEverySize();
 
 private:
     QPlainTextEdit *panel(const QString &name) const
@@ -626,6 +627,23 @@ void Form1Test::tableFaceIsAlwaysFixedPitch()
 
     const QFontMetricsF tableMetrics(table()->font());
     QCOMPARE(tableMetrics.horizontalAdvance(u'i'), tableMetrics.horizontalAdvance(u'W'));
+}
+
+void Form1Test::windowIconIsTheInstalledIconAtEverySize()
+{
+    // The window makes its larger sizes from the 32-pixel picture; the installed icons are the
+    // same pictures, pixel for pixel.
+    for (const int size : {32, 64, 128, 256}) {
+        const QImage installed =
+            QImage(QStringLiteral(ICON_FOLDER "/shared-birthday-%1.png").arg(size))
+                .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!installed.isNull());
+        const QImage shown = m_form->windowIcon()
+                                 .pixmap(QSize(size, size))
+                                 .toImage()
+                                 .convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown, installed);
+    }
 }
 
 int main(int argc, char *argv[])
