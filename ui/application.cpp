@@ -41,7 +41,7 @@ void TApplication::shareIconWithDialogs()
 
 std::unique_ptr<TApplication> TApplication::open(int &argc, char **argv, const char *programName)
 {
-    const WindowSystemGuard guard(programName);
+    const WindowSystemGuard guard(programName, argv[0]);
     return std::make_unique<TApplication>(argc, argv);
 }
 

@@ -96,8 +96,27 @@ std::vector<std::string> platformsTried(const Environment &environment)
     return platforms;
 }
 
+namespace {
+
+// Returns text as a shell reads it back: as it is where it holds only safe characters, else in
+// single quotes.
+std::string shellQuoted(const std::string &text)
+{
+    const bool plain = !text.empty() &&
+        text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+                               "/._-+=:,@%") == std::string::npos;
+    if (plain)
+        return text;
+    std::string quoted = "'";
+    for (const char c : text)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+} // namespace
+
 std::string whyNoWindow(const Environment &environment, const std::set<std::string> &installed,
-                        const char *programName)
+                        const char *command)
 {
     std::string reasons;
     bool needsDisplay = false;
@@ -109,7 +128,7 @@ std::string whyNoWindow(const Environment &environment, const std::set<std::stri
     }
     if (needsDisplay) {
         reasons += std::string("; to run without a display, use xvfb-run (Debian: xvfb): ") +
-            "xvfb-run -a " + programName;
+            "xvfb-run -a " + shellQuoted(command);
     }
     return reasons;
 }
@@ -128,6 +147,7 @@ struct HeldMessage
 // A message handler is a plain function, so the guard's state lives here. Qt's own threads may
 // log too, hence the mutex.
 const char *g_programName = "";
+const char *g_command = "";
 QtMessageHandler g_previousHandler = nullptr;
 std::mutex g_heldMessagesMutex;
 std::vector<HeldMessage> g_heldMessages;
@@ -182,7 +202,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
     const std::lock_guard lock(g_heldMessagesMutex);
     if (type == QtFatalMsg) {
         const std::string why =
-            windowsystem::whyNoWindow(environmentVariable, installedPlatforms(), g_programName);
+            windowsystem::whyNoWindow(environmentVariable, installedPlatforms(), g_command);
         std::fprintf(stderr, "%s: cannot open a window: %s\n", g_programName, why.c_str());
         std::_Exit(1);
     }
@@ -191,9 +211,10 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 
 } // namespace
 
-WindowSystemGuard::WindowSystemGuard(const char *programName)
+WindowSystemGuard::WindowSystemGuard(const char *programName, const char *command)
 {
     g_programName = programName;
+    g_command = command;
     g_previousHandler = qInstallMessageHandler(holdMessage);
 }
 

@@ -14,8 +14,9 @@
 class WindowSystemGuard
 {
 public:
-    // Starts holding back Qt's messages; programName begins the line printed on failure.
-    explicit WindowSystemGuard(const char *programName);
+    // Starts holding back Qt's messages; programName begins the line printed on failure, and
+    // command, the program as it was started (its argv[0]), is what the advice there runs.
+    WindowSystemGuard(const char *programName, const char *command);
     // Restores the message handler that was in place before and passes the held messages to it.
     ~WindowSystemGuard();
 
@@ -34,9 +35,9 @@ using Environment = std::function<std::optional<std::string>(const char *name)>;
 std::vector<std::string> platformsTried(const Environment &environment);
 
 // Returns why none of the platforms tried could open a window, as the end of a sentence, with
-// advice where the cause is a missing display. installed holds the lower-case keys of the
-// window-system plugins present.
+// advice where the cause is a missing display: to run command under xvfb-run, quoted for a shell
+// where it needs to be. installed holds the lower-case keys of the window-system plugins present.
 std::string whyNoWindow(const Environment &environment, const std::set<std::string> &installed,
-                        const char *programName);
+                        const char *command);
 
 } // namespace windowsystem

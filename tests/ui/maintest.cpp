@@ -1,6 +1,7 @@
 // shared-birthday started as a separate process where no window can be opened, and the reasons
 // it gives for each environment.
 
+#include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
 #include <QProcess>
@@ -26,6 +27,9 @@ private slots:
     void withoutUsableDisplayExitsWithOneLine();
     void reasonNamesTheCause_data();
     void reasonNamesTheCause();
+    void optionsWorkWithoutADisplay_data();
+    void optionsWorkWithoutADisplay();
+    void adviceRunsTheProgramAsStarted();
 };
 
 void WindowStartTest::withoutUsableDisplayExitsWithOneLine_data()
@@ -77,6 +81,67 @@ void WindowStartTest::withoutUsableDisplayExitsWithOneLine()
              qPrintable(err));
     QCOMPARE(lines.filter(QRegularExpression(u'^' + prefix)).size(), 1);
     QVERIFY2(lines.last().contains(reason), qPrintable(err));
+}
+
+void WindowStartTest::optionsWorkWithoutADisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("help") << QStringList {"--help"} << 0 << "Usage: "
+                          << "";
+    QTest::newRow("short help") << QStringList {"-h"} << 0 << "--version"
+                                << "";
+    QTest::newRow("version") << QStringList {"--version"} << 0
+                             << "shared-birthday " SHARED_BIRTHDAY_VERSION "\n"
+                             << "";
+    QTest::newRow("unknown option") << QStringList {"--bogus"} << 1 << ""
+                                    << "'bogus'";
+    QTest::newRow("an argument") << QStringList {"extra"} << 1 << ""
+                                 << "'extra'";
+}
+
+// As desktop programs do, --help and --version print and exit before any window system is
+// opened; anything else the command line holds is refused there too.
+void WindowStartTest::optionsWorkWithoutADisplay()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    QProcess program;
+    program.setProcessEnvironment(bare);
+    program.start(QStringLiteral(SHARED_BIRTHDAY_WINDOW), arguments);
+    QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+    QCOMPARE(program.exitCode(), status);
+    const QString printed = QString::fromLocal8Bit(program.readAllStandardOutput());
+    const QString complaint = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(out.isEmpty() ? printed.isEmpty() : printed.contains(out), qPrintable(printed));
+    QVERIFY2(err.isEmpty() ? complaint.isEmpty() : complaint.contains(err), qPrintable(complaint));
+    QVERIFY(!complaint.contains(QLatin1String("cannot open a window")));
+}
+
+// The advice names the program as it was started, so that it works where it is given: here the
+// build tree's program, by its full path.
+void WindowStartTest::adviceRunsTheProgramAsStarted()
+{
+    QProcessEnvironment bare;
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    QProcess program;
+    program.setProcessEnvironment(bare);
+    program.start(QStringLiteral(SHARED_BIRTHDAY_WINDOW), {});
+    QVERIFY2(program.waitForFinished(30000), qPrintable(program.errorString()));
+    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    QVERIFY2(err.endsWith(QStringLiteral("xvfb-run -a " SHARED_BIRTHDAY_WINDOW "\n")),
+             qPrintable(err));
+    QCOMPARE(QString::fromStdString(windowsystem::whyNoWindow(
+                                        [](const char *) { return std::optional<std::string>(); },
+                                        {"xcb"}, "my dir/prog"))
+                 .section(QStringLiteral(": "), -1),
+             QStringLiteral("xvfb-run -a 'my dir/prog'"));
 }
 
 void WindowStartTest::reasonNamesTheCause_data()
