@@ -110,8 +110,9 @@ void WindowStartTest::optionsWorkWithoutADisplay()
     QFETCH(int, status);
     QFETCH(QString, out);
     QFETCH(QString, err);
+    // A UTF-8 locale: in the plain C one, Qt 6.8 warns about the character set.
     QProcessEnvironment bare;
-    bare.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    bare.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
     QProcess program;
     program.setProcessEnvironment(bare);
     program.start(QStringLiteral(SHARED_BIRTHDAY_WINDOW), arguments);
