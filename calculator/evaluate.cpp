@@ -24,9 +24,11 @@ namespace {
 Table targetTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
                   const Budget &budget)
 {
+    double longest = 0;
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
-            columns[c]->searchEstimate(*request.target, budget);
+            longest =
+                std::max(longest, columns[c]->searchEstimate(*request.target, budget).seconds);
         } catch (const Refusal &refusal) {
             throw about(refusal, request.models[c].name);
         }
@@ -35,11 +37,18 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
     // its numbers' memory back before it ends.
     std::vector<std::future<std::string>> searches;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        searches.push_back(std::async(std::launch::async, [&, c] {
+        // Searches of a few milliseconds are quicker done in turn than on threads of their own.
+        const auto policy = longest < 0.02 ? std::launch::deferred : std::launch::async;
+        searches.push_back(std::async(policy, [&, c, policy] {
             struct Release
             {
-                ~Release() { releaseThreadMemory(); }
-            } release;
+                bool ownThread;
+                ~Release()
+                {
+                    if (ownThread)
+                        releaseThreadMemory();
+                }
+            } release {policy == std::launch::async};
             return columns[c]->smallestGroupReaching(*request.target, budget).toString();
         }));
     }

@@ -1,6 +1,6 @@
-// The calculator behind shared-birthday-table's options: shared-birthday-table hands it the whole
-// command line whenever there is one, so that the classic table alone loads none of its
-// libraries. It speaks as shared-birthday-table.
+// The calculator behind shared-birthday-table's options, a module of the package's own:
+// shared-birthday-table opens it and hands it the whole command line whenever there is one, so
+// that the classic table alone loads none of its libraries. It speaks as shared-birthday-table.
 
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
@@ -80,7 +80,9 @@ constexpr std::string_view kUsage =
 
 } // namespace
 
-int main(int argc, char *argv[])
+// The module's one entry: the program's main function for a command line with options.
+extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMain(int argc,
+                                                                                   char *argv[])
 {
     auto parsed = parseArguments(argc, argv);
     if (const auto *error = std::get_if<std::string>(&parsed)) {

@@ -1,17 +1,16 @@
 // shared-birthday-table: prints the table of shared-birthday probabilities on standard output.
 // With no argument it prints the classic table itself, loading nothing but the C and C++
-// runtime; any argument goes, with the whole command line, to the calculator, a program of the
-// package's own (shared-birthday-calculator), which links FLINT and Arb.
+// runtime; for any argument it opens the calculator, a module of the package's own that links
+// FLINT and Arb, and hands it the whole command line.
 
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "output.h"
 #include "sharedbirthdaytable.h"
 
-#include <cerrno>
 #include <climits>
 #include <cstdio>
-#include <cstring>
+#include <dlfcn.h>
 #include <string>
 #include <unistd.h>
 
@@ -28,15 +27,15 @@ std::string ownFolder()
     return self.substr(0, self.rfind('/'));
 }
 
-// Returns the calculator beside this program: where the package installs it, relative to this
-// program's folder, or in the same folder, as in the build tree.
+// Returns the calculator module: where the package installs it, relative to this program's
+// folder, or in the same folder, as in the build tree.
 std::string calculatorPath()
 {
     const std::string folder = ownFolder();
     const std::string installed = folder + "/" + SHARED_BIRTHDAY_CALCULATOR_FROM_BINDIR;
-    if (access(installed.c_str(), X_OK) == 0)
+    if (access(installed.c_str(), R_OK) == 0)
         return installed;
-    return folder + "/shared-birthday-calculator";
+    return folder + "/" + SHARED_BIRTHDAY_CALCULATOR_NAME;
 }
 
 } // namespace
@@ -46,9 +45,23 @@ int main(int argc, char *argv[])
     if (argc <= 1)
         return writeAll(birthday::tableText(birthday::decimalSeparatorFromEnvironment()));
     const std::string calculator = calculatorPath();
-    execv(calculator.c_str(), argv);
-    const int error = errno;
-    std::fprintf(stderr, "%s: cannot start the calculator %s: %s\n", kProgram, calculator.c_str(),
-                 std::strerror(error));
-    return 1;
+    // Bound at once, so that a module that does not fit fails here rather than halfway; and with
+    // its own libraries searched first, as a program that links them is: otherwise each of
+    // FLINT's thousands of symbols is looked for in this program's libraries before its own,
+    // which took a millisecond more than the calculator as a program of its own. AddressSanitizer
+    // does not allow that order.
+#ifdef __SANITIZE_ADDRESS__
+    constexpr int kOwnLibrariesFirst = 0;
+#else
+    constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
+#endif
+    void *module = dlopen(calculator.c_str(), RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
+    using Main = int (*)(int, char *[]);
+    const auto calculatorMain =
+        module ? reinterpret_cast<Main>(dlsym(module, "sharedBirthdayCalculatorMain")) : nullptr;
+    if (!calculatorMain) {
+        std::fprintf(stderr, "%s: cannot open the calculator: %s\n", kProgram, dlerror());
+        return 1;
+    }
+    return calculatorMain(argc, argv);
 }

@@ -66,9 +66,8 @@ expect_files "$expected_files" /usr <<<"$packaged_files"
 while read -r mode owner _ _ _ path; do
     [ "$owner" = root/root ] || fail "$path is owned by $owner"
     case $mode:$path in
-        d*:* | -rwxr-xr-x:./usr/bin/* | -rwxr-xr-x:./usr/libexec/shared-birthday/*) ;;
-        -rw-r--r--:*) [[ $path != ./usr/bin/* && $path != ./usr/libexec/* ]] ||
-            fail "$path is not executable" ;;
+        d*:* | -rwxr-xr-x:./usr/bin/*) ;;
+        -rw-r--r--:*) [[ $path != ./usr/bin/* ]] || fail "$path is not executable" ;;
         *) fail "$path has mode $mode" ;;
     esac
 done <<<"$contents"

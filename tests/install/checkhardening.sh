@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # shellcheck source-path=SCRIPTDIR
-# Checks that each ELF program given is built with the hardening Debian gives its packages on
+# Checks that each ELF program (or shared library) given is built with the hardening Debian gives
+# its packages on
 # this release: all that this release's hardening-check looks for (PIE, stack protector,
 # fortified calls, read-only relocations, immediate binding, and where it knows them control-flow
 # and branch protection), and a stack that is not executable, which hardening-check does not look
