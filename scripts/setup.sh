@@ -50,9 +50,13 @@ install_missing_packages() {
 
 # Prints, one a line, those of the named packages that the package lists offer for installing.
 offered() {
-    local package
+    local package policy
     for package in "$@"; do
-        apt-cache policy "$package" 2>/dev/null | grep -q '^ *Candidate: [^(]' && echo "$package"
+        # Read whole, not piped into grep -q, whose early exit would fail the pipe under pipefail.
+        policy=$(apt-cache policy "$package" 2>/dev/null) || continue
+        if grep -q '^ *Candidate: [^(]' <<<"$policy"; then
+            echo "$package"
+        fi
     done
     return 0
 }

@@ -26,8 +26,9 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$pack
 files=$(dpkg-query -L shared-birthday)
 table=$(LC_ALL=C shared-birthday-table) || fail "the installed shared-birthday-table failed"
 grep -q -x '  23      0.507297    0.506865' <<<"$table" || fail "the table lacks its row for 23"
-LC_ALL=C shared-birthday-table -k 3 -p 0.5 -m 365 | grep -q -x '365             88' ||
-    fail "the installed calculator does not answer 88"
+answer=$(LC_ALL=C shared-birthday-table -k 3 -p 0.5 -m 365 -f csv) ||
+    fail "the installed calculator failed"
+grep -q -x $'365,88\r' <<<"$answer" || fail "the installed calculator answers '$answer', not 88"
 for file in /usr/bin/shared-birthday /usr/share/man/man1/shared-birthday-table.1.gz; do
     [ -f "$file" ] && grep -q -x "$file" <<<"$files" || fail "the package did not install $file"
 done
