@@ -1,0 +1,71 @@
+#include "resultmodel.h"
+
+#include <algorithm>
+
+ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent) { }
+
+void ResultModel::setTable(calculator::Table table)
+{
+    beginResetModel();
+    m_table = std::move(table);
+    endResetModel();
+}
+
+int ResultModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_table.rows.size());
+}
+
+int ResultModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_table.header.size());
+}
+
+QVariant ResultModel::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount())
+        return {};
+    const auto &cell = m_table.rows[std::size_t(index.row())][std::size_t(index.column())];
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return cell ? QString::fromStdString(*cell) : QStringLiteral("n/a");
+    case Qt::TextAlignmentRole:
+        // The first column names the row (a group size, or a model); the rest are figures.
+        return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)
+                                   : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+        section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    return QString::fromStdString(m_table.header[std::size_t(section)]);
+}
+
+QString ResultModel::tabSeparated(const QModelIndexList &indexes) const
+{
+    if (indexes.isEmpty())
+        return {};
+    int top = rowCount(), bottom = -1, left = columnCount(), right = -1;
+    for (const QModelIndex &index : indexes) {
+        top = std::min(top, index.row());
+        bottom = std::max(bottom, index.row());
+        left = std::min(left, index.column());
+        right = std::max(right, index.column());
+    }
+    QString text;
+    for (int row = top; row <= bottom; ++row) {
+        for (int column = left; column <= right; ++column) {
+            if (column > left)
+                text += u'\t';
+            text += data(index(row, column)).toString();
+        }
+        text += u'\n';
+    }
+    return text;
+}

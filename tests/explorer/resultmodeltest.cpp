@@ -1,0 +1,141 @@
+// The explorer's table model and its worker: the model shows the calculator's answer cell for
+// cell and copies a selection as tab-separated text; the worker answers off the user-interface
+// thread, lets only the newest request through, and stops the one it supersedes.
+
+#include "resultmodel.h"
+#include "evaluationworker.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <variant>
+#include <vector>
+
+Q_DECLARE_METATYPE(calculator::Table)
+
+namespace {
+
+calculator::Request requestFor(const char *models, calculator::Question question, slong first,
+                               slong last)
+{
+    calculator::Request request;
+    request.question = question;
+    request.firstPeople = calculator::Integer(first);
+    request.lastPeople = calculator::Integer(last);
+    std::string_view rest = models;
+    while (!rest.empty()) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        request.models.push_back(
+            std::get<calculator::Model>(calculator::parseModel(rest.substr(0, comma))));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return request;
+}
+
+} // namespace
+
+class ResultModelTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void showsTheAnswerCellForCell();
+    void copiesASelectionAsTabSeparatedText();
+    void onlyTheNewestRequestIsAnswered();
+    void theEventLoopKeepsRunningWhileAHeavyRequestRuns();
+    void destroyingTheWorkerStopsWhatRuns();
+};
+
+void ResultModelTest::showsTheAnswerCellForCell()
+{
+    ResultModel model;
+    model.setTable(
+        calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 2, 100)));
+    QCOMPARE(model.rowCount(), 99);
+    QCOMPARE(model.columnCount(), 3);
+    QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("365"));
+    QCOMPARE(model.data(model.index(21, 0)).toString(), QStringLiteral("23"));
+    QCOMPARE(model.data(model.index(21, 1)).toString(), QStringLiteral("0.507297"));
+    QCOMPARE(model.data(model.index(21, 2)).toString(), QStringLiteral("0.506865"));
+    QCOMPARE(model.data(model.index(21, 1), Qt::TextAlignmentRole).toInt(),
+             int(Qt::AlignRight | Qt::AlignVCenter));
+
+    // A formula with no value shows as the text writer shows it.
+    calculator::Request approximate = requestFor("5", calculator::Question::Any, 30, 30);
+    approximate.atLeast = 3;
+    approximate.approximations = true;
+    model.setTable(calculator::evaluate(approximate));
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("5 ~DM"));
+    QCOMPARE(model.data(model.index(0, 2)).toString(), QStringLiteral("n/a"));
+}
+
+void ResultModelTest::copiesASelectionAsTabSeparatedText()
+{
+    ResultModel model;
+    model.setTable(
+        calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 22, 23)));
+    const QModelIndexList selection {model.index(1, 2), model.index(0, 1), model.index(1, 0)};
+    QCOMPARE(model.tabSeparated(selection),
+             QStringLiteral("22\t0.475695\t0.475276\n23\t0.507297\t0.506865\n"));
+    QCOMPARE(model.tabSeparated({}), QString());
+}
+
+void ResultModelTest::onlyTheNewestRequestIsAnswered()
+{
+    EvaluationWorker worker;
+    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    std::vector<calculator::Refusal::Code> refused;
+    connect(&worker, &EvaluationWorker::refused,
+            [&](const calculator::Refusal &refusal) { refused.push_back(refusal.code()); });
+    // The strong problem over 20000 group sizes takes seconds: it is superseded at once.
+    worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 20000));
+    worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
+    QVERIFY(worker.isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
+    QVERIFY(!worker.isBusy());
+    const auto table = answered.first().first().value<calculator::Table>();
+    QCOMPARE(table.rows.size(), 1U);
+    QCOMPARE(*table.rows[0][1], std::string("0.507297"));
+    // Nothing more arrives from the superseded request, not even its refusal as stopped.
+    QTest::qWait(100);
+    QCOMPARE(answered.size(), 1);
+    QVERIFY(refused.empty());
+
+    calculator::Request tooLarge = requestFor("us-births", calculator::Question::Everyone, 2, 3);
+    worker.evaluate(tooLarge);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1U, 10000);
+    QCOMPARE(refused.front(), calculator::Refusal::Code::TooManyTerms);
+}
+
+void ResultModelTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
+{
+    EvaluationWorker worker;
+    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 4000));
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 20000);
+    // The answer took several timer periods, and the timer ticked through them.
+    QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+}
+
+void ResultModelTest::destroyingTheWorkerStopsWhatRuns()
+{
+    QElapsedTimer clock;
+    {
+        EvaluationWorker worker;
+        worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 20000));
+        QTest::qWait(50);
+        clock.start();
+    }
+    // Not a speed goal (bench/calculatorbenchmark.cpp measures that), but no hang: the request
+    // alone would run for seconds.
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_GUILESS_MAIN(ResultModelTest)
+#include "resultmodeltest.moc"
