@@ -8,11 +8,6 @@
 
 namespace calculator {
 
-namespace {
-
-// Returns a refusal that names the model it concerns.
-} // namespace
-
 Refusal about(const Refusal &refusal, const std::string &model)
 {
     return Refusal(refusal.code(), refusal.model().empty() ? model : refusal.model(),
@@ -34,11 +29,11 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
         }
     }
     // The searches are independent, so each column's runs on a thread of its own, which gives
-    // its numbers' memory back before it ends.
+    // its numbers' memory back before it ends; searches of a few milliseconds are quicker done in
+    // turn than on threads of their own.
+    const auto policy = longest < 0.02 ? std::launch::deferred : std::launch::async;
     std::vector<std::future<std::string>> searches;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        // Searches of a few milliseconds are quicker done in turn than on threads of their own.
-        const auto policy = longest < 0.02 ? std::launch::deferred : std::launch::async;
         searches.push_back(std::async(policy, [&, c, policy] {
             struct Release
             {
