@@ -46,6 +46,12 @@ private:
     std::chrono::steady_clock::time_point m_deadline;
 };
 
+// Returns the precision balls start at to give digits decimals after the point.
+inline long precisionForDigits(int digits)
+{
+    return 64 + long(digits) * 10 / 3;
+}
+
 // Balls are refined up to this precision before the exact value has to decide.
 inline constexpr long kMostPrecision = 1L << 16;
 

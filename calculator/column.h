@@ -41,7 +41,7 @@ public:
     // the one before, an estimate of the ball steps a pass up to last takes; else nullopt.
     virtual std::optional<double> passSteps(const Integer &last) const;
     // Returns the precision a pass starts at to give digits decimals.
-    virtual slong passPrecision(int digits) const { return 64 + slong(digits) * 10 / 3; }
+    virtual slong passPrecision(int digits) const { return precisionForDigits(digits); }
     // Runs the pass at prec bits and hands found the value for each n from first to last, in
     // order; found returns false to end the pass early. Only where passSteps has a value.
     virtual void pass(const Integer &first, const Integer &last, slong prec,

@@ -63,7 +63,7 @@ public:
     // The terms reach about e^(D/e) before they cancel to a probability: carry that many bits.
     slong passPrecision(int digits) const override
     {
-        return 192 + slong(1.45 * m_dayCount / 2.718281828) + slong(digits) * 10 / 3;
+        return 128 + slong(1.45 * m_dayCount / 2.718281828) + precisionForDigits(digits);
     }
 
     // Carries each term t = factor n!/(n - m)! (T - s)^(n - m) / T^n from one n to the next:

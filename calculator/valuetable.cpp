@@ -13,17 +13,12 @@ namespace {
 // A rough price of exact arithmetic, to set it against balls: a nanosecond a bit of the result.
 constexpr double kSecondsPerExactBit = 1e-9;
 
-slong rowPrecision(int digits)
-{
-    return 64 + slong(digits) * 10 / 3;
-}
-
 ColumnPlan planFor(const Column &column, const Request &request, const Budget &budget,
                    const std::string &model)
 {
     const double limit = budget.limits().bits;
     ColumnPlan rows;
-    const double ballSeconds = ballStepSeconds(rowPrecision(request.digits));
+    const double ballSeconds = ballStepSeconds(precisionForDigits(request.digits));
     for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
         const double cost = column.exactCost(n);
         if (!request.exact && column.canEnclose() && cost > budget.cheapBits) {
@@ -47,6 +42,19 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
     return rows;
 }
 
+// Returns a real number, given as balls that hold it at any precision, rounded to digits;
+// nullopt where no ball up to kMostPrecision bits decides the rounding.
+std::optional<std::string> roundedFromBalls(const std::function<Ball(slong)> &value, int digits,
+                                            char separator, const Budget &budget)
+{
+    for (slong prec = precisionForDigits(digits); prec <= kMostPrecision; prec *= 2) {
+        if (auto text = roundedDecimal(value(prec), digits, separator))
+            return text;
+        budget.poll();
+    }
+    return std::nullopt;
+}
+
 // Returns the column's value for n people as the request wants it: the exact fraction, or the
 // value rounded to its digits, from balls where the exact value is dear.
 std::string valueAt(const Column &column, const Integer &n, const Request &request, char separator,
@@ -63,23 +71,19 @@ std::string valueAt(const Column &column, const Integer &n, const Request &reque
         return exactly().toString();
     if (cost <= budget.cheapBits || !column.canEnclose())
         return roundedDecimal(exactly(), request.digits, separator);
-    for (slong prec = rowPrecision(request.digits); prec <= kMostPrecision; prec *= 2) {
-        if (const auto text = roundedDecimal(column.enclose(n, prec), request.digits, separator))
-            return *text;
-        budget.poll();
-    }
+    const auto enclosed = [&](slong prec) { return column.enclose(n, prec); };
+    if (auto text = roundedFromBalls(enclosed, request.digits, separator, budget))
+        return *text;
     return roundedDecimal(exactly(), request.digits, separator);
 }
 
-// Returns a real number, given as balls that hold it at any precision, rounded to digits.
+// Returns a formula's value rounded to digits, from balls; a formula has no exact value to fall
+// back on.
 std::string roundedValue(const std::function<Ball(slong)> &value, int digits, char separator,
                          const Budget &budget)
 {
-    for (slong prec = rowPrecision(digits); prec <= kMostPrecision; prec *= 2) {
-        if (const auto text = roundedDecimal(value(prec), digits, separator))
-            return *text;
-        budget.poll();
-    }
+    if (auto text = roundedFromBalls(value, digits, separator, budget))
+        return *text;
     throw Refusal(Refusal::Code::Undecidable);
 }
 
@@ -158,7 +162,7 @@ TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Co
         plan.estimate.bits += column.bits + prepareBits;
         if (request.approximations) // two formulas, each a value and an error
             plan.estimate.seconds +=
-                rows * 4 * kLogGammaSteps * ballStepSeconds(rowPrecision(request.digits));
+                rows * 4 * kLogGammaSteps * ballStepSeconds(precisionForDigits(request.digits));
     }
     if (plan.estimate.bits > bitLimit * 4)
         throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, plan.estimate.bits, bitLimit * 4);

@@ -31,7 +31,7 @@ install_missing_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         if ! command -v sudo >/dev/null 2>&1; then
             echo "Missing packages: ${missing[*]} ${optional[*]}. As root, run:" >&2
-            echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends ${missing[*]} ${optional[*]}" >&2
+            install_advice "${missing[@]}" "${optional[@]}"
             exit 1
         fi
         as_root=(sudo)
@@ -39,13 +39,18 @@ install_missing_packages() {
     "${as_root[@]}" apt-get update || true
     mapfile -t optional < <(offered "${optional[@]}")
     missing+=("${optional[@]}")
-    local command=(apt-get install -y --no-install-recommends "${missing[@]}")
     echo "Installing: ${missing[*]}"
-    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"; then
+    if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y --no-install-recommends "${missing[@]}"; then
         echo "Could not install the missing packages. As root, run:" >&2
-        echo "  apt-get update && DEBIAN_FRONTEND=noninteractive ${command[*]}" >&2
+        install_advice "${missing[@]}"
         exit 1
     fi
+}
+
+# Prints, on standard error, the command a person runs as root to install the named packages.
+install_advice() {
+    echo "  apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $*" >&2
 }
 
 # Prints, one a line, those of the named packages that the package lists offer for installing.
