@@ -95,6 +95,43 @@ public:
         return oneMinus(Rational(ways, m_scale * power(m_total, people)));
     }
 
+    std::optional<double> passSteps(const Integer &last) const override
+    {
+        const Integer needed = std::min(last, mostWithoutCertainty());
+        if (needed.bits() > 40)
+            return std::nullopt;
+        // The series' estimated seconds, in steps of balls at the precision it was measured at.
+        return seriesSeconds(needed.toDouble() + 1, kSearchPrecision) /
+            ballStepSeconds(kSearchPrecision);
+    }
+
+    // The series in balls holds the chance that no day holds K for every size up to its length,
+    // each as a sum of positive terms: its error stays relative, so the pass needs only the
+    // digits' precision and the bits the products lose.
+    void pass(const Integer &first, const Integer &last, slong prec,
+              const std::function<bool(const Integer &, const Ball &)> &found,
+              const Budget &budget) const override
+    {
+        const Integer most = mostWithoutCertainty();
+        const ulong length = toWord(std::min(last, most)) + 1;
+        const slong working = prec + 2 * slong(std::log2(double(length) + 1)) + 16;
+        const BallPolynomial chances = series(length, working, budget);
+        Ball factorialOfN;
+        arb_one(factorialOfN.get());
+        for (Integer n = first; n <= last; n = n + Integer(1)) {
+            Ball none;
+            if (n <= most) {
+                const ulong people = n.toUnsigned();
+                arb_poly_get_coeff_arb(none.get(), chances.get(), slong(people));
+                arb_fac_ui(factorialOfN.get(), people, working);
+                arb_mul(none.get(), none.get(), factorialOfN.get(), working);
+            }
+            if (!found(n, oneMinus(none, prec)))
+                return;
+            budget.poll();
+        }
+    }
+
     Estimate searchEstimate(const Rational &target, const Budget &budget) const override
     {
         // The series as far as the search starts it, and a quarter more for the times it grows.

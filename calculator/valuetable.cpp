@@ -12,6 +12,10 @@ namespace {
 
 // A rough price of exact arithmetic, to set it against balls: a nanosecond a bit of the result.
 constexpr double kSecondsPerExactBit = 1e-9;
+// Rows of exact values, set against a pass in balls, cost several times that price: each row's
+// fraction is reduced and rounded, and the column's product made exactly first (measured on a
+// weighted year, K = 2 to 4, where the rows took 8 to 25 times their priced time).
+constexpr double kExactRowsPremium = 8;
 
 ColumnPlan planFor(const Column &column, const Request &request, const Budget &budget,
                    const std::string &model)
@@ -30,13 +34,15 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
         rows.bits += cost;
     }
     rows.seconds += rows.bits * kSecondsPerExactBit;
+    // Rows computed exactly need the column prepared; a pass needs it only where a ball fails.
+    rows.seconds += column.prepareBits(request.lastPeople) / 8 * kSecondsPerExactBit;
     const std::optional<double> steps =
         request.exact ? std::nullopt : column.passSteps(request.lastPeople);
     if (steps) {
         ColumnPlan pass {true,
                          column.passPrecision(request.digits) + slong(request.lastPeople.bits())};
         pass.seconds = *steps * ballStepSeconds(pass.passPrecision);
-        if (pass.seconds < rows.seconds)
+        if (pass.seconds < rows.seconds * kExactRowsPremium)
             return pass;
     }
     return rows;
@@ -90,16 +96,22 @@ std::string roundedValue(const std::function<Ball(slong)> &value, int digits, ch
 // Returns the cells of one column for every row: the column's value, then with approximations
 // each formula's value and its error.
 std::vector<std::vector<std::optional<std::string>>>
-columnCells(const Column &column, const Model &model, const ColumnPlan &plan,
-            const Request &request, char separator, const Budget &budget)
+columnCells(Column &column, const Model &model, const ColumnPlan &plan, const Request &request,
+            char separator, const Budget &budget)
 {
     std::vector<std::vector<std::optional<std::string>>> cells;
+    if (!plan.byPass || request.approximations)
+        column.prepare(request.lastPeople, budget);
     if (plan.byPass) {
         column.pass(
             request.firstPeople, request.lastPeople, plan.passPrecision,
             [&](const Integer &n, const Ball &value) {
-                auto text = roundedDecimal(value, request.digits, separator);
-                cells.push_back({text ? *text : valueAt(column, n, request, separator, budget)});
+                if (auto text = roundedDecimal(value, request.digits, separator)) {
+                    cells.push_back({*text});
+                } else {
+                    column.prepare(request.lastPeople, budget);
+                    cells.push_back({valueAt(column, n, request, separator, budget)});
+                }
                 return true;
             },
             budget);
@@ -158,7 +170,7 @@ TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Co
                           prepareBits, bitLimit);
         const ColumnPlan column = planFor(*columns[c], request, plan.budget, name);
         plan.columns.push_back(column);
-        plan.estimate.seconds += column.seconds + prepareBits / 8 * kSecondsPerExactBit;
+        plan.estimate.seconds += column.seconds;
         plan.estimate.bits += column.bits + prepareBits;
         if (request.approximations) // two formulas, each a value and an error
             plan.estimate.seconds +=
@@ -190,7 +202,6 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
             }
         }
         try {
-            columns[c]->prepare(request.lastPeople, plan.budget);
             auto cells =
                 columnCells(*columns[c], model, plan.columns[c], request, separator, plan.budget);
             for (std::size_t r = 0; r < cells.size(); ++r)
