@@ -371,6 +371,8 @@ std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
         return "unrecognised argument " + terminalQuoted(argv[optind]);
     if (settings.help || settings.version)
         return settings;
+    settings.weightsPath = given.weightsPath.value_or("");
+    settings.peopleGiven = given.people;
     if (const Error error = readModels(given, settings))
         return *error;
     if (const Error error = checkCombinations(settings, given))

@@ -19,11 +19,13 @@ struct Settings
 
     calculator::Request request;
     std::string targetText; // the target as it was written
+    std::string weightsPath; // the weights file as it was named, or empty
+    bool peopleGiven = false; // the group sizes were given, not the default
     Format format = Format::Text;
 };
 
-// Returns the settings the arguments (without the program's name) ask for, or the one line that
-// says which argument is wrong and what it allows. Reads the file that --weights names.
+// Returns the settings the arguments ask for (argv[0] being the program's name), or the one line
+// that says which argument is wrong and what it allows. Reads the file that --weights names.
 std::variant<Settings, std::string> parseArguments(int argc, char *argv[]);
 
 // Returns the name a question has on the command line: any, given, everyone or pairs.

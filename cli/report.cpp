@@ -41,25 +41,6 @@ std::string sharing(const calculator::Request &request)
     return {};
 }
 
-// The caption of text output; the target in it with the figures' decimal separator.
-std::string caption(const Settings &settings, char separator)
-{
-    const calculator::Request &request = settings.request;
-    if (request.question == Question::Pairs) {
-        const std::string what =
-            request.atLeast == 2 ? "pairs" : "groups of " + std::to_string(request.atLeast);
-        return "Expected number of " + what + " among n people " +
-            (request.within > 0 ? "whose birthdays are at most " + days(request.within) + " apart"
-                                : "who share a birthday");
-    }
-    if (request.target) {
-        std::string target = settings.targetText;
-        std::replace(target.begin(), target.end(), '.', separator);
-        return "Smallest n for which the probability that " + sharing(request) + " is at least " +
-            target;
-    }
-    return "Probability that " + sharing(request);
-}
 
 std::string csvField(const std::string &text)
 {
@@ -208,4 +189,23 @@ std::string report(const Settings &settings, const Table &table, char separator)
 char pointFor(const Settings &settings, char separator)
 {
     return settings.format == Format::Text ? separator : '.';
+}
+
+std::string caption(const Settings &settings, char separator)
+{
+    const calculator::Request &request = settings.request;
+    if (request.question == Question::Pairs) {
+        const std::string what =
+            request.atLeast == 2 ? "pairs" : "groups of " + std::to_string(request.atLeast);
+        return "Expected number of " + what + " among n people " +
+            (request.within > 0 ? "whose birthdays are at most " + days(request.within) + " apart"
+                                : "who share a birthday");
+    }
+    if (request.target) {
+        std::string target = settings.targetText;
+        std::replace(target.begin(), target.end(), '.', separator);
+        return "Smallest n for which the probability that " + sharing(request) + " is at least " +
+            target;
+    }
+    return "Probability that " + sharing(request);
 }

@@ -12,3 +12,7 @@ std::string report(const Settings &settings, const calculator::Table &table, cha
 
 // Returns the decimal separator the values are written with: the locale's in text, else '.'.
 char pointFor(const Settings &settings, char separator);
+
+// Returns the caption of the text output for settings, the target in it written with separator:
+// "Probability that at least 2 of n people share a birthday".
+std::string caption(const Settings &settings, char separator);

@@ -26,8 +26,11 @@ if(NOT SHARED_BIRTHDAY_APP_ID MATCHES "^[A-Za-z_][A-Za-z0-9_-]*(\\.[A-Za-z_][A-Z
         "org.example.SharedBirthday, not '${SHARED_BIRTHDAY_APP_ID}'")
 endif()
 
+# The explorer is a program of its own on the desktop, with the window's icon.
+set(SHARED_BIRTHDAY_EXPLORER_ID "${SHARED_BIRTHDAY_APP_ID}.Explorer")
+
 # Each string reaches the header as a C++ string literal, whatever it holds.
-foreach(name VERSION APP_ID MAKER HOME_PAGE LEAP_YEAR_PAGE)
+foreach(name VERSION APP_ID EXPLORER_ID MAKER HOME_PAGE LEAP_YEAR_PAGE)
     if(name STREQUAL VERSION)
         set(text "${PROJECT_VERSION}")
     else()

@@ -1,9 +1,10 @@
 #pragma once
 
-// Runs the calculator off the user-interface thread. Each request supersedes the one before: the
-// running one is asked to stop through its stop token and its answer never arrives, so the
-// window only ever hears of the newest. Destroying the worker stops what runs and waits for it,
-// which the calculator's polling keeps to milliseconds.
+// Runs the calculator off the user-interface thread. A request is a batch of parts, answered in
+// parallel on a few threads of its own; each batch supersedes the one before: the running one is
+// asked to stop through its stop token and its answer never arrives, so the window only ever
+// hears of the newest. Destroying the worker stops what runs and waits for it, which the
+// calculator's polling keeps to milliseconds.
 
 #include "calculator.h"
 
@@ -23,19 +24,23 @@ public:
     explicit EvaluationWorker(QObject *parent = nullptr);
     ~EvaluationWorker() override;
 
-    // Starts answering request within limits on a thread of its own, with separator before the
-    // decimals; a request still running is asked to stop, and its answer is dropped.
+    // Starts answering every request of the batch within limits, with separator before the
+    // decimals; a batch still running is asked to stop, and its answer is dropped.
+    void evaluate(std::vector<calculator::Request> batch, calculator::Limits limits = {},
+                  char separator = '.');
+    // Starts answering one request, as a batch of one.
     void evaluate(calculator::Request request, calculator::Limits limits = {},
                   char separator = '.');
-    // Returns whether the newest request is still being answered.
+    // Returns whether the newest batch is still being answered.
     bool isBusy() const { return m_busy; }
 
 signals:
-    // The newest request's answer, delivered on the worker's own thread.
-    void answered(const calculator::Table &table);
-    // Why the newest request was refused; a request stopped for a newer one is not reported.
+    // The newest batch's answers, in its order, delivered on the worker's own thread.
+    void answered(const std::vector<calculator::Table> &tables);
+    // Why a part of the newest batch was refused (the first such part); a batch stopped for a
+    // newer one is not reported.
     void refused(const calculator::Refusal &refusal);
-    // Another exception ended the newest request, with its message.
+    // Another exception ended the newest batch, with its message.
     void failed(const QString &message);
 
 private:

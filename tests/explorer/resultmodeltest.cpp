@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-Q_DECLARE_METATYPE(calculator::Table)
+Q_DECLARE_METATYPE(std::vector<calculator::Table>)
 
 namespace {
 
@@ -95,7 +95,9 @@ void ResultModelTest::onlyTheNewestRequestIsAnswered()
     QVERIFY(worker.isBusy());
     QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
     QVERIFY(!worker.isBusy());
-    const auto table = answered.first().first().value<calculator::Table>();
+    const auto tables = answered.first().first().value<std::vector<calculator::Table>>();
+    QCOMPARE(tables.size(), 1U);
+    const calculator::Table &table = tables.front();
     QCOMPARE(table.rows.size(), 1U);
     QCOMPARE(*table.rows[0][1], std::string("0.507297"));
     // Nothing more arrives from the superseded request, not even its refusal as stopped.
@@ -107,6 +109,20 @@ void ResultModelTest::onlyTheNewestRequestIsAnswered()
     worker.evaluate(tooLarge);
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1U, 10000);
     QCOMPARE(refused.front(), calculator::Refusal::Code::TooManyTerms);
+
+    // In a batch, the answers come in the batch's order; a part refused speaks for the batch,
+    // not the parts stopped because of it.
+    worker.evaluate({requestFor("365", calculator::Question::Any, 23, 23),
+                     requestFor("quarter", calculator::Question::Any, 23, 23)});
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 10000);
+    const auto pair = answered.last().first().value<std::vector<calculator::Table>>();
+    QCOMPARE(pair.size(), 2U);
+    QCOMPARE(pair[0].header.back(), std::string("365"));
+    QCOMPARE(pair[1].header.back(), std::string("quarter"));
+    worker.evaluate({requestFor("365,quarter", calculator::Question::Everyone, 1, 20000),
+                     tooLarge});
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2U, 10000);
+    QCOMPARE(refused.back(), calculator::Refusal::Code::TooManyTerms);
 }
 
 void ResultModelTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()

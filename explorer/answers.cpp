@@ -1,0 +1,107 @@
+#include "answers.h"
+
+#include <algorithm>
+
+namespace explorer {
+
+namespace {
+
+constexpr std::size_t kMostAnswers = 512;
+
+} // namespace
+
+Plan planFor(const Requests &requests)
+{
+    Plan plan;
+    const calculator::Request &values = requests.values.request;
+    plan.models = values.models.size();
+    for (const calculator::Model &model : values.models) {
+        calculator::Request part = values;
+        part.models = {model};
+        if (requests.sampledSizes.empty()) {
+            plan.values.push_back(part);
+        } else {
+            for (const calculator::Integer &size : requests.sampledSizes) {
+                part.firstPeople = size;
+                part.lastPeople = size;
+                plan.values.push_back(part);
+            }
+        }
+        if (requests.target) {
+            calculator::Request target = requests.target->request;
+            target.models = {model};
+            plan.targets.push_back(std::move(target));
+        }
+    }
+    return plan;
+}
+
+calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Table> &answers)
+{
+    calculator::Table table;
+    if (plan.models == 0 || answers.empty())
+        return table;
+    const std::size_t parts = answers.size() / plan.models; // a model's parts
+    table.header.push_back("people");
+    for (std::size_t m = 0; m < plan.models; ++m) {
+        const auto &header = answers[m * parts].header;
+        table.header.insert(table.header.end(), header.begin() + 1, header.end());
+    }
+    for (std::size_t part = 0; part < parts; ++part) {
+        for (std::size_t row = 0; row < answers[part].rows.size(); ++row) {
+            std::vector<std::optional<std::string>> cells {answers[part].rows[row].front()};
+            for (std::size_t m = 0; m < plan.models; ++m) {
+                const auto &source = answers[m * parts + part].rows[row];
+                cells.insert(cells.end(), source.begin() + 1, source.end());
+            }
+            table.rows.push_back(std::move(cells));
+        }
+    }
+    return table;
+}
+
+calculator::Table joinTargets(const std::vector<calculator::Table> &answers)
+{
+    calculator::Table table;
+    for (const calculator::Table &answer : answers) {
+        table.header = answer.header;
+        table.rows.insert(table.rows.end(), answer.rows.begin(), answer.rows.end());
+    }
+    return table;
+}
+
+const calculator::Table *AnswerCache::find(const calculator::Request &request) const
+{
+    const auto found = m_answers.find(keyOf(request));
+    return found == m_answers.end() ? nullptr : &found->second.second;
+}
+
+void AnswerCache::store(const calculator::Request &request, calculator::Table table)
+{
+    if (m_answers.size() >= kMostAnswers) {
+        const auto oldest = std::min_element(m_answers.begin(), m_answers.end(),
+                                             [](const auto &a, const auto &b) {
+                                                 return a.second.first < b.second.first;
+                                             });
+        m_answers.erase(oldest);
+    }
+    m_answers[keyOf(request)] = {m_stored++, std::move(table)};
+}
+
+std::string keyOf(const calculator::Request &request)
+{
+    std::string key = std::to_string(int(request.question)) + ' ' +
+        std::to_string(request.atLeast) + ' ' + std::to_string(request.within) + ' ' +
+        request.firstPeople.toString() + ' ' + request.lastPeople.toString() + ' ' +
+        (request.target ? request.target->toString() : "-") + ' ' +
+        std::to_string(request.digits) + ' ' + (request.exact ? 'e' : 'd') +
+        (request.approximations ? 'a' : '-');
+    for (const calculator::Model &model : request.models) {
+        key += '|' + model.name + ' ' + model.days.toString();
+        for (const calculator::DayGroup &group : model.groups)
+            key += ' ' + group.weight.toString() + 'x' + std::to_string(group.days);
+    }
+    return key;
+}
+
+} // namespace explorer

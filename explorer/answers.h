@@ -1,0 +1,53 @@
+#pragma once
+
+// The explorer's answers come in parts, so that a change recomputes only what it touches: a
+// request for each model's column (for a sampled range, one for each group size) and one for
+// each model's target. Answered parts are kept, and joined into the tables the window shows.
+
+#include "question.h"
+
+#include <cstddef>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace explorer {
+
+// The parts of the answer to requests, in the order they are joined.
+struct Plan
+{
+    // Model by model, and within a model, size by size for a sampled range.
+    std::vector<calculator::Request> values;
+    std::size_t models = 0;
+    // One a model, where the question has a target.
+    std::vector<calculator::Request> targets;
+};
+
+// Returns the parts that answer requests.
+Plan planFor(const Requests &requests);
+
+// Returns the table of values that the answers to plan.values (in their order) make together:
+// the group sizes, then each model's columns.
+calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Table> &answers);
+
+// Returns the target table that the answers to plan.targets make together: a row a model.
+calculator::Table joinTargets(const std::vector<calculator::Table> &answers);
+
+// Answers already computed, by request, up to a few hundred; the oldest go first.
+class AnswerCache
+{
+public:
+    // Returns the stored answer to request, or nullptr.
+    const calculator::Table *find(const calculator::Request &request) const;
+    void store(const calculator::Request &request, calculator::Table table);
+
+private:
+    std::map<std::string, std::pair<std::size_t, calculator::Table>> m_answers;
+    std::size_t m_stored = 0;
+};
+
+// Returns a text that two requests share exactly when they ask the same: every field, and each
+// model's name and days.
+std::string keyOf(const calculator::Request &request);
+
+} // namespace explorer

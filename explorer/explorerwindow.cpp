@@ -1,0 +1,870 @@
+#include "explorerwindow.h"
+#include "ui_explorerwindow.h"
+
+#include "messages.h"
+#include "report.h"
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsLineItem>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QRegularExpressionValidator>
+#include <QSaveFile>
+#include <QScatterSeries>
+#include <QSettings>
+#include <QStatusBar>
+#include <QStyle>
+#include <QSvgGenerator>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using explorer::Field;
+using explorer::Question;
+
+namespace {
+
+// A curve of more points than this is thinned for drawing; the table keeps every row.
+constexpr std::size_t kMostDrawnPoints = 2000;
+// A request that takes longer than this shows that it is working.
+constexpr int kBusyAfterMs = 150;
+
+// Returns a cell of the calculator's table as a double: a decimal, or a fraction a/b of any size.
+std::optional<double> toDouble(const std::optional<std::string> &cell)
+{
+    if (!cell)
+        return std::nullopt;
+    const std::size_t slash = cell->find('/');
+    if (slash == std::string::npos)
+        return QByteArray::fromStdString(*cell).toDouble();
+    calculator::Integer numerator;
+    calculator::Integer denominator;
+    if (fmpz_set_str(numerator.get(), cell->substr(0, slash).c_str(), 10) != 0 ||
+        fmpz_set_str(denominator.get(), cell->substr(slash + 1).c_str(), 10) != 0)
+        return std::nullopt;
+    slong top = 0;
+    slong bottom = 0;
+    const double a = fmpz_get_d_2exp(&top, numerator.get());
+    const double b = fmpz_get_d_2exp(&bottom, denominator.get());
+    return std::ldexp(a / b, int(std::clamp<slong>(top - bottom, -2000, 2000)));
+}
+
+// The lines' colours: Okabe and Ito's, which stay apart for the colour-blind too, in an order
+// that reads on a light background, and one that reads on a dark one.
+QColor lineColour(std::size_t model, bool dark)
+{
+    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7", "#E69F00",
+                                        "#56B4E9", "#000000"};
+    static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442", "#CC79A7",
+                                           "#00C08B", "#FF7F50", "#FFFFFF"};
+    return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+// Gives a chart the palette's colours: its background, its texts and its grid.
+void applyPalette(QChart *chart, const QPalette &palette)
+{
+    chart->setTheme(isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->setTitleBrush(palette.color(QPalette::Text));
+    chart->legend()->setLabelColor(palette.color(QPalette::Text));
+    chart->legend()->setBackgroundVisible(false);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setTitleBrush(palette.color(QPalette::Text));
+        QColor grid = palette.color(QPalette::Text);
+        grid.setAlphaF(0.2f);
+        axis->setGridLineColor(grid);
+        axis->setLinePenColor(palette.color(QPalette::Mid));
+    }
+}
+
+QLineEdit *editFor(Ui::ExplorerWindow &ui, Field field)
+{
+    switch (field) {
+    case Field::AtLeast:
+        return ui.atLeastEdit;
+    case Field::Within:
+        return ui.withinEdit;
+    case Field::People:
+        return ui.firstEdit;
+    case Field::Days:
+        return ui.daysEdit;
+    case Field::Target:
+        return ui.targetEdit;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+ExplorerWindow::ExplorerWindow(QWidget *parent)
+    : QMainWindow(parent), m_ui(std::make_unique<Ui::ExplorerWindow>())
+{
+    m_ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/shared-birthday-32.png")));
+
+    m_chart = new QChart;
+    m_chart->legend()->setAlignment(Qt::AlignBottom);
+    m_chartView = new QChartView(m_chart);
+    m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_chartView->setFocusPolicy(Qt::StrongFocus);
+    m_chartView->setMinimumSize(320, 240);
+    m_chartView->setAccessibleName(tr("Chart"));
+    m_chartView->installEventFilter(this);
+    m_chartView->viewport()->installEventFilter(this);
+    m_chartView->setMouseTracking(true);
+    m_chartView->viewport()->setMouseTracking(true);
+    m_ui->chartLayout->insertWidget(0, m_chartView, 3);
+    m_errorChart = new QChart;
+    m_errorChart->legend()->setAlignment(Qt::AlignBottom);
+    m_errorView = new QChartView(m_errorChart);
+    m_errorView->setRenderHint(QPainter::Antialiasing);
+    m_errorView->setMinimumHeight(160);
+    m_errorView->setAccessibleName(tr("Errors of the approximations"));
+    m_ui->chartLayout->insertWidget(2, m_errorView, 1);
+    m_errorView->hide();
+    // The simulated and the entered room have their place here; nothing of them shows yet.
+    m_ui->roomArea->hide();
+    m_cursorLine = new QGraphicsLineItem(m_chart);
+    m_cursorLine->setZValue(100);
+    m_cursorLine->hide();
+
+    m_ui->tableView->setModel(&m_model);
+    // The group size is the first column; row numbers beside it would only repeat it.
+    m_ui->tableView->verticalHeader()->hide();
+    m_ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_ui->splitter->setStretchFactor(0, 3);
+    m_ui->splitter->setStretchFactor(1, 2);
+
+    m_busyBar = new QProgressBar;
+    m_busyBar->setRange(0, 0);
+    m_busyBar->setMaximumWidth(120);
+    m_busyBar->setAccessibleName(tr("Working"));
+    m_busyBar->hide();
+    statusBar()->addPermanentWidget(m_busyBar);
+    m_busyTimer.setSingleShot(true);
+    m_busyTimer.setInterval(kBusyAfterMs);
+    connect(&m_busyTimer, &QTimer::timeout, this, [this] {
+        m_busyBar->show();
+        showStatus(tr("Working…"));
+    });
+
+    // The fields take the characters their options do; what the characters mean is the
+    // option parser's to judge, at the field. A paste longer than any value is cut short.
+    const QRegularExpression whole(QStringLiteral("[0-9^]*"));
+    for (QLineEdit *edit :
+         {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit, m_ui->lastEdit}) {
+        edit->setValidator(new QRegularExpressionValidator(whole, edit));
+        edit->setMaxLength(100);
+        connect(edit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
+    }
+    m_ui->atLeastEdit->setToolTip(tr("K or more share a day: 2 to 1000000"));
+    m_ui->withinEdit->setToolTip(tr("Birthdays at most W days apart count as shared: 0 to 10^18"));
+    m_ui->firstEdit->setToolTip(tr("The smallest group size: 0 to 10^18, as 100 or 10^6"));
+    m_ui->lastEdit->setToolTip(tr("The largest group size: 0 to 10^18, as 100 or 10^6"));
+    m_ui->targetEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9./]*")), m_ui->targetEdit));
+    m_ui->targetEdit->setMaxLength(100);
+    m_ui->targetEdit->setToolTip(tr("The probability to reach: 0 < P < 1, as 0.5 or 1/3"));
+    m_ui->daysEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9^, ]*")), m_ui->daysEdit));
+    m_ui->daysEdit->setMaxLength(1000);
+    m_ui->daysEdit->setToolTip(
+        tr("More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256"));
+    connect(m_ui->targetEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
+    connect(m_ui->daysEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
+    connect(m_ui->digitsBox, &QSpinBox::valueChanged, this, &ExplorerWindow::answerQuestion);
+    connect(m_ui->questionBox, &QComboBox::currentIndexChanged, this,
+            &ExplorerWindow::answerQuestion);
+    for (QCheckBox *box : {m_ui->model365, m_ui->modelQuarter, m_ui->modelGregorian,
+                           m_ui->modelUsBirths, m_ui->approximationsBox})
+        connect(box, &QCheckBox::toggled, this, &ExplorerWindow::answerQuestion);
+    connect(m_ui->logAxisBox, &QCheckBox::toggled, this, [this] {
+        drawChart();
+        drawErrors();
+    });
+    connect(m_ui->weightsButton, &QPushButton::clicked, this, &ExplorerWindow::chooseFile);
+    connect(m_ui->noWeightsButton, &QPushButton::clicked, this, [this] {
+        m_weightsPath.clear();
+        m_ui->weightsLabel->setText(tr("No weights file"));
+        answerQuestion();
+    });
+    connect(m_ui->resetButton, &QPushButton::clicked, this, &ExplorerWindow::reset);
+    connect(m_ui->resetAction, &QAction::triggered, this, &ExplorerWindow::reset);
+    connect(m_ui->quitAction, &QAction::triggered, this, &QWidget::close);
+    connect(m_ui->copyAction, &QAction::triggered, this, &ExplorerWindow::copySelection);
+    connect(m_ui->copyChartAction, &QAction::triggered, this, &ExplorerWindow::copyChart);
+    connect(m_ui->saveChartPngAction, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as PNG"),
+                                                          QStringLiteral("birthdays.png"),
+                                                          tr("PNG pictures (*.png)"));
+        if (!path.isEmpty())
+            saveChartAsPng(path);
+    });
+    connect(m_ui->saveChartSvgAction, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as SVG"),
+                                                          QStringLiteral("birthdays.svg"),
+                                                          tr("SVG drawings (*.svg)"));
+        if (!path.isEmpty())
+            saveChartAsSvg(path);
+    });
+    connect(m_ui->saveCsvAction, &QAction::triggered, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, tr("Save Table as CSV"), QStringLiteral("birthdays.csv"), tr("CSV files (*.csv)"));
+        if (!path.isEmpty())
+            saveTableAsCsv(path);
+    });
+
+    connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
+    connect(&m_worker, &EvaluationWorker::refused, this,
+            [this](const calculator::Refusal &refusal) {
+                m_busyTimer.stop();
+                m_busyBar->hide();
+                showStatus(QString::fromStdString(describe(refusal)));
+            });
+    connect(&m_worker, &EvaluationWorker::failed, this, [this](const QString &message) {
+        m_busyTimer.stop();
+        m_busyBar->hide();
+        showStatus(message);
+    });
+    applyPalette(m_chart, palette());
+    applyPalette(m_errorChart, palette());
+}
+
+ExplorerWindow::~ExplorerWindow() = default;
+
+void ExplorerWindow::setQuestion(const Question &question)
+{
+    m_settingQuestion = true;
+    const int index = m_ui->questionBox->findText(QString::fromStdString(question.question));
+    m_ui->questionBox->setCurrentIndex(std::max(index, 0));
+    m_ui->atLeastEdit->setText(QString::fromStdString(question.atLeast));
+    m_ui->withinEdit->setText(QString::fromStdString(question.within));
+    m_ui->firstEdit->setText(QString::fromStdString(question.firstPeople));
+    m_ui->lastEdit->setText(QString::fromStdString(question.lastPeople));
+    m_ui->targetEdit->setText(QString::fromStdString(question.target));
+    m_ui->digitsBox->setValue(QString::fromStdString(question.digits).toInt());
+    const auto chosen = [&](const char *name) {
+        return std::find(question.namedModels.begin(), question.namedModels.end(), name) !=
+            question.namedModels.end();
+    };
+    m_ui->model365->setChecked(chosen("365"));
+    m_ui->modelQuarter->setChecked(chosen("quarter"));
+    m_ui->modelGregorian->setChecked(chosen("gregorian"));
+    m_ui->modelUsBirths->setChecked(chosen("us-births"));
+    m_ui->daysEdit->setText(QString::fromStdString(question.days));
+    m_weightsPath = QString::fromStdString(question.weightsPath);
+    m_ui->weightsLabel->setText(m_weightsPath.isEmpty() ? tr("No weights file")
+                                                        : QFileInfo(m_weightsPath).fileName());
+    m_ui->weightsLabel->setToolTip(m_weightsPath);
+    m_ui->approximationsBox->setChecked(question.approximations);
+    m_ui->digitsBox->setEnabled(!question.exact);
+    m_exact = question.exact;
+    m_settingQuestion = false;
+    answerQuestion();
+}
+
+Question ExplorerWindow::question() const
+{
+    Question question;
+    question.question = m_ui->questionBox->currentText().toStdString();
+    question.atLeast = m_ui->atLeastEdit->text().toStdString();
+    question.within = m_ui->withinEdit->text().toStdString();
+    question.firstPeople = m_ui->firstEdit->text().toStdString();
+    question.lastPeople = m_ui->lastEdit->text().toStdString();
+    question.namedModels.clear();
+    const std::pair<QCheckBox *, const char *> boxes[] = {{m_ui->model365, "365"},
+                                                          {m_ui->modelQuarter, "quarter"},
+                                                          {m_ui->modelGregorian, "gregorian"},
+                                                          {m_ui->modelUsBirths, "us-births"}};
+    for (const auto &[box, name] : boxes) {
+        if (box->isChecked())
+            question.namedModels.push_back(name);
+    }
+    question.days = m_ui->daysEdit->text().simplified().remove(QLatin1Char(' ')).toStdString();
+    question.weightsPath = m_weightsPath.toStdString();
+    question.target = m_ui->targetEdit->text().toStdString();
+    question.digits = std::to_string(m_ui->digitsBox->value());
+    question.exact = m_exact;
+    question.approximations = m_ui->approximationsBox->isChecked();
+    return question;
+}
+
+Question ExplorerWindow::savedQuestion()
+{
+    QSettings settings;
+    Question question;
+    const auto text = [&](const char *key, std::string &value) {
+        value = settings.value(QLatin1String(key), QString::fromStdString(value))
+                    .toString()
+                    .toStdString();
+    };
+    if (!settings.contains(QStringLiteral("question/question")))
+        return question;
+    settings.beginGroup(QStringLiteral("question"));
+    text("question", question.question);
+    text("atLeast", question.atLeast);
+    text("within", question.within);
+    text("firstPeople", question.firstPeople);
+    text("lastPeople", question.lastPeople);
+    text("days", question.days);
+    text("weightsPath", question.weightsPath);
+    text("target", question.target);
+    text("digits", question.digits);
+    question.namedModels.clear();
+    for (const QString &name : settings.value(QStringLiteral("models")).toStringList())
+        question.namedModels.push_back(name.toStdString());
+    question.approximations = settings.value(QStringLiteral("approximations")).toBool();
+    return question;
+}
+
+void ExplorerWindow::closeEvent(QCloseEvent *event)
+{
+    const Question asked = question();
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("question"));
+    const auto text = [&](const char *key, const std::string &value) {
+        settings.setValue(QLatin1String(key), QString::fromStdString(value));
+    };
+    text("question", asked.question);
+    text("atLeast", asked.atLeast);
+    text("within", asked.within);
+    text("firstPeople", asked.firstPeople);
+    text("lastPeople", asked.lastPeople);
+    text("days", asked.days);
+    text("weightsPath", asked.weightsPath);
+    text("target", asked.target);
+    text("digits", asked.digits);
+    QStringList models;
+    for (const std::string &name : asked.namedModels)
+        models << QString::fromStdString(name);
+    settings.setValue(QStringLiteral("models"), models);
+    settings.setValue(QStringLiteral("approximations"), asked.approximations);
+    event->accept();
+}
+
+void ExplorerWindow::reset()
+{
+    setQuestion(Question {});
+}
+
+void ExplorerWindow::markField(Field field, const QString &message)
+{
+    QWidget *const fields[] = {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit,
+                               m_ui->lastEdit,    m_ui->daysEdit,   m_ui->targetEdit,
+                               m_ui->modelsGroup, m_ui->weightsButton};
+    for (QWidget *widget : fields) {
+        QWidget *marked = editFor(*m_ui, field);
+        if (field == Field::People && widget == m_ui->lastEdit)
+            marked = m_ui->lastEdit;
+        if (field == Field::Models && widget == m_ui->modelsGroup)
+            marked = widget;
+        if (field == Field::Weights && widget == m_ui->weightsButton)
+            marked = widget;
+        const bool invalid = widget == marked;
+        if (widget->property("invalid").toBool() == invalid)
+            continue;
+        widget->setProperty("invalid", invalid);
+        widget->setStyleSheet(invalid ? QStringLiteral("*[invalid=\"true\"] { border: 2px solid "
+                                                       "#d00000; }")
+                                      : QString());
+        widget->setAccessibleDescription(invalid ? message : QString());
+        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
+            const QString usual = edit->property("usualToolTip").toString();
+            if (usual.isEmpty())
+                edit->setProperty("usualToolTip", edit->toolTip());
+            edit->setToolTip(invalid ? message : edit->property("usualToolTip").toString());
+        }
+    }
+}
+
+void ExplorerWindow::showStatus(const QString &message)
+{
+    statusBar()->showMessage(message);
+}
+
+void ExplorerWindow::answerQuestion()
+{
+    if (m_settingQuestion)
+        return;
+    const Question asked = question();
+    // The log axis follows the range when the range changes, until the user toggles it.
+    const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
+    auto answer = explorer::requestsFor(asked);
+    if (const auto *fault = std::get_if<explorer::Fault>(&answer)) {
+        markField(fault->field, QString::fromStdString(fault->message));
+        showStatus(QString::fromStdString(fault->message));
+        return;
+    }
+    markField(Field::None, {});
+    auto &requests = std::get<explorer::Requests>(answer);
+    if (range != m_lastRange) {
+        m_lastRange = range;
+        const auto &request = requests.values.request;
+        const calculator::Integer first = std::max(request.firstPeople, calculator::Integer(1));
+        const calculator::Integer last =
+            requests.sampledSizes.empty() ? request.lastPeople : requests.sampledSizes.back();
+        const QSignalBlocker quiet(m_ui->logAxisBox);
+        m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
+    }
+    explorer::Plan plan = explorer::planFor(requests);
+    std::vector<calculator::Request> missing;
+    for (const auto *parts : {&plan.values, &plan.targets}) {
+        for (const calculator::Request &part : *parts) {
+            if (!m_cache.find(part))
+                missing.push_back(part);
+        }
+    }
+    if (missing.empty()) {
+        m_pendingRequests.reset();
+        m_worker.evaluate(std::vector<calculator::Request> {}); // supersedes what still runs
+        showAnswer(plan, requests);
+        return;
+    }
+    m_pendingRequests = std::move(requests);
+    m_pendingPlan = std::move(plan);
+    m_missing = missing;
+    m_worker.evaluate(std::move(missing));
+    if (!m_busyTimer.isActive() && !m_busyBar->isVisible())
+        m_busyTimer.start();
+}
+
+void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
+{
+    if (!m_pendingRequests)
+        return;
+    for (std::size_t i = 0; i < tables.size() && i < m_missing.size(); ++i)
+        m_cache.store(m_missing[i], tables[i]);
+    const explorer::Requests requests = std::move(*m_pendingRequests);
+    m_pendingRequests.reset();
+    showAnswer(m_pendingPlan, requests);
+}
+
+void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requests &requests)
+{
+    m_busyTimer.stop();
+    m_busyBar->hide();
+    std::vector<calculator::Table> values;
+    for (const calculator::Request &part : plan.values)
+        values.push_back(*m_cache.find(part));
+    std::vector<calculator::Table> targets;
+    for (const calculator::Request &part : plan.targets)
+        targets.push_back(*m_cache.find(part));
+    m_model.setTable(explorer::joinValues(plan, values));
+    m_targets = explorer::joinTargets(targets);
+    m_shown = requests;
+    statusBar()->clearMessage();
+    drawChart();
+    drawErrors();
+    emit updated();
+}
+
+std::string ExplorerWindow::csvText() const
+{
+    if (!m_shown)
+        return {};
+    Settings settings = m_shown->values;
+    settings.format = Format::Csv;
+    return report(settings, m_model.table(), '.');
+}
+
+void ExplorerWindow::drawChart()
+{
+    m_chart->removeAllSeries();
+    for (QAbstractAxis *axis : m_chart->axes())
+        m_chart->removeAxis(axis), delete axis;
+    m_xs.clear();
+    const calculator::Table &table = m_model.table();
+    if (!m_shown || table.header.empty()) {
+        moveCursor(std::nullopt);
+        return;
+    }
+    const calculator::Request &request = m_shown->values.request;
+    const bool pairs = request.question == calculator::Question::Pairs;
+    const bool logAxis = m_ui->logAxisBox->isChecked();
+    const bool dark = isDark(palette());
+    m_chart->setTitle(QString::fromStdString(caption(m_shown->values, '.')));
+
+    for (const auto &row : table.rows)
+        m_xs.push_back(QByteArray::fromStdString(*row.front()).toDouble());
+    // Every row up to the drawing's limit; beyond it, evenly spaced rows and the last.
+    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
+    double lowest = 0;
+    double highest = pairs ? 0 : 1;
+    double xLow = m_xs.empty() ? 0 : m_xs.front();
+    double xHigh = m_xs.empty() ? 1 : m_xs.back();
+    if (logAxis)
+        xLow = std::max(xLow, 1.0);
+    std::size_t model = 0;
+    std::map<std::string, QColor> colours;
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        const std::string &name = table.header[column];
+        const bool approximation = name.find(" ~") != std::string::npos;
+        if (approximation && name.size() > 6 && name.ends_with(" error"))
+            continue;
+        QList<QPointF> points;
+        points.reserve(int(std::min(table.rows.size(), kMostDrawnPoints + 1)));
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            if (row % stride != 0 && row + 1 != table.rows.size())
+                continue;
+            if (logAxis && m_xs[row] <= 0)
+                continue;
+            if (const auto y = toDouble(table.rows[row][column])) {
+                points.append({m_xs[row], *y});
+                highest = std::max(highest, *y);
+                lowest = std::min(lowest, *y);
+            }
+        }
+        auto *series = new QLineSeries;
+        series->setName(QString::fromStdString(name));
+        QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
+                               : lineColour(model, dark));
+        pen.setWidthF(approximation ? 1.5 : 2.0);
+        if (approximation)
+            pen.setStyle(Qt::DashLine);
+        else
+            colours[name] = pen.color();
+        model += approximation ? 0 : 1;
+        series->setPen(pen);
+        series->replace(points);
+        m_chart->addSeries(series);
+    }
+    QStringList description;
+    if (request.question != calculator::Question::Pairs && !m_targets.rows.empty()) {
+        const double target = toDouble(m_shown->target->request.target->toString()).value_or(0);
+        auto *line = new QLineSeries;
+        line->setName(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)));
+        QPen pen(palette().color(QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        line->setPen(pen);
+        line->replace({{xLow, target}, {xHigh, target}});
+        m_chart->addSeries(line);
+        for (const auto &row : m_targets.rows) {
+            const std::string modelName = *row[0];
+            const std::string people = *row[1];
+            description << tr("%1: %2 people reach %3.")
+                               .arg(QString::fromStdString(modelName),
+                                    QString::fromStdString(people),
+                                    QString::fromStdString(m_shown->target->targetText));
+            const double n = QByteArray::fromStdString(people).toDouble();
+            if (n < xLow || n > xHigh)
+                continue;
+            auto *marker = new QScatterSeries;
+            marker->setName(QString::fromStdString(modelName + " reaches the target"));
+            marker->setMarkerSize(9);
+            marker->setColor(colours[modelName]);
+            marker->setBorderColor(palette().color(QPalette::Base));
+            marker->setPointLabelsVisible(true);
+            marker->setPointLabelsFormat(QStringLiteral("@xPoint"));
+            marker->setPointLabelsColor(palette().color(QPalette::Text));
+            marker->setPointLabelsClipping(false);
+            marker->append(n, target);
+            m_chart->addSeries(marker);
+            for (QLegendMarker *entry : m_chart->legend()->markers(marker))
+                entry->setVisible(false);
+        }
+    }
+    QAbstractAxis *xAxis = nullptr;
+    if (logAxis) {
+        auto *axis = new QLogValueAxis;
+        axis->setBase(10);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setRange(xLow, std::max(xHigh, xLow * 10));
+        xAxis = axis;
+    } else {
+        auto *axis = new QValueAxis;
+        axis->setRange(xLow, std::max(xHigh, xLow + 1));
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+        // Ticks at round group sizes, about five of them, whatever the range's ends.
+        const double span = std::max(xHigh - xLow, 1.0);
+        const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+        double interval = magnitude;
+        for (const double step : {2.0, 5.0, 10.0}) {
+            if (span / interval <= 8)
+                break;
+            interval = magnitude * step;
+        }
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(0);
+        axis->setTickInterval(std::max(interval, 1.0));
+        xAxis = axis;
+    }
+    xAxis->setTitleText(tr("group size (people)"));
+    auto *yAxis = new QValueAxis;
+    yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
+    yAxis->setTitleText(pairs ? tr("expected number that share") : tr("probability"));
+    m_chart->addAxis(xAxis, Qt::AlignBottom);
+    m_chart->addAxis(yAxis, Qt::AlignLeft);
+    for (QAbstractSeries *series : m_chart->series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+    }
+    applyPalette(m_chart, palette());
+    // The theme gives the series its colours; the lines keep theirs.
+    std::size_t index = 0;
+    for (QAbstractSeries *series : m_chart->series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(series);
+            line && !qobject_cast<QScatterSeries *>(series)) {
+            QPen pen = line->pen();
+            const std::string name = line->name().toStdString();
+            if (name.rfind("target ", 0) == 0)
+                pen.setColor(palette().color(QPalette::Text));
+            else
+                pen.setColor(colours[name.substr(0, name.find(" ~"))]);
+            line->setPen(pen);
+        }
+        ++index;
+    }
+    m_chartView->setAccessibleDescription(
+        QString::fromStdString(caption(m_shown->values, '.')) + QLatin1String(". ") +
+        description.join(QLatin1Char(' ')));
+    if (m_cursorRow && *m_cursorRow >= m_xs.size())
+        m_cursorRow.reset();
+    moveCursor(m_cursorRow);
+}
+
+void ExplorerWindow::drawErrors()
+{
+    m_errorChart->removeAllSeries();
+    for (QAbstractAxis *axis : m_errorChart->axes())
+        m_errorChart->removeAxis(axis), delete axis;
+    const calculator::Table &table = m_model.table();
+    const bool wanted = m_shown && m_shown->values.request.approximations && !table.rows.empty();
+    m_errorView->setVisible(wanted);
+    if (!wanted)
+        return;
+    const bool logAxis = m_ui->logAxisBox->isChecked();
+    const bool dark = isDark(palette());
+    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
+    double lowest = 0;
+    double highest = 0;
+    std::size_t model = 0;
+    std::map<std::string, QColor> colours;
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        const std::string &name = table.header[column];
+        if (name.find(" ~") == std::string::npos) {
+            colours[name] = lineColour(model++, dark);
+            continue;
+        }
+        if (!name.ends_with(" error"))
+            continue;
+        QList<QPointF> points;
+        for (std::size_t row = 0; row < table.rows.size(); ++row) {
+            if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && m_xs[row] <= 0))
+                continue;
+            if (const auto y = toDouble(table.rows[row][column])) {
+                points.append({m_xs[row], *y});
+                highest = std::max(highest, *y);
+                lowest = std::min(lowest, *y);
+            }
+        }
+        auto *series = new QLineSeries;
+        series->setName(QString::fromStdString(name));
+        series->replace(points);
+        m_errorChart->addSeries(series);
+    }
+    QAbstractAxis *xAxis = nullptr;
+    const double xLow = logAxis ? std::max(m_xs.front(), 1.0) : m_xs.front();
+    const double xHigh = std::max(m_xs.back(), xLow + 1);
+    if (logAxis) {
+        auto *axis = new QLogValueAxis;
+        axis->setLabelFormat(QStringLiteral("%g"));
+        axis->setRange(xLow, std::max(xHigh, xLow * 10));
+        xAxis = axis;
+    } else {
+        auto *axis = new QValueAxis;
+        axis->setLabelFormat(QStringLiteral("%.0f"));
+        axis->setRange(xLow, xHigh);
+        xAxis = axis;
+    }
+    auto *yAxis = new QValueAxis;
+    yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1e-9);
+    yAxis->setTitleText(tr("error"));
+    m_errorChart->addAxis(xAxis, Qt::AlignBottom);
+    m_errorChart->addAxis(yAxis, Qt::AlignLeft);
+    applyPalette(m_errorChart, palette());
+    for (QAbstractSeries *series : m_errorChart->series()) {
+        series->attachAxis(xAxis);
+        series->attachAxis(yAxis);
+        auto *line = static_cast<QLineSeries *>(series);
+        const std::string name = line->name().toStdString();
+        QPen pen(colours[name.substr(0, name.find(" ~"))]);
+        pen.setWidthF(1.5);
+        pen.setStyle(name.find("~DM") != std::string::npos ||
+                             name.find("~1-e^(-n^2") != std::string::npos
+                         ? Qt::DotLine
+                         : Qt::DashLine);
+        line->setPen(pen);
+    }
+}
+
+void ExplorerWindow::moveCursor(std::optional<std::size_t> row)
+{
+    m_cursorRow = row;
+    const calculator::Table &table = m_model.table();
+    if (!row || *row >= table.rows.size() || m_chart->series().isEmpty()) {
+        m_cursorLine->hide();
+        m_ui->cursorLabel->setText(table.rows.empty()
+                                       ? QString()
+                                       : tr("Point at the chart, or press Left and Right in it, "
+                                            "to read the exact values."));
+        return;
+    }
+    QAbstractSeries *first = m_chart->series().front();
+    const QRectF area = m_chart->plotArea();
+    const double x = m_chart->mapToPosition(QPointF(m_xs[*row], 0), first).x();
+    if (x >= area.left() - 0.5 && x <= area.right() + 0.5) {
+        m_cursorLine->setLine(x, area.top(), x, area.bottom());
+        QPen pen(palette().color(QPalette::Text));
+        pen.setStyle(Qt::DashDotLine);
+        m_cursorLine->setPen(pen);
+        m_cursorLine->show();
+    } else {
+        m_cursorLine->hide();
+    }
+    QStringList values;
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        if (table.header[column].find(" ~") != std::string::npos)
+            continue;
+        values << QStringLiteral("%1 %2").arg(
+            QString::fromStdString(table.header[column]),
+            QString::fromStdString(table.rows[*row][column].value_or("n/a")));
+    }
+    m_ui->cursorLabel->setText(tr("%1 people: %2")
+                                   .arg(QString::fromStdString(*table.rows[*row].front()),
+                                        values.join(QLatin1String(", "))));
+}
+
+bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_chartView->viewport() && event->type() == QEvent::MouseMove &&
+        !m_xs.empty() && !m_chart->series().isEmpty()) {
+        const auto *move = static_cast<QMouseEvent *>(event);
+        const QPointF scene = m_chartView->mapToScene(move->position().toPoint());
+        const QPointF value =
+            m_chart->mapToValue(m_chart->mapFromScene(scene), m_chart->series().front());
+        const auto after = std::lower_bound(m_xs.begin(), m_xs.end(), value.x());
+        std::size_t row = std::size_t(after - m_xs.begin());
+        if (row == m_xs.size() || (row > 0 && value.x() - m_xs[row - 1] < *after - value.x()))
+            row = std::max<std::size_t>(row, 1) - 1;
+        moveCursor(row);
+    } else if (watched == m_chartView && event->type() == QEvent::KeyPress && !m_xs.empty()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const std::size_t last = m_xs.size() - 1;
+        const std::size_t step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
+        std::size_t row = m_cursorRow.value_or(0);
+        switch (key->key()) {
+        case Qt::Key_Left:
+            row = m_cursorRow ? (row > step ? row - step : 0) : 0;
+            break;
+        case Qt::Key_Right:
+            row = m_cursorRow ? std::min(row + step, last) : 0;
+            break;
+        case Qt::Key_Home:
+            row = 0;
+            break;
+        case Qt::Key_End:
+            row = last;
+            break;
+        default:
+            return QMainWindow::eventFilter(watched, event);
+        }
+        moveCursor(row);
+        return true;
+    } else if (watched == m_chartView && event->type() == QEvent::Resize) {
+        QTimer::singleShot(0, this, [this] { moveCursor(m_cursorRow); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ExplorerWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        drawChart();
+        drawErrors();
+    }
+}
+
+void ExplorerWindow::chooseFile()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, tr("Open a Weights File"), QFileInfo(m_weightsPath).path(),
+        tr("Birth counts (*.csv *.txt);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    m_weightsPath = path;
+    m_ui->weightsLabel->setText(QFileInfo(path).fileName());
+    m_ui->weightsLabel->setToolTip(path);
+    answerQuestion();
+}
+
+void ExplorerWindow::copySelection()
+{
+    const QModelIndexList selected = m_ui->tableView->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+        QGuiApplication::clipboard()->setText(m_model.tabSeparated(selected));
+}
+
+void ExplorerWindow::copyChart()
+{
+    QGuiApplication::clipboard()->setPixmap(m_chartView->grab());
+}
+
+bool ExplorerWindow::saveChartAsPng(const QString &path)
+{
+    if (m_chartView->grab().save(path, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+bool ExplorerWindow::saveChartAsSvg(const QString &path)
+{
+    QSvgGenerator drawing;
+    drawing.setFileName(path);
+    drawing.setSize(m_chartView->size());
+    drawing.setViewBox(m_chartView->rect());
+    drawing.setTitle(m_chart->title());
+    drawing.setDescription(m_chartView->accessibleDescription());
+    QPainter painter;
+    if (painter.begin(&drawing)) {
+        m_chartView->render(&painter);
+        if (painter.end() && QFileInfo(path).size() > 0)
+            return true;
+    }
+    QMessageBox::warning(this, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+bool ExplorerWindow::saveTableAsCsv(const QString &path)
+{
+    QSaveFile file(path);
+    const std::string text = csvText();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        return true;
+    QMessageBox::warning(this, tr("Save Table as CSV"),
+                         tr("Cannot write %1: %2.").arg(path, file.errorString()));
+    return false;
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+// The explorer's window: the question's controls on the left, its chart and the exact table
+// beside it, and the status line for what is wrong or still being computed. Every value shown
+// comes from the calculator, answered off the user-interface thread in parts (a column or a
+// target a model) that are kept, so that a change recomputes only what it touches; the chart's
+// coordinates are those values converted to doubles.
+
+#include "answers.h"
+#include "evaluationworker.h"
+#include "question.h"
+#include "resultmodel.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QChart;
+class QChartView;
+class QGraphicsLineItem;
+class QProgressBar;
+
+namespace Ui {
+class ExplorerWindow;
+}
+
+class ExplorerWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit ExplorerWindow(QWidget *parent = nullptr);
+    ~ExplorerWindow() override;
+
+    // Sets every control to question and answers it.
+    void setQuestion(const explorer::Question &question);
+    // Returns what the controls ask.
+    explorer::Question question() const;
+    // Returns the question the window starts on without options: the last one asked (kept in the
+    // settings), else the default.
+    static explorer::Question savedQuestion();
+
+    // The answer shown: the table of values, and the target's group sizes (empty for pairs).
+    const calculator::Table &values() const { return m_model.table(); }
+    const calculator::Table &targets() const { return m_targets; }
+    // Returns the table as shared-birthday-table -f csv writes it for the same question.
+    std::string csvText() const;
+    QChart *chart() const { return m_chart; }
+    QChartView *chartView() const { return m_chartView; }
+    // Returns whether answering the newest change is still under way.
+    bool isBusy() const { return m_worker.isBusy(); }
+
+    // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
+    // file was written, after telling the user where it was not.
+    bool saveChartAsPng(const QString &path);
+    bool saveChartAsSvg(const QString &path);
+    bool saveTableAsCsv(const QString &path);
+
+signals:
+    // The chart and the table show the answer to the newest change.
+    void updated();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Reads the controls and shows the answer, from the kept parts where it can, else by asking
+    // the worker for the parts it lacks; a fault is marked at its field and computes nothing.
+    void answerQuestion();
+    void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
+    void onAnswered(const std::vector<calculator::Table> &tables);
+    void showStatus(const QString &message);
+    void markField(explorer::Field field, const QString &message);
+
+    // Draws the table of values and the target's markers, in the palette's colours.
+    void drawChart();
+    void drawErrors();
+    // Moves the cursor to row of the table, or hides it where row is nullopt.
+    void moveCursor(std::optional<std::size_t> row);
+    void chooseFile();
+    void copyChart();
+    void copySelection();
+    void reset();
+
+    std::unique_ptr<Ui::ExplorerWindow> m_ui;
+    QChart *m_chart = nullptr;
+    QChartView *m_chartView = nullptr;
+    QChart *m_errorChart = nullptr;
+    QChartView *m_errorView = nullptr;
+    QGraphicsLineItem *m_cursorLine = nullptr;
+    QProgressBar *m_busyBar = nullptr;
+    QTimer m_busyTimer;
+
+    ResultModel m_model;
+    calculator::Table m_targets;
+    EvaluationWorker m_worker;
+    explorer::AnswerCache m_cache;
+    // What the worker is answering: the question's settings, its parts and those it lacked.
+    std::optional<explorer::Requests> m_pendingRequests;
+    explorer::Plan m_pendingPlan;
+    std::vector<calculator::Request> m_missing;
+    // The settings of the answer shown, for the CSV and the chart's words.
+    std::optional<explorer::Requests> m_shown;
+    std::vector<double> m_xs; // the group size of each row, as drawn
+    std::optional<std::size_t> m_cursorRow;
+    QString m_weightsPath;
+    bool m_settingQuestion = false;
+    bool m_exact = false; // fractions, as --exact asks; no control sets it
+    QString m_lastRange; // the range the log axis was last chosen for
+};

@@ -1,0 +1,75 @@
+// shared-birthday-explorer: any birthday question as a live chart beside its exact table.
+
+#include "application.h"
+#include "config-shared-birthday.h"
+#include "explorerwindow.h"
+#include "options.h"
+#include "question.h"
+#include "usage.h"
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace {
+
+constexpr const char *kProgram = "shared-birthday-explorer";
+
+constexpr std::string_view kUsageStart =
+    "Usage: shared-birthday-explorer [OPTION]...\n"
+    "\n"
+    "Opens a window that shows a birthday question as a chart, one line for each\n"
+    "model of the year, beside the table of its exact values and the smallest group\n"
+    "that reaches the target probability. The options are those of\n"
+    "shared-birthday-table and open the window on the question they describe; with\n"
+    "none, it opens on the last question asked, or on 365 days and February 29 at a\n"
+    "quarter, two sharing, for 1 to 100 people.\n"
+    "\n";
+constexpr std::string_view kUsageEnd =
+    "      --help            show this help and exit\n"
+    "      --version         show the version and exit\n"
+    "\n"
+    "Exit status: 0 once the window is closed; 1 where no window can be opened; 2\n"
+    "for a bad argument or weights file.\n";
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    std::optional<explorer::Question> asked;
+    // The options are read before any window system is opened, so that --help, --version and a
+    // bad option work without a display and no window flashes up for them.
+    if (argc > 1) {
+        auto parsed = parseArguments(argc, argv);
+        if (const auto *error = std::get_if<std::string>(&parsed)) {
+            std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
+            return 2;
+        }
+        const Settings &settings = std::get<Settings>(parsed);
+        if (settings.help) {
+            const std::string usage =
+                std::string(kUsageStart) + std::string(kOptionsHelp) + std::string(kUsageEnd);
+            std::fputs(usage.c_str(), stdout);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        if (settings.version) {
+            std::printf("%s %s\n", kProgram, SHARED_BIRTHDAY_VERSION);
+            return std::fflush(stdout) == 0 ? 0 : 1;
+        }
+        asked = explorer::questionFrom(settings);
+    }
+    // Qt is shown the program's name only.
+    int qtArgc = 1;
+    const std::unique_ptr<TApplication> application = TApplication::open(qtArgc, argv, kProgram);
+    QGuiApplication::setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_EXPLORER_ID));
+    QCoreApplication::setOrganizationName(QStringLiteral("shared-birthday"));
+    QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
+
+    ExplorerWindow window;
+    window.setWindowIcon(TApplication::programIcon());
+    window.setQuestion(asked.value_or(ExplorerWindow::savedQuestion()));
+    window.show();
+    return application->exec();
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+// What the explorer is asked, as the texts of its controls, and how those texts become the
+// calculator's requests: through shared-birthday-table's own option parser, so that a field
+// allows exactly what the option does and a fault is told in the option's words.
+
+#include "options.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace explorer {
+
+// The controls' values, each as the user wrote it.
+struct Question
+{
+    std::string question = "any"; // any, given, everyone or pairs
+    std::string atLeast = "2";
+    std::string within = "0";
+    std::string firstPeople = "1";
+    std::string lastPeople = "100";
+    // The named years checked: 365, quarter, gregorian, us-births, in that order.
+    std::vector<std::string> namedModels {"365", "quarter"};
+    std::string days; // further years of equally likely days: "N or 2^B", comma-separated
+    std::string weightsPath; // a weights file, or empty
+    std::string target = "0.5";
+    std::string digits = "6";
+    bool exact = false;
+    bool approximations = false;
+
+    bool operator==(const Question &) const = default;
+};
+
+// The named years, in the order of their check boxes.
+inline const std::vector<std::string> kNamedModels {"365", "quarter", "gregorian", "us-births"};
+
+// The fields a fault can be shown at.
+enum class Field { Question, AtLeast, Within, People, Models, Days, Weights, Target, Digits, None };
+
+// A fault in the question: the field to mark (None where it lies between fields) and the line
+// that says what is wrong, in the command line's words.
+struct Fault
+{
+    Field field = Field::None;
+    std::string message;
+};
+
+// The settings the question asks for: the table of values, and the target's group sizes where
+// the question has a target (every question but pairs).
+struct Requests
+{
+    Settings values;
+    std::optional<Settings> target;
+    // Where the range has more rows than one table may, the group sizes that stand for it, spread
+    // evenly on a logarithmic scale; values then asks for the first of them only.
+    std::vector<calculator::Integer> sampledSizes;
+};
+
+// Ranges longer than this are sampled at kSampledSizes group sizes.
+inline constexpr unsigned long kMostRows = 100000;
+inline constexpr unsigned long kSampledSizes = 1000;
+
+// Returns the settings question asks for, or the first fault in it.
+std::variant<Requests, Fault> requestsFor(const Question &question);
+
+// Returns the question that command-line settings describe: what the table program answers for
+// them, with the explorer's range and target where the settings give none.
+Question questionFrom(const Settings &settings);
+
+} // namespace explorer
