@@ -8,12 +8,16 @@
 #include "ui_form1.h"
 #include "windowcontent.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEvent>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QResizeEvent>
 #include <QScopeGuard>
 #include <QScreen>
@@ -130,6 +134,24 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
                             m_ui->StaticText1->sizeHint().width()),
                    panelsBottom + explanation.top() + m_ui->StaticText1->height());
 
+    // Ctrl+E, or either panel's context menu, opens the explorer for other questions.
+    auto *explore = new QAction(tr("E&xplore other questions…"), this);
+    explore->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    explore->setShortcutContext(Qt::WindowShortcut);
+    connect(explore, &QAction::triggered, this, &TForm1::openExplorer);
+    addAction(explore);
+    m_ui->Memo1->addContextMenuAction(explore);
+    m_ui->Memo2->addContextMenuAction(explore);
+    const QString here = QCoreApplication::applicationDirPath();
+    m_explorerProgram = QStringLiteral("shared-birthday-explorer");
+    for (const QString &candidate : {here + QLatin1String("/../explorer/shared-birthday-explorer"),
+                                     here + QLatin1String("/shared-birthday-explorer")}) {
+        if (QFileInfo(candidate).isExecutable()) {
+            m_explorerProgram = QFileInfo(candidate).canonicalFilePath();
+            break;
+        }
+    }
+
     m_ui->Memo1->setFocus();
     const QRect available = screen()->availableGeometry();
     if (available.width() >= width() && available.height() >= height()) {
@@ -214,6 +236,20 @@ void TForm1::StaticText1Click()
     box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     box->setAttribute(Qt::WA_DeleteOnClose);
     // Window-modal and without a nested event loop: the handler still returns at once.
+    box->open();
+}
+
+void TForm1::openExplorer()
+{
+    if (QProcess::startDetached(m_explorerProgram, {}))
+        return;
+    TApplication::shareIconWithDialogs();
+    auto *box = new QMessageBox(QMessageBox::Warning, QGuiApplication::applicationDisplayName(),
+                                tr("The explorer could not be started: %1 is missing or cannot "
+                                   "be run.")
+                                    .arg(m_explorerProgram),
+                                QMessageBox::Ok, this);
+    box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
 

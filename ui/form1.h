@@ -6,6 +6,7 @@
 // clicked. The layout comes from form1.ui; this class adds the contents, the fonts and colours
 // that the layout file cannot express, and the two event handlers.
 
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +25,11 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
+    // Returns the explorer the window starts: the one built beside it in the build tree, else the
+    // one installed beside it, else the one on the search path.
+    QString explorerProgram() const { return m_explorerProgram; }
+    void setExplorerProgram(const QString &program) { m_explorerProgram = program; }
+
 protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -36,10 +42,15 @@ private:
     // where the desktop says it cannot, shows a message that names the address.
     void StaticText1Click();
 
+    // Starts the explorer as a program of its own, and returns at once; where it cannot be
+    // started, shows a message that says so.
+    void openExplorer();
+
     // Gives the panels and the credit line their colours, derived from the current palette.
     void applyColours();
 
     std::unique_ptr<Ui::TForm1> m_ui;
     // Qt reports an activation each time the window regains the focus; the table is filled once.
     bool m_activated = false;
+    QString m_explorerProgram;
 };

@@ -22,8 +22,15 @@ public:
     // breaking finds them; a line's end is one.
     static qsizetype longestUnbreakableLength(const QString &text);
 
+    // Adds action to the end of the panel's context menu, below the editor's own entries.
+    void addContextMenuAction(QAction *action) { m_contextActions.append(action); }
+
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     // Inserts the text as the plain text editor does, or, where it is too large, shows a message
     // that says why and inserts nothing.
     void insertFromMimeData(const QMimeData *source) override;
+
+private:
+    QList<QAction *> m_contextActions;
 };

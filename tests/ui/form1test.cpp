@@ -10,11 +10,14 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QDropEvent>
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -23,6 +26,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTimer>
@@ -133,6 +137,8 @@ private slots:
     void tableFaceIsAlwaysFixedPitch_data();
     void tableFaceIsAlwaysFixedPitch();
     void windowIconIsTheInstalledIconAtEverySize();
+    void ctrlEAndThePanelsMenusStartTheExplorer();
+    void anExplorerThatCannotStartIsReported();
 
 private:
     QPlainTextEdit *panel(const QString &name) const
@@ -343,6 +349,62 @@ void Form1Test::creditLineSaysWhereThePageCannotBeOpened()
     QVERIFY2(box->text().contains(UrlRecorder::homePage().toString()), qPrintable(box->text()));
     QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByMouse);
     QVERIFY(box->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+    box->accept();
+    QTRY_VERIFY(!m_form->findChild<QMessageBox *>());
+    QCOMPARE(table()->toPlainText(), expectedTable());
+}
+
+void Form1Test::ctrlEAndThePanelsMenusStartTheExplorer()
+{
+    // A stand-in for the explorer that records each start as a line in a file.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString record = folder.filePath(QStringLiteral("starts"));
+    const QString standIn = folder.filePath(QStringLiteral("explorer"));
+    {
+        QFile script(standIn);
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\necho started >>'" + record.toUtf8() + "'\n");
+    }
+    QFile::setPermissions(standIn, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_form->setExplorerProgram(standIn);
+    const auto starts = [&] {
+        QFile file(record);
+        return file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0;
+    };
+
+    QTest::keyClick(m_form.get(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(starts(), 1);
+    for (QPlainTextEdit *panel : {explanation(), table()}) {
+        const QString before = panel->toPlainText();
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                panel->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(panel->viewport(), &event);
+        QMenu *menu = nullptr;
+        QTRY_VERIFY((menu = panel->findChild<QMenu *>()) && menu->isVisible());
+        QAction *explore = nullptr;
+        for (QAction *action : menu->actions()) {
+            if (action->text().remove(QLatin1Char('&')) == QStringLiteral("Explore other questions…"))
+                explore = action;
+        }
+        QVERIFY(explore);
+        // The editor's own entries stay, above it.
+        QVERIFY(menu->actions().size() > 2);
+        explore->trigger();
+        menu->close();
+        QCOMPARE(panel->toPlainText(), before);
+    }
+    QTRY_COMPARE(starts(), 3);
+}
+
+void Form1Test::anExplorerThatCannotStartIsReported()
+{
+    m_form->setExplorerProgram(QStringLiteral("/nonexistent/shared-birthday-explorer"));
+    QTest::keyClick(m_form.get(), Qt::Key_E, Qt::ControlModifier);
+    QMessageBox *box = nullptr;
+    QTRY_VERIFY((box = m_form->findChild<QMessageBox *>()) && box->isVisible());
+    QVERIFY2(box->text().contains(QStringLiteral("/nonexistent/shared-birthday-explorer")),
+             qPrintable(box->text()));
     box->accept();
     QTRY_VERIFY(!m_form->findChild<QMessageBox *>());
     QCOMPARE(table()->toPlainText(), expectedTable());
