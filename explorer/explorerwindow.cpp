@@ -435,6 +435,7 @@ void ExplorerWindow::answerQuestion()
                 missing.push_back(part);
         }
     }
+    m_partsComputed = missing.size();
     if (missing.empty()) {
         m_pendingRequests.reset();
         m_worker.evaluate(std::vector<calculator::Request> {}); // supersedes what still runs
@@ -828,11 +829,21 @@ void ExplorerWindow::copySelection()
 
 void ExplorerWindow::copyChart()
 {
+    layOutChart();
     QGuiApplication::clipboard()->setPixmap(m_chartView->grab());
+}
+
+void ExplorerWindow::layOutChart()
+{
+    // A chart lays out its axes, title and legend when its posted events are handled; a picture
+    // taken straight after a change would lack them.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 bool ExplorerWindow::saveChartAsPng(const QString &path)
 {
+    layOutChart();
     if (m_chartView->grab().save(path, "PNG"))
         return true;
     QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
@@ -841,6 +852,7 @@ bool ExplorerWindow::saveChartAsPng(const QString &path)
 
 bool ExplorerWindow::saveChartAsSvg(const QString &path)
 {
+    layOutChart();
     QSvgGenerator drawing;
     drawing.setFileName(path);
     drawing.setSize(m_chartView->size());

@@ -52,6 +52,8 @@ public:
     QChartView *chartView() const { return m_chartView; }
     // Returns whether answering the newest change is still under way.
     bool isBusy() const { return m_worker.isBusy(); }
+    // Returns how many parts the newest change had computed; the rest were kept from before.
+    std::size_t partsComputed() const { return m_partsComputed; }
 
     // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
     // file was written, after telling the user where it was not.
@@ -82,6 +84,7 @@ private:
     void drawErrors();
     // Moves the cursor to row of the table, or hides it where row is nullopt.
     void moveCursor(std::optional<std::size_t> row);
+    void layOutChart();
     void chooseFile();
     void copyChart();
     void copySelection();
@@ -110,6 +113,7 @@ private:
     std::optional<std::size_t> m_cursorRow;
     QString m_weightsPath;
     bool m_settingQuestion = false;
+    std::size_t m_partsComputed = 0;
     bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
 };

@@ -67,7 +67,8 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
     const std::pair<Field, std::vector<std::string>> fields[] = {
         {Field::Question, {"-q", question.question}},
         {Field::AtLeast, {"-k", question.atLeast}},
-        {Field::Within, {"-w", question.within}},
+        // On a year that -w always works with, so that only the field itself is judged.
+        {Field::Within, {"-m", "365", "-w", question.within}},
         {Field::People, {"-n", question.firstPeople}},
         {Field::People, {"-n", question.lastPeople}},
         {Field::Days, {"-m", question.days}},
@@ -76,7 +77,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
         {Field::Digits, {"--digits", question.digits}},
     };
     for (const auto &[field, arguments] : fields) {
-        if (arguments[1].empty() && (field == Field::Days || field == Field::Weights))
+        if (arguments.back().empty() && (field == Field::Days || field == Field::Weights))
             continue;
         if (field == Field::Target && !hasTarget)
             continue;

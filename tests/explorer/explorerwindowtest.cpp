@@ -1,0 +1,404 @@
+// The explorer's window as a user meets it: for a table of questions it shows what
+// shared-birthday-table prints for the same options, marks each model's target group on the chart,
+// redraws on a change computing only what the change touches, exports what it shows, refuses a
+// bad field at the field, and keeps answering while a heavy question is computed.
+
+#include "explorerwindow.h"
+#include "options.h"
+
+#include <QAbstractAxis>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QProcess>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// Returns what shared-birthday-table writes for arguments.
+QByteArray tableProgram(const QStringList &arguments)
+{
+    QProcess program;
+    program.start(QStringLiteral(SHARED_BIRTHDAY_TABLE), arguments);
+    if (!program.waitForFinished(60000) || program.exitCode() != 0)
+        return "failed: " + program.readAllStandardError();
+    return program.readAllStandardOutput();
+}
+
+// Returns the question the command line arguments describe, as the explorer's main reads it.
+explorer::Question questionFor(const QStringList &arguments)
+{
+    std::vector<std::string> words {"shared-birthday-explorer"};
+    for (const QString &argument : arguments)
+        words.push_back(argument.toStdString());
+    std::vector<char *> argv;
+    for (std::string &word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    auto parsed = parseArguments(int(words.size()), argv.data());
+    if (const auto *error = std::get_if<std::string>(&parsed))
+        qFatal("%s", error->c_str());
+    return explorer::questionFrom(std::get<Settings>(parsed));
+}
+
+QString csvOf(const calculator::Table &table)
+{
+    QString text;
+    for (std::size_t row = 0; row <= table.rows.size(); ++row) {
+        QStringList cells;
+        if (row == 0) {
+            for (const std::string &name : table.header)
+                cells << QString::fromStdString(name);
+        } else {
+            for (const auto &cell : table.rows[row - 1])
+                cells << QString::fromStdString(cell.value_or(""));
+        }
+        text += cells.join(QLatin1Char(',')) + QLatin1String("\r\n");
+    }
+    return text;
+}
+
+} // namespace
+
+class ExplorerWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void showsWhatTheTableProgramPrints_data();
+    void showsWhatTheTableProgramPrints();
+    void marksEachModelsTargetGroup_data();
+    void marksEachModelsTargetGroup();
+    void aChangeRedrawsAndComputesOnlyWhatItTouches();
+    void exportsTheTableAndTheChart();
+    void aBadFieldIsMarkedAndNotComputed_data();
+    void aBadFieldIsMarkedAndNotComputed();
+    void keepsAnsweringWhileAHeavyQuestionRuns();
+    void resetReturnsToTheClassicPair();
+
+private:
+    // Shows question and waits until the window shows its answer.
+    void ask(const explorer::Question &question);
+    QList<QLineSeries *> lines() const;
+
+    std::unique_ptr<ExplorerWindow> m_window;
+};
+
+void ExplorerWindowTest::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void ExplorerWindowTest::init()
+{
+    m_window = std::make_unique<ExplorerWindow>();
+    m_window->resize(1100, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+}
+
+void ExplorerWindowTest::cleanup()
+{
+    m_window.reset();
+}
+
+void ExplorerWindowTest::ask(const explorer::Question &question)
+{
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window->setQuestion(question);
+    if (updated.isEmpty())
+        QVERIFY2(updated.wait(60000), qPrintable(m_window->statusBar()->currentMessage()));
+    QVERIFY(!m_window->isBusy());
+}
+
+QList<QLineSeries *> ExplorerWindowTest::lines() const
+{
+    QList<QLineSeries *> found;
+    for (QAbstractSeries *series : m_window->chart()->series()) {
+        auto *line = qobject_cast<QLineSeries *>(series);
+        if (line && !qobject_cast<QScatterSeries *>(series) &&
+            !line->name().startsWith(QLatin1String("target")))
+            found << line;
+    }
+    return found;
+}
+
+void ExplorerWindowTest::showsWhatTheTableProgramPrints_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("table");
+    QTest::addColumn<bool>("logAxis");
+    const QStringList classic {"-n", "1..100", "-m", "365,quarter"};
+    QTest::newRow("no options") << QStringList {} << classic << false;
+    QTest::newRow("K = 3, US births")
+        << QStringList {"-k", "3", "-m", "us-births", "-n", "1..150"}
+        << QStringList {"-k", "3", "-m", "us-births", "-n", "1..150"} << false;
+    QTest::newRow("within a day") << QStringList {"-w", "1", "-m", "365", "-n", "1..60"}
+                                  << QStringList {"-w", "1", "-m", "365", "-n", "1..60"} << false;
+    QTest::newRow("given") << QStringList {"-q", "given", "-m", "365,gregorian", "-n", "0..400"}
+                           << QStringList {"-q", "given", "-m", "365,gregorian", "-n", "0..400"}
+                           << false;
+    QTest::newRow("everyone, with a target")
+        << QStringList {"-q", "everyone", "-m", "365", "-p", "0.5"}
+        << QStringList {"-q", "everyone", "-m", "365", "-n", "1..100"} << false;
+    QTest::newRow("pairs, in fractions")
+        << QStringList {"-q", "pairs", "-m", "365,7", "-n", "0..30", "--exact"}
+        << QStringList {"-q", "pairs", "-m", "365,7", "-n", "0..30", "--exact"} << false;
+    QTest::newRow("approximations") << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
+                                    << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
+                                    << false;
+    QTest::newRow("2^64 days, on a log axis")
+        << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"}
+        << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"} << true;
+}
+
+void ExplorerWindowTest::showsWhatTheTableProgramPrints()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, table);
+    QFETCH(bool, logAxis);
+    ask(options.isEmpty() ? explorer::Question {} : questionFor(options));
+    const QByteArray expected = tableProgram(table + QStringList {"-f", "csv"});
+    QCOMPARE(QByteArray::fromStdString(m_window->csvText()), expected);
+    // The view shows the table cell for cell (the model's own test covers the view's text).
+    QCOMPARE(csvOf(m_window->values()).toUtf8(), expected);
+    // One line a column of values, each through every row.
+    const auto &header = m_window->values().header;
+    int valueColumns = 0;
+    for (const std::string &name : header)
+        valueColumns += name != "people" && !name.ends_with(" error");
+    QCOMPARE(lines().size(), valueColumns);
+    const qsizetype rows = qsizetype(m_window->values().rows.size());
+    QCOMPARE(lines().front()->count(), std::min<qsizetype>(rows - (logAxis ? 0 : 0), 2001));
+    const auto axes = m_window->chart()->axes(Qt::Horizontal);
+    QCOMPARE(axes.size(), 1);
+    QCOMPARE(qobject_cast<QLogValueAxis *>(axes.front()) != nullptr, logAxis);
+}
+
+void ExplorerWindowTest::marksEachModelsTargetGroup_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("group");
+    QTest::newRow("two share") << QStringList {"-m", "365"} << 23;
+    QTest::newRow("three share") << QStringList {"-m", "365", "-k", "3", "-n", "1..120"} << 88;
+    QTest::newRow("my birthday") << QStringList {"-m", "365", "-q", "given", "-n", "1..300"}
+                                 << 253;
+    QTest::newRow("a day apart") << QStringList {"-m", "365", "-w", "1", "-n", "1..40"} << 14;
+}
+
+void ExplorerWindowTest::marksEachModelsTargetGroup()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, group);
+    ask(questionFor(options));
+    QCOMPARE(m_window->targets().rows.size(), 1U);
+    QCOMPARE(*m_window->targets().rows[0][1], std::to_string(group));
+    QScatterSeries *marker = nullptr;
+    for (QAbstractSeries *series : m_window->chart()->series()) {
+        if (auto *scatter = qobject_cast<QScatterSeries *>(series))
+            marker = scatter;
+    }
+    QVERIFY(marker);
+    QCOMPARE(marker->count(), 1);
+    QCOMPARE(marker->at(0), QPointF(group, 0.5));
+    QCOMPARE(marker->pointLabelsFormat(), QStringLiteral("@xPoint"));
+    QVERIFY(marker->pointLabelsVisible());
+    // A screen reader hears the group in words.
+    const QString description = m_window->chartView()->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("365: %1 people reach 0.5").arg(group)),
+             qPrintable(description));
+}
+
+void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
+{
+    ask(questionFor({"-m", "365,quarter", "-n", "1..200", "-k", "3"}));
+    QCOMPARE(lines().size(), 2);
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    auto *gregorian = m_window->findChild<QCheckBox *>(QStringLiteral("modelGregorian"));
+    gregorian->click();
+    QVERIFY(updated.wait(30000));
+    QCOMPARE(lines().size(), 3);
+    QCOMPARE(lines().back()->name(), QStringLiteral("gregorian"));
+    QCOMPARE(lines().back()->count(), 200);
+    QCOMPARE(m_window->partsComputed(), 2U); // gregorian's column and its target, nothing else
+    // Switching it off again is answered from what is kept, at once.
+    gregorian->click();
+    QCOMPARE(updated.size(), 2);
+    QCOMPARE(m_window->partsComputed(), 0U);
+    QCOMPARE(lines().size(), 2);
+    // The cursor follows the keys and reads the exact values.
+    m_window->chartView()->setFocus();
+    QTest::keyClick(m_window->chartView(), Qt::Key_Right);
+    for (int i = 0; i < 87; ++i)
+        QTest::keyClick(m_window->chartView(), Qt::Key_Right);
+    auto *cursor = m_window->findChild<QLabel *>(QStringLiteral("cursorLabel"));
+    QVERIFY2(cursor->text().startsWith(QStringLiteral("88 people: 365 0.511065")),
+             qPrintable(cursor->text()));
+}
+
+void ExplorerWindowTest::exportsTheTableAndTheChart()
+{
+    ask(questionFor({"-m", "365,us-births", "-n", "1..100"}));
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("table.csv"));
+    QVERIFY(m_window->saveTableAsCsv(csv));
+    QFile csvFile(csv);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    QCOMPARE(csvFile.readAll(),
+             tableProgram({"-m", "365,us-births", "-n", "1..100", "-f", "csv"}));
+
+    // The picture holds the curve drawn last along its length, not a blank or one colour.
+    const QString png = folder.filePath(QStringLiteral("chart.png"));
+    QVERIFY(m_window->saveChartAsPng(png));
+    const QImage picture(png);
+    QVERIFY(!picture.isNull());
+    const QColor curve = lines().back()->pen().color();
+    std::set<int> curveColumns;
+    std::set<QRgb> colours;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor pixel = picture.pixelColor(x, y);
+            colours.insert(pixel.rgb());
+            if (qAbs(pixel.red() - curve.red()) + qAbs(pixel.green() - curve.green()) +
+                    qAbs(pixel.blue() - curve.blue()) < 40)
+                curveColumns.insert(x);
+        }
+    }
+    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+    QVERIFY2(curveColumns.size() > std::size_t(picture.width() / 3),
+             qPrintable(QString::number(curveColumns.size())));
+
+    // The drawing is SVG text that holds the curve as a path and the chart's title.
+    const QString svg = folder.filePath(QStringLiteral("chart.svg"));
+    QVERIFY(m_window->saveChartAsSvg(svg));
+    QFile svgFile(svg);
+    QVERIFY(svgFile.open(QIODevice::ReadOnly));
+    const QByteArray drawing = svgFile.readAll();
+    QVERIFY(drawing.contains("<svg"));
+    QVERIFY(drawing.contains("<title>Probability that at least 2 of n people share a "
+                             "birthday</title>"));
+    QVERIFY(drawing.contains(curve.name().toLatin1()));
+    QVERIFY(drawing.count("<path") + drawing.count("<polyline") > 2);
+
+    // A file that cannot be written is told, and nothing is claimed.
+    QTimer::singleShot(0, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QMessageBox"))
+                widget->close();
+        }
+    });
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [] {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (widget->inherits("QMessageBox") && widget->isVisible())
+                widget->close();
+        }
+    });
+    closer.start(50);
+    QVERIFY(!m_window->saveTableAsCsv(QStringLiteral("/nonexistent/table.csv")));
+}
+
+void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("K of 1") << "atLeastEdit" << "1" << "--at-least: '1'";
+    QTest::newRow("huge K") << "atLeastEdit" << "10^9" << "--at-least";
+    QTest::newRow("huge range") << "lastEdit" << "10^30" << "--people";
+    QTest::newRow("empty") << "firstEdit" << "" << "--people";
+    QTest::newRow("target of 1") << "targetEdit" << "1" << "--target: '1'";
+    QTest::newRow("a day count of 0") << "daysEdit" << "0" << "--model: '0'";
+}
+
+void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, says);
+    ask(explorer::Question {});
+    const std::string before = m_window->csvText();
+    auto *edit = m_window->findChild<QLineEdit *>(field);
+    QVERIFY(edit);
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    edit->setText(text);
+    QVERIFY(edit->property("invalid").toBool());
+    QVERIFY2(edit->toolTip().contains(says), qPrintable(edit->toolTip()));
+    QVERIFY(!m_window->isBusy());
+    QTest::qWait(50);
+    QCOMPARE(updated.size(), 0);
+    QCOMPARE(m_window->csvText(), before);
+    // Mended, the mark goes and the answer comes.
+    edit->setText(QString::fromStdString(field == "targetEdit"  ? "0.5"
+                                         : field == "daysEdit"  ? "7"
+                                         : field == "lastEdit"  ? "100"
+                                         : field == "firstEdit" ? "1"
+                                                                : "2"));
+    QVERIFY(!edit->property("invalid").toBool());
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(30000));
+}
+
+void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
+{
+    ask(explorer::Question {});
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    // Everyone sharing, for 20,000 group sizes, takes seconds.
+    m_window->setQuestion(questionFor({"-q", "everyone", "-m", "365,quarter", "-n", "1..20000"}));
+    QVERIFY(m_window->isBusy());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(400);
+    QVERIFY(m_window->isBusy());
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
+    // It shows that it is working.
+    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("Working")));
+    // Closed now, the window and its computation go at once.
+    clock.restart();
+    m_window->close();
+    m_window.reset();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void ExplorerWindowTest::resetReturnsToTheClassicPair()
+{
+    ask(questionFor({"-q", "given", "-k", "3", "-m", "gregorian", "-n", "5..9"}));
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window->findChild<QPushButton *>(QStringLiteral("resetButton"))->click();
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(30000));
+    QVERIFY(m_window->question() == explorer::Question {});
+    QCOMPARE(QByteArray::fromStdString(m_window->csvText()),
+             tableProgram({"-n", "1..100", "-f", "csv"}));
+}
+
+QTEST_MAIN(ExplorerWindowTest)
+#include "explorerwindowtest.moc"
