@@ -20,7 +20,9 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "which February 29 counts as a quarter of a day. Beside the table, it explains"
     "how the figures come about."
     ""
-    "The command shared-birthday-table prints the same table in a terminal.")
+    "The command shared-birthday-table prints the same table in a terminal, and"
+    "answers other birthday questions exactly. shared-birthday-explorer shows any"
+    "of them as a chart beside its exact table.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 

@@ -51,4 +51,13 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the metainfo's id is not $app_id
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
     fail "the metainfo does not launch $app_id.desktop"
 
+explorer_entry=$installed/share/applications/$app_id.Explorer.desktop
+explorer=$(sed -n 's/^Exec=//p' "$explorer_entry")
+[ -x "$installed/bin/$explorer" ] || fail "the explorer's entry starts '$explorer', not installed"
+grep -q -x "Icon=$app_id" "$explorer_entry" || fail "the explorer's entry has another icon"
+grep -q "<launchable type=\"desktop-id\">$app_id.Explorer.desktop</launchable>" "$metainfo" ||
+    fail "the metainfo does not launch $app_id.Explorer.desktop"
+"$installed/bin/$explorer" --version | grep -q -x "shared-birthday-explorer [0-9.]*" ||
+    fail "the installed explorer does not tell its version"
+
 finish "installed under $prefix: $(wc -l <"$expected_files") files"
