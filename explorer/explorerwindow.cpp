@@ -560,6 +560,12 @@ void ExplorerWindow::drawChart()
         line->setPen(pen);
         line->replace({{xLow, target}, {xHigh, target}});
         m_chart->addSeries(line);
+        // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
+        // raised a step where it would cover the label of a group close by.
+        const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
+        const double span = std::max(position(xHigh) - position(xLow), 1e-9);
+        std::optional<double> previous;
+        int level = 0;
         for (const auto &row : m_targets.rows) {
             const std::string modelName = *row[0];
             const std::string people = *row[1];
@@ -570,19 +576,30 @@ void ExplorerWindow::drawChart()
             const double n = QByteArray::fromStdString(people).toDouble();
             if (n < xLow || n > xHigh)
                 continue;
+            level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
+            previous = position(n);
             auto *marker = new QScatterSeries;
             marker->setName(QString::fromStdString(modelName + " reaches the target"));
             marker->setMarkerSize(9);
             marker->setColor(colours[modelName]);
             marker->setBorderColor(palette().color(QPalette::Base));
-            marker->setPointLabelsVisible(true);
-            marker->setPointLabelsFormat(QStringLiteral("@xPoint"));
-            marker->setPointLabelsColor(palette().color(QPalette::Text));
-            marker->setPointLabelsClipping(false);
             marker->append(n, target);
-            m_chart->addSeries(marker);
-            for (QLegendMarker *entry : m_chart->legend()->markers(marker))
-                entry->setVisible(false);
+            auto *label = new QScatterSeries;
+            label->setName(marker->name());
+            label->setMarkerSize(1);
+            label->setColor(Qt::transparent);
+            label->setBorderColor(Qt::transparent);
+            label->setPointLabelsVisible(true);
+            label->setPointLabelsFormat(QString::fromStdString(modelName) +
+                                        QLatin1String(": @xPoint"));
+            label->setPointLabelsColor(palette().color(QPalette::Text));
+            label->setPointLabelsClipping(false);
+            label->append(n, target + (pairs ? 0 : 0.06 * level));
+            for (QScatterSeries *series : {marker, label}) {
+                m_chart->addSeries(series);
+                for (QLegendMarker *entry : m_chart->legend()->markers(series))
+                    entry->setVisible(false);
+            }
         }
     }
     QAbstractAxis *xAxis = nullptr;

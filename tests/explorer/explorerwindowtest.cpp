@@ -218,16 +218,18 @@ void ExplorerWindowTest::marksEachModelsTargetGroup()
     ask(questionFor(options));
     QCOMPARE(m_window->targets().rows.size(), 1U);
     QCOMPARE(*m_window->targets().rows[0][1], std::to_string(group));
-    QScatterSeries *marker = nullptr;
+    // A dot on the target line, and above it the label "365: N".
+    QList<QScatterSeries *> markers;
     for (QAbstractSeries *series : m_window->chart()->series()) {
         if (auto *scatter = qobject_cast<QScatterSeries *>(series))
-            marker = scatter;
+            markers << scatter;
     }
-    QVERIFY(marker);
-    QCOMPARE(marker->count(), 1);
-    QCOMPARE(marker->at(0), QPointF(group, 0.5));
-    QCOMPARE(marker->pointLabelsFormat(), QStringLiteral("@xPoint"));
-    QVERIFY(marker->pointLabelsVisible());
+    QCOMPARE(markers.size(), 2);
+    QCOMPARE(markers[0]->count(), 1);
+    QCOMPARE(markers[0]->at(0), QPointF(group, 0.5));
+    QCOMPARE(markers[1]->at(0), QPointF(group, 0.5));
+    QCOMPARE(markers[1]->pointLabelsFormat(), QStringLiteral("365: @xPoint"));
+    QVERIFY(markers[1]->pointLabelsVisible());
     // A screen reader hears the group in words.
     const QString description = m_window->chartView()->accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("365: %1 people reach 0.5").arg(group)),
