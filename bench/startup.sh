@@ -7,13 +7,15 @@
 # program that writes the same bytes. The programs take turns run by run (A B C A B C), so that a
 # drift of the machine weighs on all alike, and Xvfb runs with -noreset: a plain Xvfb resets when
 # its last client leaves, and the next program would wait for that. Each ratio is the median of
-# the rounds' ratios, with the quartiles beside it.
+# the rounds' ratios, with the quartiles beside it. The explorer, until its chart is painted with
+# its curves, is timed against a bare Qt Charts window with one line of 100 points.
 # Installs what it needs, like scripts/run. RUNS sets the number of rounds (default 40).
 set -euo pipefail
 . "$(dirname "$0")/../scripts/setup.sh"
 
 runs=${RUNS:-40}
-windows=(window_startup empty_window_startup text_panels_startup floor_startup)
+windows=(window_startup empty_window_startup text_panels_startup floor_startup explorer_startup
+    bare_chart_startup)
 tables=(shared-birthday-table bare_table)
 if [ -z "${STARTUP_BENCHMARK_DISPLAY:-}" ]; then
     install_missing_packages xvfb xauth time
@@ -76,4 +78,5 @@ echo "Medians of $runs paired rounds (quartiles in brackets):"
 for baseline in empty_window_startup text_panels_startup floor_startup; do
     ratio window_startup "$baseline"
 done
+ratio explorer_startup bare_chart_startup
 ratio shared-birthday-table bare_table

@@ -82,7 +82,11 @@ bool isDark(const QPalette &palette)
 // Gives a chart the palette's colours: its background, its texts and its grid.
 void applyPalette(QChart *chart, const QPalette &palette)
 {
-    chart->setTheme(isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight);
+    // A theme restyles every part of the chart, and costs milliseconds: set only when it changes.
+    const QChart::ChartTheme theme = isDark(palette) ? QChart::ChartThemeDark
+                                                     : QChart::ChartThemeLight;
+    if (chart->theme() != theme)
+        chart->setTheme(theme);
     chart->setBackgroundBrush(palette.color(QPalette::Base));
     chart->setTitleBrush(palette.color(QPalette::Text));
     chart->legend()->setLabelColor(palette.color(QPalette::Text));
@@ -152,7 +156,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->tableView->setModel(&m_model);
     // The group size is the first column; row numbers beside it would only repeat it.
     m_ui->tableView->verticalHeader()->hide();
-    m_ui->tableView->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
 
@@ -471,7 +475,11 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     std::vector<calculator::Table> targets;
     for (const calculator::Request &part : plan.targets)
         targets.push_back(*m_cache.find(part));
+    const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(explorer::joinValues(plan, values));
+    // Measuring the cells costs more than the rest of a change: only new columns are measured.
+    if (m_model.table().header != header)
+        m_ui->tableView->resizeColumnsToContents();
     m_targets = explorer::joinTargets(targets);
     m_shown = requests;
     statusBar()->clearMessage();

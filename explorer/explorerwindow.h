@@ -52,6 +52,8 @@ public:
     QChartView *chartView() const { return m_chartView; }
     // Returns whether answering the newest change is still under way.
     bool isBusy() const { return m_worker.isBusy(); }
+    // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
+    void forgetAnswers() { m_cache = {}; }
     // Returns how many parts the newest change had computed; the rest were kept from before.
     std::size_t partsComputed() const { return m_partsComputed; }
 

@@ -1,0 +1,44 @@
+// The floor for the explorer's start: a bare Qt Charts window with one line series of 100 points,
+// which quits once it has been painted. Timed as a whole process by startup.sh.
+
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+class QuitWhenPainted : public QObject
+{
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    auto *series = new QLineSeries;
+    QList<QPointF> points;
+    for (int n = 1; n <= 100; ++n)
+        points.append({double(n), 1 - std::exp(-n * (n - 1) / 730.0)});
+    series->replace(points);
+    auto *chart = new QChart;
+    chart->addSeries(series);
+    chart->createDefaultAxes();
+    QChartView view(chart);
+    view.resize(1100, 700);
+    QuitWhenPainted quit;
+    view.viewport()->installEventFilter(&quit);
+    view.show();
+    return application.exec();
+}

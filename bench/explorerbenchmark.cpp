@@ -1,0 +1,125 @@
+// One control of the explorer changed, until its chart and table show the answer and the chart
+// has been painted, for all four named years, K = 2 to 4 and 1 to 200 people (Google Benchmark,
+// on the offscreen platform). Each change is measured with nothing of its answer kept from
+// before, except the one that is answered from what is kept.
+
+#include "explorerwindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QChartView>
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLineEdit>
+
+#include <memory>
+
+namespace {
+
+ExplorerWindow *shown = nullptr;
+
+ExplorerWindow *window()
+{
+    return shown;
+}
+
+// Waits until the window shows its answer, then paints the chart.
+void waitForAnswer(ExplorerWindow *explorer, bool &answered)
+{
+    while (!answered)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    explorer->chartView()->viewport()->repaint();
+}
+
+explorer::Question allFour(int k)
+{
+    explorer::Question question;
+    question.atLeast = std::to_string(k);
+    question.lastPeople = "200";
+    question.namedModels = {"365", "quarter", "gregorian", "us-births"};
+    return question;
+}
+
+// Changes K, which every column depends on: all four columns and targets are computed.
+void changeK(benchmark::State &state)
+{
+    ExplorerWindow *explorer = window();
+    const int k = int(state.range(0));
+    bool answered = false;
+    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        answered = false;
+        explorer->setQuestion(allFour(k == 2 ? 3 : 2));
+        waitForAnswer(explorer, answered);
+        explorer->forgetAnswers();
+        answered = false;
+        state.ResumeTiming();
+        explorer->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"))
+            ->setText(QString::number(k));
+        waitForAnswer(explorer, answered);
+    }
+    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
+}
+BENCHMARK(changeK)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Switches US births on beside the other three: its column and target alone are computed.
+void switchAModelOn(benchmark::State &state)
+{
+    ExplorerWindow *explorer = window();
+    const int k = int(state.range(0));
+    bool answered = false;
+    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
+    for (auto _ : state) {
+        state.PauseTiming();
+        explorer::Question three = allFour(k);
+        three.namedModels.pop_back();
+        explorer->forgetAnswers();
+        answered = false;
+        explorer->setQuestion(three);
+        waitForAnswer(explorer, answered);
+        answered = false;
+        state.ResumeTiming();
+        explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"))->click();
+        waitForAnswer(explorer, answered);
+    }
+    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
+}
+BENCHMARK(switchAModelOn)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Switches a model off and on again: both answered from what is kept.
+void answerFromKept(benchmark::State &state)
+{
+    ExplorerWindow *explorer = window();
+    bool answered = false;
+    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
+    answered = false;
+    explorer->setQuestion(allFour(int(state.range(0))));
+    waitForAnswer(explorer, answered);
+    auto *box = explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"));
+    for (auto _ : state) {
+        answered = false;
+        box->click();
+        waitForAnswer(explorer, answered);
+    }
+    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
+}
+BENCHMARK(answerFromKept)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication application(qtArgc, argv);
+    ExplorerWindow explorer;
+    explorer.resize(1100, 700);
+    explorer.show();
+    shown = &explorer;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
