@@ -8,8 +8,8 @@
 #include "options.h"
 #include "output.h"
 #include "report.h"
-#include "usage.h"
 #include "sharedbirthdaytable.h"
+#include "usage.h"
 
 #include <cstdio>
 #include <exception>

@@ -41,7 +41,6 @@ std::string sharing(const calculator::Request &request)
     return {};
 }
 
-
 std::string csvField(const std::string &text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)

@@ -79,10 +79,10 @@ const calculator::Table *AnswerCache::find(const calculator::Request &request) c
 void AnswerCache::store(const calculator::Request &request, calculator::Table table)
 {
     if (m_answers.size() >= kMostAnswers) {
-        const auto oldest = std::min_element(m_answers.begin(), m_answers.end(),
-                                             [](const auto &a, const auto &b) {
-                                                 return a.second.first < b.second.first;
-                                             });
+        const auto oldest =
+            std::min_element(m_answers.begin(), m_answers.end(), [](const auto &a, const auto &b) {
+                return a.second.first < b.second.first;
+            });
         m_answers.erase(oldest);
     }
     m_answers[keyOf(request)] = {m_stored++, std::move(table)};
@@ -93,9 +93,8 @@ std::string keyOf(const calculator::Request &request)
     std::string key = std::to_string(int(request.question)) + ' ' +
         std::to_string(request.atLeast) + ' ' + std::to_string(request.within) + ' ' +
         request.firstPeople.toString() + ' ' + request.lastPeople.toString() + ' ' +
-        (request.target ? request.target->toString() : "-") + ' ' +
-        std::to_string(request.digits) + ' ' + (request.exact ? 'e' : 'd') +
-        (request.approximations ? 'a' : '-');
+        (request.target ? request.target->toString() : "-") + ' ' + std::to_string(request.digits) +
+        ' ' + (request.exact ? 'e' : 'd') + (request.approximations ? 'a' : '-');
     for (const calculator::Model &model : request.models) {
         key += '|' + model.name + ' ' + model.days.toString();
         for (const calculator::DayGroup &group : model.groups)

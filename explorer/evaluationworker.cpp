@@ -82,47 +82,47 @@ void EvaluationWorker::evaluate(std::vector<calculator::Request> batch, calculat
     Job job;
     const std::stop_token stop = job.stop.get_token();
     const auto done = job.done;
-    job.thread = std::thread([this, generation, stop, done, separator, batch = std::move(batch),
-                              limits]() mutable {
-        std::vector<Outcome> outcomes = answerAll(batch, limits, stop, separator);
-        batch = {};
-        // The first fault in the batch's order speaks for it, but not a part that was stopped
-        // because another failed.
-        const auto isStopped = [](const Outcome &outcome) {
-            const auto *refusal = std::get_if<calculator::Refusal>(&outcome);
-            return refusal && refusal->code() == calculator::Refusal::Code::Stopped;
-        };
-        std::optional<Outcome> fault;
-        for (Outcome &outcome : outcomes) {
-            if (std::holds_alternative<calculator::Table>(outcome))
-                continue;
-            if (!fault || (isStopped(*fault) && !isStopped(outcome)))
-                fault = outcome;
-        }
-        std::vector<calculator::Table> tables;
-        if (!fault) {
-            for (Outcome &outcome : outcomes)
-                tables.push_back(std::move(std::get<calculator::Table>(outcome)));
-        }
-        calculator::releaseThreadMemory();
-        // The destructor joins this thread before the object goes, so the call reaches it or,
-        // queued behind the destructor, is dropped with it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, generation, fault = std::move(fault), tables = std::move(tables)] {
-                if (generation != m_newest)
-                    return;
-                m_busy = false;
-                if (!fault)
-                    emit answered(tables);
-                else if (const auto *refusal = std::get_if<calculator::Refusal>(&*fault))
-                    emit refused(*refusal);
-                else
-                    emit failed(std::get<QString>(*fault));
-            },
-            Qt::QueuedConnection);
-        *done = true;
-    });
+    job.thread = std::thread(
+        [this, generation, stop, done, separator, batch = std::move(batch), limits]() mutable {
+            std::vector<Outcome> outcomes = answerAll(batch, limits, stop, separator);
+            batch = {};
+            // The first fault in the batch's order speaks for it, but not a part that was stopped
+            // because another failed.
+            const auto isStopped = [](const Outcome &outcome) {
+                const auto *refusal = std::get_if<calculator::Refusal>(&outcome);
+                return refusal && refusal->code() == calculator::Refusal::Code::Stopped;
+            };
+            std::optional<Outcome> fault;
+            for (Outcome &outcome : outcomes) {
+                if (std::holds_alternative<calculator::Table>(outcome))
+                    continue;
+                if (!fault || (isStopped(*fault) && !isStopped(outcome)))
+                    fault = outcome;
+            }
+            std::vector<calculator::Table> tables;
+            if (!fault) {
+                for (Outcome &outcome : outcomes)
+                    tables.push_back(std::move(std::get<calculator::Table>(outcome)));
+            }
+            calculator::releaseThreadMemory();
+            // The destructor joins this thread before the object goes, so the call reaches it or,
+            // queued behind the destructor, is dropped with it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, generation, fault = std::move(fault), tables = std::move(tables)] {
+                    if (generation != m_newest)
+                        return;
+                    m_busy = false;
+                    if (!fault)
+                        emit answered(tables);
+                    else if (const auto *refusal = std::get_if<calculator::Refusal>(&*fault))
+                        emit refused(*refusal);
+                    else
+                        emit failed(std::get<QString>(*fault));
+                },
+                Qt::QueuedConnection);
+            *done = true;
+        });
     m_jobs.push_back(std::move(job));
 }
 

@@ -67,8 +67,8 @@ std::optional<double> toDouble(const std::optional<std::string> &cell)
 // that reads on a light background, and one that reads on a dark one.
 QColor lineColour(std::size_t model, bool dark)
 {
-    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7", "#E69F00",
-                                        "#56B4E9", "#000000"};
+    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7",
+                                        "#E69F00", "#56B4E9", "#000000"};
     static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442", "#CC79A7",
                                            "#00C08B", "#FF7F50", "#FFFFFF"};
     return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
@@ -83,8 +83,8 @@ bool isDark(const QPalette &palette)
 void applyPalette(QChart *chart, const QPalette &palette)
 {
     // A theme restyles every part of the chart, and costs milliseconds: set only when it changes.
-    const QChart::ChartTheme theme = isDark(palette) ? QChart::ChartThemeDark
-                                                     : QChart::ChartThemeLight;
+    const QChart::ChartTheme theme =
+        isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
     if (chart->theme() != theme)
         chart->setTheme(theme);
     chart->setBackgroundBrush(palette.color(QPalette::Base));
@@ -176,8 +176,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     // The fields take the characters their options do; what the characters mean is the
     // option parser's to judge, at the field. A paste longer than any value is cut short.
     const QRegularExpression whole(QStringLiteral("[0-9^]*"));
-    for (QLineEdit *edit :
-         {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit, m_ui->lastEdit}) {
+    for (QLineEdit *edit : {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit, m_ui->lastEdit}) {
         edit->setValidator(new QRegularExpressionValidator(whole, edit));
         edit->setMaxLength(100);
         connect(edit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
@@ -233,8 +232,9 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
             saveChartAsSvg(path);
     });
     connect(m_ui->saveCsvAction, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(
-            this, tr("Save Table as CSV"), QStringLiteral("birthdays.csv"), tr("CSV files (*.csv)"));
+        const QString path =
+            QFileDialog::getSaveFileName(this, tr("Save Table as CSV"),
+                                         QStringLiteral("birthdays.csv"), tr("CSV files (*.csv)"));
         if (!path.isEmpty())
             saveTableAsCsv(path);
     });
@@ -374,8 +374,8 @@ void ExplorerWindow::reset()
 
 void ExplorerWindow::markField(Field field, const QString &message)
 {
-    QWidget *const fields[] = {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit,
-                               m_ui->lastEdit,    m_ui->daysEdit,   m_ui->targetEdit,
+    QWidget *const fields[] = {m_ui->atLeastEdit, m_ui->withinEdit,   m_ui->firstEdit,
+                               m_ui->lastEdit,    m_ui->daysEdit,     m_ui->targetEdit,
                                m_ui->modelsGroup, m_ui->weightsButton};
     for (QWidget *widget : fields) {
         QWidget *marked = editFor(*m_ui, field);
@@ -661,9 +661,8 @@ void ExplorerWindow::drawChart()
         }
         ++index;
     }
-    m_chartView->setAccessibleDescription(
-        QString::fromStdString(caption(m_shown->values, '.')) + QLatin1String(". ") +
-        description.join(QLatin1Char(' ')));
+    m_chartView->setAccessibleDescription(QString::fromStdString(caption(m_shown->values, '.')) +
+                                          QLatin1String(". ") + description.join(QLatin1Char(' ')));
     if (m_cursorRow && *m_cursorRow >= m_xs.size())
         m_cursorRow.reset();
     moveCursor(m_cursorRow);
@@ -783,8 +782,8 @@ void ExplorerWindow::moveCursor(std::optional<std::size_t> row)
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_chartView->viewport() && event->type() == QEvent::MouseMove &&
-        !m_xs.empty() && !m_chart->series().isEmpty()) {
+    if (watched == m_chartView->viewport() && event->type() == QEvent::MouseMove && !m_xs.empty() &&
+        !m_chart->series().isEmpty()) {
         const auto *move = static_cast<QMouseEvent *>(event);
         const QPointF scene = m_chartView->mapToScene(move->position().toPoint());
         const QPointF value =

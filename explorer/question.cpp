@@ -91,12 +91,13 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
     std::string list = modelList(question);
     const bool standIn = list.empty() && !question.weightsPath.empty();
     if (list.empty() && !standIn)
-        return Fault {Field::Models, "no year is chosen: check one, enter days, or open a "
-                                     "weights file"};
+        return Fault {Field::Models,
+                      "no year is chosen: check one, enter days, or open a "
+                      "weights file"};
     if (standIn)
         list = "us-births";
     std::vector<std::string> common {"-q", question.question, "-k", question.atLeast,
-                                     "-w", question.within, "-m", list};
+                                     "-w", question.within,   "-m", list};
     if (!question.weightsPath.empty())
         common.insert(common.end(), {"--weights", question.weightsPath});
 
@@ -156,8 +157,8 @@ Question questionFrom(const Settings &settings)
             question.namedModels.push_back(named);
     }
     for (const calculator::Model &model : request.models) {
-        const bool named = std::find(kNamedModels.begin(), kNamedModels.end(), model.name) !=
-            kNamedModels.end();
+        const bool named =
+            std::find(kNamedModels.begin(), kNamedModels.end(), model.name) != kNamedModels.end();
         if (!named && model.name != "weights")
             question.days += (question.days.empty() ? "" : ",") + model.name;
     }

@@ -22,8 +22,8 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
-#include <QStatusBar>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -169,9 +169,9 @@ void ExplorerWindowTest::showsWhatTheTableProgramPrints_data()
     QTest::newRow("pairs, in fractions")
         << QStringList {"-q", "pairs", "-m", "365,7", "-n", "0..30", "--exact"}
         << QStringList {"-q", "pairs", "-m", "365,7", "-n", "0..30", "--exact"} << false;
-    QTest::newRow("approximations") << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
-                                    << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
-                                    << false;
+    QTest::newRow("approximations")
+        << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
+        << QStringList {"-m", "365", "-n", "1..80", "--approximations"} << false;
     QTest::newRow("2^64 days, on a log axis")
         << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"}
         << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"} << true;
@@ -206,8 +206,7 @@ void ExplorerWindowTest::marksEachModelsTargetGroup_data()
     QTest::addColumn<int>("group");
     QTest::newRow("two share") << QStringList {"-m", "365"} << 23;
     QTest::newRow("three share") << QStringList {"-m", "365", "-k", "3", "-n", "1..120"} << 88;
-    QTest::newRow("my birthday") << QStringList {"-m", "365", "-q", "given", "-n", "1..300"}
-                                 << 253;
+    QTest::newRow("my birthday") << QStringList {"-m", "365", "-q", "given", "-n", "1..300"} << 253;
     QTest::newRow("a day apart") << QStringList {"-m", "365", "-w", "1", "-n", "1..40"} << 14;
 }
 
@@ -271,8 +270,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
     QVERIFY(m_window->saveTableAsCsv(csv));
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
-    QCOMPARE(csvFile.readAll(),
-             tableProgram({"-m", "365,us-births", "-n", "1..100", "-f", "csv"}));
+    QCOMPARE(csvFile.readAll(), tableProgram({"-m", "365,us-births", "-n", "1..100", "-f", "csv"}));
 
     // The picture holds the curve drawn last along its length, not a blank or one colour.
     const QString png = folder.filePath(QStringLiteral("chart.png"));
@@ -287,7 +285,8 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
             const QColor pixel = picture.pixelColor(x, y);
             colours.insert(pixel.rgb());
             if (qAbs(pixel.red() - curve.red()) + qAbs(pixel.green() - curve.green()) +
-                    qAbs(pixel.blue() - curve.blue()) < 40)
+                    qAbs(pixel.blue() - curve.blue()) <
+                40)
                 curveColumns.insert(x);
         }
     }
@@ -330,12 +329,24 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("says");
-    QTest::newRow("K of 1") << "atLeastEdit" << "1" << "--at-least: '1'";
-    QTest::newRow("huge K") << "atLeastEdit" << "10^9" << "--at-least";
-    QTest::newRow("huge range") << "lastEdit" << "10^30" << "--people";
-    QTest::newRow("empty") << "firstEdit" << "" << "--people";
-    QTest::newRow("target of 1") << "targetEdit" << "1" << "--target: '1'";
-    QTest::newRow("a day count of 0") << "daysEdit" << "0" << "--model: '0'";
+    QTest::newRow("K of 1") << "atLeastEdit"
+                            << "1"
+                            << "--at-least: '1'";
+    QTest::newRow("huge K") << "atLeastEdit"
+                            << "10^9"
+                            << "--at-least";
+    QTest::newRow("huge range") << "lastEdit"
+                                << "10^30"
+                                << "--people";
+    QTest::newRow("empty") << "firstEdit"
+                           << ""
+                           << "--people";
+    QTest::newRow("target of 1") << "targetEdit"
+                                 << "1"
+                                 << "--target: '1'";
+    QTest::newRow("a day count of 0") << "daysEdit"
+                                      << "0"
+                                      << "--model: '0'";
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
@@ -356,11 +367,11 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QCOMPARE(updated.size(), 0);
     QCOMPARE(m_window->csvText(), before);
     // Mended, the mark goes and the answer comes.
-    edit->setText(QString::fromStdString(field == "targetEdit"  ? "0.5"
-                                         : field == "daysEdit"  ? "7"
-                                         : field == "lastEdit"  ? "100"
-                                         : field == "firstEdit" ? "1"
-                                                                : "2"));
+    edit->setText(QString::fromStdString(field == "targetEdit"      ? "0.5"
+                                             : field == "daysEdit"  ? "7"
+                                             : field == "lastEdit"  ? "100"
+                                             : field == "firstEdit" ? "1"
+                                                                    : "2"));
     QVERIFY(!edit->property("invalid").toBool());
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));

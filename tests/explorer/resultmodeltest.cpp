@@ -119,8 +119,8 @@ void ResultModelTest::onlyTheNewestRequestIsAnswered()
     QCOMPARE(pair.size(), 2U);
     QCOMPARE(pair[0].header.back(), std::string("365"));
     QCOMPARE(pair[1].header.back(), std::string("quarter"));
-    worker.evaluate({requestFor("365,quarter", calculator::Question::Everyone, 1, 20000),
-                     tooLarge});
+    worker.evaluate(
+        {requestFor("365,quarter", calculator::Question::Everyone, 1, 20000), tooLarge});
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2U, 10000);
     QCOMPARE(refused.back(), calculator::Refusal::Code::TooManyTerms);
 }
