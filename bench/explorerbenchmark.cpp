@@ -1,7 +1,7 @@
-// One control of the explorer changed, until its chart and table show the answer and the chart
-// has been painted, for all four named years, K = 2 to 4 and 1 to 200 people (Google Benchmark,
-// on the offscreen platform). Each change is measured with nothing of its answer kept from
-// before, except the one that is answered from what is kept.
+// One control of the explorer changed, until its chart and table show the answer and the event
+// loop has painted the chart, for all four named years, K = 2 to 4 and 1 to 200 people (Google
+// Benchmark, on the offscreen platform). Each change is measured with nothing of its answer kept
+// from before, except the one that is answered from what is kept.
 
 #include "explorerwindow.h"
 
@@ -24,12 +24,32 @@ ExplorerWindow *window()
     return shown;
 }
 
-// Waits until the window shows its answer, then paints the chart.
-void waitForAnswer(ExplorerWindow *explorer, bool &answered)
+// Counts the paints of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+PaintCounter *chartPaints = nullptr;
+
+// Waits until the window shows its answer and the event loop has painted the chart with it, as
+// it does once for each change, then handles whatever else the change left to do.
+void waitForAnswer(ExplorerWindow *, bool &answered)
 {
     while (!answered)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    explorer->chartView()->viewport()->repaint();
+    const int before = chartPaints->paints;
+    while (chartPaints->paints == before)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
 }
 
 explorer::Question allFour(int k)
@@ -118,6 +138,9 @@ int main(int argc, char *argv[])
     explorer.resize(1100, 700);
     explorer.show();
     shown = &explorer;
+    PaintCounter paints;
+    explorer.chartView()->viewport()->installEventFilter(&paints);
+    chartPaints = &paints;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

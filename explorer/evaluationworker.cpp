@@ -126,6 +126,15 @@ void EvaluationWorker::evaluate(std::vector<calculator::Request> batch, calculat
     m_jobs.push_back(std::move(job));
 }
 
+void EvaluationWorker::cancel()
+{
+    for (Job &job : m_jobs)
+        job.stop.request_stop();
+    reapFinished();
+    ++m_newest;
+    m_busy = false;
+}
+
 void EvaluationWorker::reapFinished()
 {
     for (auto job = m_jobs.begin(); job != m_jobs.end();) {

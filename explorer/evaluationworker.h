@@ -31,6 +31,8 @@ public:
     // Starts answering one request, as a batch of one.
     void evaluate(calculator::Request request, calculator::Limits limits = {},
                   char separator = '.');
+    // Stops what runs and drops its answer, as a newer batch would.
+    void cancel();
     // Returns whether the newest batch is still being answered.
     bool isBusy() const { return m_busy; }
 

@@ -40,6 +40,8 @@ namespace {
 
 // A curve of more points than this is thinned for drawing; the table keeps every row.
 constexpr std::size_t kMostDrawnPoints = 2000;
+// Parts estimated to take less than this in all are answered on the window's thread.
+constexpr double kMostSecondsAtOnce = 0.002;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
@@ -442,9 +444,33 @@ void ExplorerWindow::answerQuestion()
     m_partsComputed = missing.size();
     if (missing.empty()) {
         m_pendingRequests.reset();
-        m_worker.evaluate(std::vector<calculator::Request> {}); // supersedes what still runs
+        m_worker.cancel(); // what still runs is superseded
         showAnswer(plan, requests);
         return;
+    }
+    // Parts estimated at a millisecond or two are answered here at once: a thread would cost
+    // more than they do, and the window opens with its chart drawn.
+    double seconds = 0;
+    try {
+        for (const calculator::Request &part : missing)
+            seconds += calculator::estimate(part).seconds;
+    } catch (const calculator::Refusal &) {
+        seconds = kMostSecondsAtOnce; // the worker reports it
+    }
+    if (seconds < kMostSecondsAtOnce) {
+        try {
+            std::vector<calculator::Table> answers;
+            for (const calculator::Request &part : missing)
+                answers.push_back(calculator::evaluate(part));
+            for (std::size_t i = 0; i < answers.size(); ++i)
+                m_cache.store(missing[i], std::move(answers[i]));
+            m_pendingRequests.reset();
+            m_worker.cancel();
+            showAnswer(plan, requests);
+            return;
+        } catch (const calculator::Refusal &) {
+            // Told by the worker, which answers it again.
+        }
     }
     m_pendingRequests = std::move(requests);
     m_pendingPlan = std::move(plan);
@@ -499,20 +525,49 @@ std::string ExplorerWindow::csvText() const
 
 void ExplorerWindow::drawChart()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
-        m_chart->removeAxis(axis), delete axis;
-    m_xs.clear();
     const calculator::Table &table = m_model.table();
+    const bool logAxis = m_ui->logAxisBox->isChecked();
+    // The lines and axes stay from one change to the next, each handed its new points, so that
+    // Qt Charts keeps its legend and layout; a change of axis starts them afresh.
+    if (!m_shown || table.header.empty() || logAxis != m_drawnOnLogAxis) {
+        m_chart->removeAllSeries();
+        m_lines.clear();
+        m_markers.clear();
+        for (QAbstractAxis *axis : m_chart->axes())
+            m_chart->removeAxis(axis), delete axis;
+        m_drawnOnLogAxis = logAxis;
+    }
+    m_xs.clear();
     if (!m_shown || table.header.empty()) {
         moveCursor(std::nullopt);
         return;
     }
     const calculator::Request &request = m_shown->values.request;
     const bool pairs = request.question == calculator::Question::Pairs;
-    const bool logAxis = m_ui->logAxisBox->isChecked();
     const bool dark = isDark(palette());
     m_chart->setTitle(QString::fromStdString(caption(m_shown->values, '.')));
+
+    if (m_chart->axes().isEmpty()) {
+        QAbstractAxis *xAxis = nullptr;
+        if (logAxis) {
+            auto *axis = new QLogValueAxis;
+            axis->setBase(10);
+            axis->setLabelFormat(QStringLiteral("%g"));
+            xAxis = axis;
+        } else {
+            auto *axis = new QValueAxis;
+            axis->setLabelFormat(QStringLiteral("%.0f"));
+            axis->setTickType(QValueAxis::TicksDynamic);
+            axis->setTickAnchor(0);
+            xAxis = axis;
+        }
+        xAxis->setTitleText(tr("group size (people)"));
+        m_chart->addAxis(xAxis, Qt::AlignBottom);
+        m_chart->addAxis(new QValueAxis, Qt::AlignLeft);
+        applyPalette(m_chart, palette());
+    }
+    QAbstractAxis *xAxis = m_chart->axes(Qt::Horizontal).front();
+    auto *yAxis = static_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front());
 
     for (const auto &row : table.rows)
         m_xs.push_back(QByteArray::fromStdString(*row.front()).toDouble());
@@ -526,13 +581,33 @@ void ExplorerWindow::drawChart()
         xLow = std::max(xLow, 1.0);
     std::size_t model = 0;
     std::map<std::string, QColor> colours;
+    std::map<QString, QLineSeries *> kept;
+    m_lines.swap(kept);
+    // Returns the line named name, kept from before or new, with pen.
+    const auto line = [&](const QString &name, const QPen &pen) {
+        QLineSeries *series = nullptr;
+        if (const auto found = kept.find(name); found != kept.end()) {
+            series = found->second;
+            kept.erase(found);
+        } else {
+            series = new QLineSeries;
+            series->setName(name);
+            m_chart->addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+        }
+        if (series->pen() != pen)
+            series->setPen(pen);
+        m_lines[name] = series;
+        return series;
+    };
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         const std::string &name = table.header[column];
         const bool approximation = name.find(" ~") != std::string::npos;
-        if (approximation && name.size() > 6 && name.ends_with(" error"))
+        if (approximation && name.ends_with(" error"))
             continue;
         QList<QPointF> points;
-        points.reserve(int(std::min(table.rows.size(), kMostDrawnPoints + 1)));
+        points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
         for (std::size_t row = 0; row < table.rows.size(); ++row) {
             if (row % stride != 0 && row + 1 != table.rows.size())
                 continue;
@@ -544,8 +619,6 @@ void ExplorerWindow::drawChart()
                 lowest = std::min(lowest, *y);
             }
         }
-        auto *series = new QLineSeries;
-        series->setName(QString::fromStdString(name));
         QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
                                : lineColour(model, dark));
         pen.setWidthF(approximation ? 1.5 : 2.0);
@@ -554,20 +627,19 @@ void ExplorerWindow::drawChart()
         else
             colours[name] = pen.color();
         model += approximation ? 0 : 1;
-        series->setPen(pen);
-        series->replace(points);
-        m_chart->addSeries(series);
+        line(QString::fromStdString(name), pen)->replace(points);
     }
     QStringList description;
-    if (request.question != calculator::Question::Pairs && !m_targets.rows.empty()) {
+    // The markers too stay, a dot and a label a model, moved to the new group sizes.
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> markers;
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
+    keptMarkers.swap(m_markers);
+    if (!pairs && m_shown->target && !m_targets.rows.empty()) {
         const double target = toDouble(m_shown->target->request.target->toString()).value_or(0);
-        auto *line = new QLineSeries;
-        line->setName(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)));
         QPen pen(palette().color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
-        line->setPen(pen);
-        line->replace({{xLow, target}, {xHigh, target}});
-        m_chart->addSeries(line);
+        line(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)), pen)
+            ->replace({{xLow, target}, {xHigh, target}});
         // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
         // raised a step where it would cover the label of a group close by.
         const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
@@ -586,41 +658,51 @@ void ExplorerWindow::drawChart()
                 continue;
             level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
             previous = position(n);
-            auto *marker = new QScatterSeries;
-            marker->setName(QString::fromStdString(modelName + " reaches the target"));
-            marker->setMarkerSize(9);
-            marker->setColor(colours[modelName]);
-            marker->setBorderColor(palette().color(QPalette::Base));
-            marker->append(n, target);
-            auto *label = new QScatterSeries;
-            label->setName(marker->name());
-            label->setMarkerSize(1);
+            auto &[dot, label] = markers[modelName];
+            if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
+                std::tie(dot, label) = found->second;
+                keptMarkers.erase(found);
+            } else {
+                dot = new QScatterSeries;
+                dot->setName(QString::fromStdString(modelName + " reaches the target"));
+                dot->setMarkerSize(9);
+                label = new QScatterSeries;
+                label->setName(dot->name());
+                label->setMarkerSize(1);
+                label->setPointLabelsVisible(true);
+                label->setPointLabelsFormat(QString::fromStdString(modelName) +
+                                            QLatin1String(": @xPoint"));
+                label->setPointLabelsClipping(false);
+                for (QScatterSeries *series : {dot, label}) {
+                    m_chart->addSeries(series);
+                    series->attachAxis(xAxis);
+                    series->attachAxis(yAxis);
+                    for (QLegendMarker *entry : m_chart->legend()->markers(series))
+                        entry->setVisible(false);
+                }
+            }
+            dot->setColor(colours[modelName]);
+            dot->setBorderColor(palette().color(QPalette::Base));
             label->setColor(Qt::transparent);
             label->setBorderColor(Qt::transparent);
-            label->setPointLabelsVisible(true);
-            label->setPointLabelsFormat(QString::fromStdString(modelName) +
-                                        QLatin1String(": @xPoint"));
             label->setPointLabelsColor(palette().color(QPalette::Text));
-            label->setPointLabelsClipping(false);
-            label->append(n, target + (pairs ? 0 : 0.06 * level));
-            for (QScatterSeries *series : {marker, label}) {
-                m_chart->addSeries(series);
-                for (QLegendMarker *entry : m_chart->legend()->markers(series))
-                    entry->setVisible(false);
-            }
+            dot->replace({{n, target}});
+            label->replace({{n, target + 0.06 * level}});
         }
     }
-    QAbstractAxis *xAxis = nullptr;
-    if (logAxis) {
-        auto *axis = new QLogValueAxis;
-        axis->setBase(10);
-        axis->setLabelFormat(QStringLiteral("%g"));
+    for (const auto &[name, pair] : keptMarkers) {
+        for (QScatterSeries *series : {pair.first, pair.second})
+            m_chart->removeSeries(series), delete series;
+    }
+    m_markers = std::move(markers);
+    for (const auto &[name, series] : kept)
+        m_chart->removeSeries(series), delete series;
+
+    if (auto *axis = qobject_cast<QLogValueAxis *>(xAxis)) {
         axis->setRange(xLow, std::max(xHigh, xLow * 10));
-        xAxis = axis;
     } else {
-        auto *axis = new QValueAxis;
-        axis->setRange(xLow, std::max(xHigh, xLow + 1));
-        axis->setLabelFormat(QStringLiteral("%.0f"));
+        auto *linear = static_cast<QValueAxis *>(xAxis);
+        linear->setRange(xLow, std::max(xHigh, xLow + 1));
         // Ticks at round group sizes, about five of them, whatever the range's ends.
         const double span = std::max(xHigh - xLow, 1.0);
         const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
@@ -630,37 +712,12 @@ void ExplorerWindow::drawChart()
                 break;
             interval = magnitude * step;
         }
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(std::max(interval, 1.0));
-        xAxis = axis;
+        linear->setTickInterval(std::max(interval, 1.0));
     }
-    xAxis->setTitleText(tr("group size (people)"));
-    auto *yAxis = new QValueAxis;
     yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
-    yAxis->setTitleText(pairs ? tr("expected number that share") : tr("probability"));
-    m_chart->addAxis(xAxis, Qt::AlignBottom);
-    m_chart->addAxis(yAxis, Qt::AlignLeft);
-    for (QAbstractSeries *series : m_chart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-    }
-    applyPalette(m_chart, palette());
-    // The theme gives the series its colours; the lines keep theirs.
-    std::size_t index = 0;
-    for (QAbstractSeries *series : m_chart->series()) {
-        if (auto *line = qobject_cast<QLineSeries *>(series);
-            line && !qobject_cast<QScatterSeries *>(series)) {
-            QPen pen = line->pen();
-            const std::string name = line->name().toStdString();
-            if (name.rfind("target ", 0) == 0)
-                pen.setColor(palette().color(QPalette::Text));
-            else
-                pen.setColor(colours[name.substr(0, name.find(" ~"))]);
-            line->setPen(pen);
-        }
-        ++index;
-    }
+    const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
+    if (yAxis->titleText() != yTitle)
+        yAxis->setTitleText(yTitle);
     m_chartView->setAccessibleDescription(QString::fromStdString(caption(m_shown->values, '.')) +
                                           QLatin1String(". ") + description.join(QLatin1Char(' ')));
     if (m_cursorRow && *m_cursorRow >= m_xs.size())
@@ -826,6 +883,12 @@ void ExplorerWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::PaletteChange) {
+        m_chart->removeAllSeries();
+        m_lines.clear();
+        m_markers.clear();
+        for (QAbstractAxis *axis : m_chart->axes())
+            m_chart->removeAxis(axis), delete axis;
+        applyPalette(m_chart, palette());
         drawChart();
         drawErrors();
     }

@@ -12,8 +12,10 @@
 #include "resultmodel.h"
 
 #include <QMainWindow>
+#include <QString>
 #include <QTimer>
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -21,6 +23,8 @@
 class QChart;
 class QChartView;
 class QGraphicsLineItem;
+class QLineSeries;
+class QScatterSeries;
 class QProgressBar;
 
 namespace Ui {
@@ -98,6 +102,11 @@ private:
     QChart *m_errorChart = nullptr;
     QChartView *m_errorView = nullptr;
     QGraphicsLineItem *m_cursorLine = nullptr;
+    // The lines drawn, by name, and each model's target marker (a dot and its label), kept for
+    // the next change.
+    std::map<QString, QLineSeries *> m_lines;
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
+    bool m_drawnOnLogAxis = false;
     QProgressBar *m_busyBar = nullptr;
     QTimer m_busyTimer;
 

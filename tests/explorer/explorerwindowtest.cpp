@@ -242,7 +242,8 @@ void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
     QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
     auto *gregorian = m_window->findChild<QCheckBox *>(QStringLiteral("modelGregorian"));
     gregorian->click();
-    QVERIFY(updated.wait(30000));
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(30000));
     QCOMPARE(lines().size(), 3);
     QCOMPARE(lines().back()->name(), QStringLiteral("gregorian"));
     QCOMPARE(lines().back()->count(), 200);
