@@ -1,0 +1,41 @@
+#pragma once
+
+// Draws a day of a weighted year in constant time, by Walker's alias method (in Vose's stable
+// construction): each slot holds a threshold and a second day, so a draw is one random number,
+// one slot and one comparison, chosen without a branch.
+
+#include <cstdint>
+#include <vector>
+
+namespace simulation {
+
+class AliasTable
+{
+public:
+    // Builds the table for days with the given weights (not all zero, each at most 2^63).
+    explicit AliasTable(const std::vector<std::uint64_t> &weights);
+
+    std::uint64_t size() const { return m_slots.size(); }
+
+    // Returns a day from 0 to size() - 1, each with the chance its weight gives, from a uniform
+    // 64-bit random number: its high half picks the slot, its low half decides the slot's day.
+    std::uint32_t draw(std::uint64_t random) const
+    {
+        const std::uint64_t slot = ((random >> 32) * m_slots.size()) >> 32;
+        const Slot &chosen = m_slots[slot];
+        const std::uint32_t low = std::uint32_t(random);
+        // Taken as arithmetic, so that the compiler emits no branch to mispredict.
+        const std::uint32_t keep = std::uint32_t(low < chosen.threshold) * 0xFFFFFFFFu;
+        return (std::uint32_t(slot) & keep) | (chosen.alias & ~keep);
+    }
+
+private:
+    struct Slot
+    {
+        std::uint32_t threshold; // the slot keeps its own day below this, of 2^32
+        std::uint32_t alias;
+    };
+    std::vector<Slot> m_slots;
+};
+
+} // namespace simulation

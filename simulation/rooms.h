@@ -1,0 +1,97 @@
+#pragma once
+
+// Rooms drawn at random: a group of people, each given a birthday by the year's chances, and
+// whether the question's event happened in it. Many rooms run on several threads; each room's
+// random numbers follow from the seed and the room's number alone, so a run repeats exactly on
+// any machine and with any number of threads.
+
+#include "aliastable.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace simulation {
+
+// What is asked of a room, as the calculator's questions: some K share a day (days at most W
+// apart counting as shared), K - 1 share the birthday of one given person outside the room,
+// everyone shares with someone, or the number of groups of K that share.
+enum class Event { Any, Given, Everyone, Pairs };
+
+struct RoomQuestion
+{
+    Event event = Event::Any;
+    std::uint64_t atLeast = 2;
+    std::uint64_t within = 0;
+};
+
+// A year to draw birthdays from: equally likely days, or days with weights.
+class Year
+{
+public:
+    // days equally likely days, 1 to 2^32 - 1.
+    static Year equallyLikely(std::uint64_t days);
+    // One day for each weight, in the year's order.
+    static Year weighted(const std::vector<std::uint64_t> &weights);
+
+    std::uint64_t days() const { return m_days; }
+    // Returns a day from 0 to days() - 1 for a uniform 64-bit random number.
+    std::uint32_t draw(std::uint64_t random) const
+    {
+        if (m_alias)
+            return m_alias->draw(random);
+        return std::uint32_t(((random >> 32) * m_days) >> 32);
+    }
+
+private:
+    std::uint64_t m_days = 0;
+    std::optional<AliasTable> m_alias;
+};
+
+// Returns the number of people on each day of a year of days days, for birthdays given as days.
+std::vector<std::uint32_t> countByDay(const std::vector<std::uint32_t> &birthdays,
+                                      std::uint64_t days);
+
+// Returns what question measures in a room whose people have birthdays, days of a year of days
+// days (and, for Given, with the given person's birthday on givenDay): 1 or 0 whether the event
+// happened, or for Pairs the number of groups of K that share.
+double measure(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
+               std::uint64_t days, std::uint32_t givenDay = 0);
+
+// Returns the birthdays of room number room of a run seeded with seed: people days of year, as
+// runRooms draws them; givenDay, where not null, receives the given person's.
+std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std::uint64_t seed,
+                                    std::uint64_t room, std::uint32_t *givenDay = nullptr);
+
+// The outcome of many rooms.
+struct RunResult
+{
+    std::uint64_t rooms = 0; // run to the end
+    double total = 0; // the sum of what each room measured, a whole number
+    double totalSquares = 0; // and of its squares
+    bool stopped = false;
+
+    // The share of rooms with the event, or for Pairs the mean count.
+    double mean() const { return rooms ? total / double(rooms) : 0; }
+};
+
+// Runs rooms rooms of people each, numbered from 0, on threads threads (at least 1), until all
+// are done or stop turns true; progress is called now and then from the first thread with the
+// rooms done so far.
+RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t people,
+                   std::uint64_t rooms, std::uint64_t seed, unsigned threads,
+                   const std::atomic<bool> &stop,
+                   const std::function<void(std::uint64_t)> &progress = {});
+
+// The 95 % interval of a share of successes in trials, by Wilson's score method.
+struct Interval
+{
+    double low = 0;
+    double high = 0;
+};
+Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials);
+
+} // namespace simulation
