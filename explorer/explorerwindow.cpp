@@ -3,12 +3,14 @@
 
 #include "messages.h"
 #include "report.h"
+#include "roompanel.h"
 
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
@@ -149,8 +151,18 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_errorView->setAccessibleName(tr("Errors of the approximations"));
     m_ui->chartLayout->insertWidget(2, m_errorView, 1);
     m_errorView->hide();
-    // The simulated and the entered room have their place here; nothing of them shows yet.
-    m_ui->roomArea->hide();
+    // Rooms drawn at random and the user's own, below the chart.
+    m_rooms = new RoomPanel;
+    auto *roomLayout = new QVBoxLayout(m_ui->roomArea);
+    roomLayout->setContentsMargins(0, 0, 0, 0);
+    roomLayout->addWidget(m_rooms);
+    connect(m_rooms, &RoomPanel::roomEntered, this,
+            [this](std::optional<double> people, double chance) {
+                m_roomPoint.reset();
+                if (people)
+                    m_roomPoint = QPointF(*people, chance);
+                drawChart();
+            });
     m_cursorLine = new QGraphicsLineItem(m_chart);
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
@@ -509,6 +521,13 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     m_targets = explorer::joinTargets(targets);
     m_shown = requests;
     statusBar()->clearMessage();
+    std::string weights;
+    if (!requests.values.weightsPath.empty()) {
+        QFile file(QString::fromStdString(requests.values.weightsPath));
+        if (file.open(QIODevice::ReadOnly))
+            weights = file.read(64 << 20).toStdString();
+    }
+    m_rooms->setQuestion(requests.values, weights);
     drawChart();
     drawErrors();
     emit updated();
@@ -533,6 +552,7 @@ void ExplorerWindow::drawChart()
         m_chart->removeAllSeries();
         m_lines.clear();
         m_markers.clear();
+        m_roomMarker = nullptr;
         for (QAbstractAxis *axis : m_chart->axes())
             m_chart->removeAxis(axis), delete axis;
         m_drawnOnLogAxis = logAxis;
@@ -695,6 +715,29 @@ void ExplorerWindow::drawChart()
             m_chart->removeSeries(series), delete series;
     }
     m_markers = std::move(markers);
+    // The user's room, where one is entered.
+    if (m_roomPoint && !m_roomMarker) {
+        m_roomMarker = new QScatterSeries;
+        m_roomMarker->setName(tr("your room"));
+        m_roomMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        m_roomMarker->setMarkerSize(10);
+        m_roomMarker->setPointLabelsVisible(true);
+        m_roomMarker->setPointLabelsFormat(tr("your room: @xPoint"));
+        m_roomMarker->setPointLabelsClipping(false);
+        m_chart->addSeries(m_roomMarker);
+        m_roomMarker->attachAxis(xAxis);
+        m_roomMarker->attachAxis(yAxis);
+    }
+    if (m_roomMarker) {
+        m_roomMarker->setColor(palette().color(QPalette::Text));
+        m_roomMarker->setPointLabelsColor(palette().color(QPalette::Text));
+        const bool shown = m_roomPoint && m_roomPoint->x() >= xLow && m_roomPoint->x() <= xHigh;
+        m_roomMarker->replace(shown ? QList<QPointF> {*m_roomPoint} : QList<QPointF> {});
+        if (shown)
+            description << tr("Your room of %1 people has a chance of %2.")
+                               .arg(m_roomPoint->x())
+                               .arg(m_roomPoint->y());
+    }
     for (const auto &[name, series] : kept)
         m_chart->removeSeries(series), delete series;
 
@@ -886,6 +929,7 @@ void ExplorerWindow::changeEvent(QEvent *event)
         m_chart->removeAllSeries();
         m_lines.clear();
         m_markers.clear();
+        m_roomMarker = nullptr;
         for (QAbstractAxis *axis : m_chart->axes())
             m_chart->removeAxis(axis), delete axis;
         applyPalette(m_chart, palette());

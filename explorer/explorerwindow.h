@@ -12,6 +12,7 @@
 #include "resultmodel.h"
 
 #include <QMainWindow>
+#include <QPointF>
 #include <QString>
 #include <QTimer>
 
@@ -23,6 +24,7 @@
 class QChart;
 class QChartView;
 class QGraphicsLineItem;
+class RoomPanel;
 class QLineSeries;
 class QScatterSeries;
 class QProgressBar;
@@ -54,6 +56,7 @@ public:
     std::string csvText() const;
     QChart *chart() const { return m_chart; }
     QChartView *chartView() const { return m_chartView; }
+    RoomPanel *rooms() const { return m_rooms; }
     // Returns whether answering the newest change is still under way.
     bool isBusy() const { return m_worker.isBusy(); }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
@@ -108,6 +111,10 @@ private:
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
     bool m_drawnOnLogAxis = false;
     QProgressBar *m_busyBar = nullptr;
+    RoomPanel *m_rooms = nullptr;
+    // Where the user's room stands on the chart: its size and the exact chance, and its marker.
+    std::optional<QPointF> m_roomPoint;
+    QScatterSeries *m_roomMarker = nullptr;
     QTimer m_busyTimer;
 
     ResultModel m_model;

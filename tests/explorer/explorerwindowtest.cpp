@@ -5,6 +5,7 @@
 
 #include "explorerwindow.h"
 #include "options.h"
+#include "roompanel.h"
 
 #include <QAbstractAxis>
 #include <QApplication>
@@ -17,11 +18,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QLogValueAxis>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -100,6 +104,9 @@ private slots:
     void aBadFieldIsMarkedAndNotComputed();
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void resetReturnsToTheClassicPair();
+    void aRoomIsDrawnAndManyLandNearTheExactValue();
+    void anEnteredRoomIsReadAndMarked();
+    void stopAndCloseEndALongRunAtOnce();
 
 private:
     // Shows question and waits until the window shows its answer.
@@ -412,6 +419,112 @@ void ExplorerWindowTest::resetReturnsToTheClassicPair()
     QVERIFY(m_window->question() == explorer::Question {});
     QCOMPARE(QByteArray::fromStdString(m_window->csvText()),
              tableProgram({"-n", "1..100", "-f", "csv"}));
+}
+
+void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
+{
+    ask(explorer::Question {});
+    RoomPanel *rooms = m_window->rooms();
+    rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("23"));
+    rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
+    rooms->drawRoom();
+    auto *shared = rooms->findChild<QListWidget *>(QStringLiteral("sharedList"));
+    QVERIFY(shared->count() >= 1);
+    const QString first = shared->item(0)->text();
+    QVERIFY2(first.contains(QStringLiteral(" people")) ||
+                 first == QStringLiteral("No day is shared"),
+             qPrintable(first));
+    QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("roomLabel"))
+                ->text()
+                .contains(QStringLiteral("23 people")));
+
+    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    rooms->runRooms();
+    QVERIFY(ended.wait(30000));
+    const auto run = *rooms->lastRun();
+    QCOMPARE(run.rooms, 10000U);
+    const double exact = 0.507297;
+    QVERIFY2(std::abs(run.mean() - exact) < 4 * std::sqrt(exact * (1 - exact) / 10000),
+             qPrintable(QString::number(run.mean())));
+    auto *share = rooms->findChild<QLabel *>(QStringLiteral("shareLabel"));
+    QVERIFY2(share->text().contains(QStringLiteral("95 % interval")), qPrintable(share->text()));
+    QTRY_COMPARE(rooms->findChild<QLabel *>(QStringLiteral("exactLabel"))->text(),
+                 QStringLiteral("Exact probability: 0.507297"));
+    // The same seed runs the same rooms again.
+    rooms->runRooms();
+    QVERIFY(ended.wait(30000));
+    QCOMPARE(rooms->lastRun()->total, run.total);
+}
+
+void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
+{
+    ask(questionFor({"-m", "quarter"}));
+    RoomPanel *rooms = m_window->rooms();
+    auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
+    QSignalSpy entered(rooms, &RoomPanel::roomEntered);
+    text->setPlainText(QStringLiteral("2024-03-03\n3/3\nMarch 3\nFebruary 29\nnot a date\n"
+                                      "\n02-29\n12-25\n13/1\n"));
+    QTRY_VERIFY(!entered.isEmpty() && entered.last().first().value<std::optional<double>>());
+    auto *bad = rooms->findChild<QListWidget *>(QStringLiteral("badList"));
+    QCOMPARE(bad->count(), 2);
+    QVERIFY2(bad->item(0)->text().startsWith(QStringLiteral("Line 5: 'not a date'")),
+             qPrintable(bad->item(0)->text()));
+    QVERIFY(bad->item(1)->text().startsWith(QStringLiteral("Line 9: '13/1' has no month")));
+    auto *shared = rooms->findChild<QListWidget *>(QStringLiteral("sharedList"));
+    QCOMPARE(shared->count(), 2);
+    QCOMPARE(shared->item(0)->text(), QStringLiteral("March 3: 3 people"));
+    QCOMPARE(shared->item(1)->text(), QStringLiteral("February 29: 2 people"));
+    auto *label = rooms->findChild<QLabel *>(QStringLiteral("yourLabel"));
+    QVERIFY2(label->text().startsWith(QStringLiteral("6 people, 2 lines not read.")),
+             qPrintable(label->text()));
+    QVERIFY2(label->text().contains(QStringLiteral("A room of 6 has this with probability "
+                                                   "0.040415")),
+             qPrintable(label->text()));
+    // The chart marks where a room of six stands.
+    QScatterSeries *marker = nullptr;
+    for (QAbstractSeries *series : m_window->chart()->series()) {
+        if (series->name() == QStringLiteral("your room"))
+            marker = qobject_cast<QScatterSeries *>(series);
+    }
+    QVERIFY(marker);
+    QCOMPARE(marker->count(), 1);
+    QCOMPARE(marker->at(0), QPointF(6, 0.040415));
+    QVERIFY(m_window->chartView()->accessibleDescription().contains(
+        QStringLiteral("Your room of 6 people")));
+}
+
+void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
+{
+    ask(explorer::Question {});
+    RoomPanel *rooms = m_window->rooms();
+    // A hundred million rooms of a million people would run for days.
+    rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("1000000"));
+    rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->setValue(100000000);
+    int ticks = 0;
+    QTimer timer;
+    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(10);
+    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    rooms->runRooms();
+    QTest::qWait(300);
+    QVERIFY(rooms->isRunning());
+    QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+    QElapsedTimer clock;
+    clock.start();
+    rooms->findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
+    QVERIFY(ended.wait(5000));
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(rooms->lastRun()->stopped);
+    QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))
+                ->text()
+                .startsWith(QStringLiteral("Stopped after")));
+
+    rooms->runRooms();
+    QTest::qWait(200);
+    clock.restart();
+    m_window->close();
+    m_window.reset();
+    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(ExplorerWindowTest)

@@ -1,0 +1,167 @@
+#include "birthdays.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <optional>
+#include <variant>
+
+namespace explorer {
+
+namespace {
+
+constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr const char *kMonthNames[] = {"january",   "february", "march",    "april",
+                                       "may",       "june",     "july",     "august",
+                                       "september", "october",  "november", "december"};
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+std::optional<int> wholeNumber(std::string_view text)
+{
+    text = trimmed(text);
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+std::vector<std::string_view> split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+std::string lower(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return result;
+}
+
+// Returns the month a name or its first three letters give, 1 to 12.
+std::optional<int> monthNamed(std::string_view name)
+{
+    const std::string word = lower(trimmed(name));
+    if (word.size() < 3)
+        return std::nullopt;
+    for (int month = 0; month < 12; ++month) {
+        const std::string_view full = kMonthNames[month];
+        if (full.substr(0, word.size()) == word && (word.size() == 3 || word == full))
+            return month + 1;
+    }
+    return std::nullopt;
+}
+
+// Returns the date, or why there is none.
+std::variant<Date, std::string> checked(std::optional<int> month, std::optional<int> day)
+{
+    if (!month || *month < 1 || *month > 12)
+        return std::string("has no month from 1 to 12");
+    if (!day || *day < 1 || *day > kMonthDays[*month - 1])
+        return "has no day " + std::to_string(day.value_or(0)) + " in " +
+            dateName({*month, 1}).substr(0, dateName({*month, 1}).find(' '));
+    return Date {*month, *day};
+}
+
+std::variant<Date, std::string> dateIn(std::string_view line,
+                                       std::optional<std::size_t> monthColumn,
+                                       std::optional<std::size_t> dayColumn)
+{
+    if (line.find(',') != std::string_view::npos) {
+        const auto columns = split(line, ',');
+        const std::size_t m = monthColumn.value_or(0);
+        const std::size_t d = dayColumn.value_or(1);
+        if (std::max(m, d) >= columns.size())
+            return std::string("has too few columns");
+        return checked(wholeNumber(columns[m]), wholeNumber(columns[d]));
+    }
+    if (line.find('-') != std::string_view::npos) {
+        const auto parts = split(line, '-');
+        if (parts.size() == 3 && trimmed(parts[0]).size() == 4 && wholeNumber(parts[0]))
+            return checked(wholeNumber(parts[1]), wholeNumber(parts[2]));
+        if (parts.size() == 2)
+            return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
+        return std::string("is not a date such as 2024-03-03 or 03-03");
+    }
+    if (line.find('/') != std::string_view::npos) {
+        const auto parts = split(line, '/');
+        if (parts.size() == 2 || (parts.size() == 3 && wholeNumber(parts[2])))
+            return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
+        return std::string("is not a date such as 3/3 (month/day)");
+    }
+    // "March 3", "Mar 3", or "3 March".
+    const std::size_t space = line.find_first_of(" \t");
+    if (space != std::string_view::npos) {
+        const std::string_view first = line.substr(0, space);
+        const std::string_view rest = trimmed(line.substr(space));
+        if (const auto month = monthNamed(first))
+            return checked(month, wholeNumber(rest));
+        if (const auto month = monthNamed(rest))
+            return checked(month, wholeNumber(first));
+    }
+    return std::string("is not a date");
+}
+
+} // namespace
+
+EnteredRoom readBirthdays(std::string_view text)
+{
+    EnteredRoom room;
+    std::optional<std::size_t> monthColumn;
+    std::optional<std::size_t> dayColumn;
+    std::size_t number = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        const std::string_view line = trimmed(text.substr(0, end));
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.empty())
+            continue;
+        // A CSV header names the columns to read.
+        if (line.find(',') != std::string_view::npos && !monthColumn && room.birthdays.empty()) {
+            const auto columns = split(line, ',');
+            std::optional<std::size_t> m;
+            std::optional<std::size_t> d;
+            for (std::size_t c = 0; c < columns.size(); ++c) {
+                const std::string name = lower(trimmed(columns[c]));
+                if (name == "month")
+                    m = c;
+                else if (name == "day")
+                    d = c;
+            }
+            if (m && d) {
+                monthColumn = m;
+                dayColumn = d;
+                continue;
+            }
+        }
+        auto date = dateIn(line, monthColumn, dayColumn);
+        if (const auto *found = std::get_if<Date>(&date))
+            room.birthdays.push_back(*found);
+        else
+            room.bad.push_back(
+                {number,
+                 "'" + std::string(line.substr(0, 40)) + "' " + std::get<std::string>(date)});
+    }
+    return room;
+}
+
+} // namespace explorer

@@ -1,0 +1,37 @@
+#pragma once
+
+// The birthdays of a room as people type or paste them, one a line: 2024-03-03, 03-03, 3/3,
+// March 3 (or Mar 3), or the month and day columns of a CSV file (under a header that names them
+// "month" and "day", or as its first two columns).
+
+#include "roomyear.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace explorer {
+
+// A line that is not a date: its number (from 1) and why.
+struct BadLine
+{
+    std::size_t line = 0;
+    std::string why;
+};
+
+struct EnteredRoom
+{
+    std::vector<Date> birthdays;
+    std::vector<BadLine> bad;
+};
+
+// The forms a line may take, as the field lists them.
+inline constexpr std::string_view kBirthdayForms =
+    "2024-03-03, 03-03, 3/3, March 3, or month,day columns";
+
+// Returns the birthdays that text holds, and the lines that hold none; empty lines are skipped.
+// February 29 is a date.
+EnteredRoom readBirthdays(std::string_view text);
+
+} // namespace explorer

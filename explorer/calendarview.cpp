@@ -1,0 +1,80 @@
+#include "calendarview.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr const char *kMonthLetters[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+} // namespace
+
+CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
+{
+    setAccessibleName(tr("Calendar of the room"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void CalendarView::setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent)
+{
+    m_counts = std::move(counts);
+    m_absent = std::move(absent);
+    QStringList shared;
+    const auto &dates = explorer::calendarDates();
+    for (std::size_t day = 0; day < m_counts.size() && day < dates.size(); ++day) {
+        if (m_counts[day] >= 2)
+            shared << tr("%1: %2 people")
+                          .arg(QString::fromStdString(explorer::dateName(dates[day])))
+                          .arg(m_counts[day]);
+    }
+    setAccessibleDescription(shared.isEmpty() ? tr("No day is shared.")
+                                              : shared.join(QLatin1String("; ")));
+    update();
+}
+
+QSize CalendarView::sizeHint() const
+{
+    const int line = fontMetrics().height() + 2;
+    return {fontMetrics().horizontalAdvance(QStringLiteral("Sep ")) + 31 * line, 12 * line};
+}
+
+QSize CalendarView::minimumSizeHint() const
+{
+    const int line = fontMetrics().height() + 2;
+    return {fontMetrics().horizontalAdvance(QStringLiteral("Sep ")) + 31 * 8, 12 * line};
+}
+
+void CalendarView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const QPalette colours = palette();
+    const int labels = fontMetrics().horizontalAdvance(QStringLiteral("Sep "));
+    const double cellWidth = (width() - labels) / 31.0;
+    const double cellHeight = height() / 12.0;
+    const auto &dates = explorer::calendarDates();
+    QColor one = colours.color(QPalette::Highlight);
+    one.setAlphaF(0.35f);
+    for (int month = 0; month < 12; ++month) {
+        painter.setPen(colours.color(QPalette::WindowText));
+        painter.drawText(QRectF(0, month * cellHeight, labels, cellHeight), Qt::AlignVCenter,
+                         QString::fromLatin1(kMonthLetters[month]));
+    }
+    for (std::size_t day = 0; day < dates.size(); ++day) {
+        const QRectF box(labels + (dates[day].day - 1) * cellWidth + 1,
+                         (dates[day].month - 1) * cellHeight + 1, cellWidth - 2, cellHeight - 2);
+        const std::uint32_t count = day < m_counts.size() ? m_counts[day] : 0;
+        const bool absent = day < m_absent.size() && m_absent[day];
+        QColor fill = colours.color(QPalette::Base);
+        if (count == 1)
+            fill = one;
+        else if (count >= 2)
+            fill = colours.color(QPalette::Highlight);
+        painter.setPen(absent ? Qt::NoPen : QPen(colours.color(QPalette::Mid)));
+        painter.setBrush(absent ? QBrush(Qt::NoBrush) : QBrush(fill));
+        painter.drawRect(box);
+        if (count >= 2) {
+            painter.setPen(colours.color(QPalette::HighlightedText));
+            painter.drawText(box, Qt::AlignCenter, QString::number(count));
+        }
+    }
+}

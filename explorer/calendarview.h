@@ -1,0 +1,34 @@
+#pragma once
+
+// A room's birthdays on the calendar: twelve rows of days, a month a row, each day shaded by the
+// people born on it and the shared days marked with their count. Its accessible description
+// names the shared days, as the list beside it does.
+
+#include "roomyear.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class CalendarView : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit CalendarView(QWidget *parent = nullptr);
+
+    // Shows counts, the people of each of the 366 dates of calendarDates(); absent holds the
+    // dates the year lacks (February 29 of a 365-day year), drawn faint.
+    void setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent = {});
+    const std::vector<std::uint32_t> &counts() const { return m_counts; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    std::vector<std::uint32_t> m_counts;
+    std::vector<bool> m_absent;
+};

@@ -1,0 +1,430 @@
+#include "roompanel.h"
+#include "ui_roompanel.h"
+
+#include "calendarview.h"
+#include "messages.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QKeySequence>
+#include <QListWidget>
+#include <QLocale>
+#include <QMessageBox>
+#include <QMetaObject>
+#include <QPointer>
+#include <QRegularExpressionValidator>
+#include <QShortcut>
+
+#include <chrono>
+#include <cmath>
+
+namespace {
+
+constexpr std::uint64_t kMostRoomPeople = 1000000;
+
+simulation::Event eventOf(calculator::Question question)
+{
+    switch (question) {
+    case calculator::Question::Any:
+        return simulation::Event::Any;
+    case calculator::Question::Given:
+        return simulation::Event::Given;
+    case calculator::Question::Everyone:
+        return simulation::Event::Everyone;
+    case calculator::Question::Pairs:
+        break;
+    }
+    return simulation::Event::Pairs;
+}
+
+// Returns the index among calendarDates() of date.
+std::size_t calendarIndex(const explorer::Date &date)
+{
+    const auto &dates = explorer::calendarDates();
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+        if (dates[i] == date)
+            return i;
+    }
+    return 0;
+}
+
+} // namespace
+
+RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::RoomPanel>())
+{
+    m_ui->setupUi(this);
+    m_calendar = new CalendarView;
+    m_ui->calendarLayout->insertWidget(1, m_calendar);
+    m_ui->sizeEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,7}")), m_ui->sizeEdit));
+    m_ui->seedEdit->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_ui->seedEdit));
+    m_ui->birthdaysEdit->setPlaceholderText(QString::fromLatin1(
+        explorer::kBirthdayForms.data(), qsizetype(explorer::kBirthdayForms.size())));
+    m_ui->birthdaysEdit->setToolTip(
+        tr("Accepted: %1. Nothing entered is stored.").arg(m_ui->birthdaysEdit->placeholderText()));
+    m_ui->progressBar->setRange(0, 1000);
+    m_ui->progressBar->setValue(0);
+    auto *run = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(run, &QShortcut::activated, this, &RoomPanel::runRooms);
+    auto *stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    stop->setContext(Qt::WindowShortcut);
+    connect(stop, &QShortcut::activated, this, &RoomPanel::stopRooms);
+    connect(m_ui->drawButton, &QPushButton::clicked, this, &RoomPanel::drawRoom);
+    connect(m_ui->runButton, &QPushButton::clicked, this, &RoomPanel::runRooms);
+    connect(m_ui->stopButton, &QPushButton::clicked, this, &RoomPanel::stopRooms);
+    connect(m_ui->yearBox, &QComboBox::currentIndexChanged, this, &RoomPanel::chooseYear);
+    connect(m_ui->roomsBox, &QSpinBox::valueChanged, this, [this](int rooms) {
+        m_ui->runButton->setText(tr("Run %1 rooms").arg(QLocale::c().toString(rooms)));
+    });
+    connect(m_ui->seedEdit, &QLineEdit::textEdited, this, [this] { m_nextRoom = 0; });
+    m_readTimer.setSingleShot(true);
+    m_readTimer.setInterval(150);
+    connect(&m_readTimer, &QTimer::timeout, this, &RoomPanel::readEnteredRoom);
+    connect(m_ui->birthdaysEdit, &QPlainTextEdit::textChanged, &m_readTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_ui->openButton, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Open a List of Birthdays"), QString(),
+                                         tr("Lists of birthdays (*.txt *.csv);;All files (*)"));
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        // A list of a room's birthdays is small; a larger file is not one.
+        if (!file.open(QIODevice::ReadOnly) || file.size() > 10'000'000) {
+            QMessageBox::warning(this, tr("Open a List of Birthdays"),
+                                 tr("Cannot read %1 as a list of birthdays.").arg(path));
+            return;
+        }
+        m_ui->birthdaysEdit->setPlainText(QString::fromUtf8(file.readAll()));
+    });
+    connect(&m_exact, &EvaluationWorker::answered, this,
+            [this](const std::vector<calculator::Table> &tables) {
+                const QString value =
+                    QString::fromStdString(tables.front().rows.front()[1].value_or("n/a"));
+                m_ui->exactLabel->setText(m_question.event == simulation::Event::Pairs
+                                              ? tr("Exact expectation: %1").arg(value)
+                                              : tr("Exact probability: %1").arg(value));
+            });
+    connect(&m_enteredExact, &EvaluationWorker::answered, this,
+            [this](const std::vector<calculator::Table> &tables) {
+                if (!m_enteredPeople)
+                    return;
+                const std::string cell = tables.front().rows.front()[1].value_or("0");
+                const QString value = QString::fromStdString(cell);
+                const double chance = value.toDouble();
+                QString text;
+                if (m_question.event == simulation::Event::Pairs)
+                    text = tr(" The expected number in a room of %1 is %2.")
+                               .arg(*m_enteredPeople)
+                               .arg(value);
+                else if (m_enteredHasEvent)
+                    text = tr(" A room of %1 has this with probability %2.")
+                               .arg(*m_enteredPeople)
+                               .arg(value);
+                else
+                    text = tr(" A room of %1 has it with probability %2; yours does not.")
+                               .arg(*m_enteredPeople)
+                               .arg(value);
+                m_ui->yourLabel->setText(m_ui->yourLabel->text() + text);
+                emit roomEntered(double(*m_enteredPeople), chance);
+            });
+    for (EvaluationWorker *worker : {&m_exact, &m_enteredExact}) {
+        QLabel *label = worker == &m_exact ? m_ui->exactLabel : m_ui->yourLabel;
+        connect(worker, &EvaluationWorker::refused, this,
+                [label](const calculator::Refusal &refusal) {
+                    label->setText(
+                        label->text() + QLatin1Char(' ') +
+                        tr("No exact value: %1").arg(QString::fromStdString(describe(refusal))));
+                });
+    }
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    m_ui->seedEdit->setText(QString::number(
+        std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000000));
+}
+
+RoomPanel::~RoomPanel()
+{
+    m_stop = true;
+    if (m_run.joinable())
+        m_run.join();
+}
+
+void RoomPanel::setQuestion(const Settings &settings, const std::string &weightsText)
+{
+    m_settings = settings;
+    m_weightsText = weightsText;
+    const calculator::Request &request = settings.request;
+    m_question = {eventOf(request.question), request.atLeast, request.within};
+    const QString chosen = m_ui->yearBox->currentText();
+    {
+        const QSignalBlocker quiet(m_ui->yearBox);
+        m_ui->yearBox->clear();
+        for (const calculator::Model &model : request.models)
+            m_ui->yearBox->addItem(QString::fromStdString(model.name));
+        m_ui->yearBox->setCurrentIndex(std::max(0, m_ui->yearBox->findText(chosen)));
+    }
+    chooseYear();
+}
+
+void RoomPanel::chooseYear()
+{
+    m_year.reset();
+    m_model = std::size_t(std::max(0, m_ui->yearBox->currentIndex()));
+    if (!m_settings || m_model >= m_settings->request.models.size())
+        return;
+    auto year = explorer::roomYearFor(m_settings->request.models[m_model], m_weightsText);
+    if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
+        m_year = std::move(*found);
+        m_ui->roomLabel->clear();
+    } else {
+        m_ui->roomLabel->setText(QString::fromStdString(std::get<std::string>(year)));
+    }
+    m_calendar->setVisible(m_year && !m_year->dates.empty());
+    m_ui->drawButton->setEnabled(bool(m_year));
+    m_ui->runButton->setEnabled(bool(m_year) && !m_running);
+    m_nextRoom = 0;
+    readEnteredRoom();
+}
+
+std::optional<std::uint64_t> RoomPanel::roomSize() const
+{
+    bool ok = false;
+    const qulonglong people = m_ui->sizeEdit->text().toULongLong(&ok);
+    if (!ok || people < 1 || people > kMostRoomPeople) {
+        m_ui->sizeEdit->setToolTip(tr("A room holds 1 to 1000000 people"));
+        return std::nullopt;
+    }
+    return people;
+}
+
+std::uint64_t RoomPanel::seed()
+{
+    bool ok = false;
+    const qulonglong value = m_ui->seedEdit->text().toULongLong(&ok);
+    if (!ok) {
+        m_ui->seedEdit->setText(QStringLiteral("0"));
+        return 0;
+    }
+    return value;
+}
+
+QString RoomPanel::eventText() const
+{
+    const auto k = m_question.atLeast;
+    const auto w = m_question.within;
+    const QString apart = w ? tr(" (birthdays at most %1 days apart counting)").arg(w) : QString();
+    switch (m_question.event) {
+    case simulation::Event::Any:
+        return tr("at least %1 share a birthday%2").arg(k).arg(apart);
+    case simulation::Event::Given:
+        return tr("at least %1 share the given person's birthday%2").arg(k - 1).arg(apart);
+    case simulation::Event::Everyone:
+        return tr("everyone shares a birthday with someone");
+    case simulation::Event::Pairs:
+        break;
+    }
+    return tr("groups of %1 that share").arg(k);
+}
+
+void RoomPanel::drawRoom()
+{
+    const auto people = roomSize();
+    if (!m_year || !people)
+        return;
+    std::uint32_t given = 0;
+    const std::uint64_t room = m_nextRoom++;
+    const auto birthdays = simulation::drawRoom(m_year->year, *people, seed(), room, &given);
+    showRoom(*m_year, birthdays,
+             m_question.event == simulation::Event::Given ? std::optional(given) : std::nullopt,
+             tr("Room %1 of seed %2").arg(room + 1).arg(m_ui->seedEdit->text()));
+    askExact(*people, false);
+}
+
+void RoomPanel::showRoom(const explorer::RoomYear &year,
+                         const std::vector<std::uint32_t> &birthdays,
+                         std::optional<std::uint32_t> given, const QString &what)
+{
+    const std::uint64_t days = year.year.days();
+    const double measured = simulation::measure(m_question, birthdays, days, given.value_or(0));
+    // The shared days, most people first, as the list and the screen reader read them.
+    std::map<std::uint32_t, std::uint32_t> counts;
+    for (const std::uint32_t day : birthdays)
+        ++counts[day];
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> shared;
+    for (const auto &[day, count] : counts) {
+        if (count >= 2)
+            shared.push_back({day, count});
+    }
+    std::stable_sort(shared.begin(), shared.end(),
+                     [](const auto &a, const auto &b) { return a.second > b.second; });
+    m_ui->sharedList->clear();
+    if (given)
+        m_ui->sharedList->addItem(
+            tr("The given person: %1").arg(QString::fromStdString(year.dayName(*given))));
+    for (const auto &[day, count] : shared) {
+        if (m_ui->sharedList->count() >= 1000)
+            break;
+        m_ui->sharedList->addItem(
+            tr("%1: %2 people").arg(QString::fromStdString(year.dayName(day))).arg(count));
+    }
+    if (shared.empty())
+        m_ui->sharedList->addItem(tr("No day is shared"));
+    const bool pairs = m_question.event == simulation::Event::Pairs;
+    m_ui->roomLabel->setText(pairs ? tr("%1: %2 people, %3 %4.")
+                                         .arg(what)
+                                         .arg(birthdays.size())
+                                         .arg(measured)
+                                         .arg(eventText())
+                                   : tr("%1: %2 people; %3: %4.")
+                                         .arg(what)
+                                         .arg(birthdays.size())
+                                         .arg(eventText(), measured > 0 ? tr("yes") : tr("no")));
+    if (!year.dates.empty()) {
+        std::vector<std::uint32_t> calendar(explorer::calendarDates().size());
+        for (const auto &[day, count] : counts)
+            calendar[calendarIndex(year.dates[day])] += count;
+        std::vector<bool> absent(calendar.size(), true);
+        for (const explorer::Date &date : year.dates)
+            absent[calendarIndex(date)] = false;
+        m_calendar->setCounts(std::move(calendar), std::move(absent));
+    }
+}
+
+void RoomPanel::askExact(std::uint64_t people, bool forEntered)
+{
+    if (!m_settings)
+        return;
+    calculator::Request request = m_settings->request;
+    request.models = {request.models[m_model]};
+    request.firstPeople = calculator::Integer(people);
+    request.lastPeople = calculator::Integer(people);
+    request.approximations = false;
+    request.exact = false;
+    (forEntered ? m_enteredExact : m_exact).evaluate(std::move(request));
+}
+
+void RoomPanel::runRooms()
+{
+    const auto people = roomSize();
+    if (!m_year || !people)
+        return;
+    stopRooms();
+    m_stop = false;
+    m_running = true;
+    m_runPeople = *people;
+    const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
+    m_ui->progressBar->setValue(0);
+    m_ui->runButton->setEnabled(false);
+    m_ui->stopButton->setEnabled(true);
+    m_ui->shareLabel->setText(tr("Running %1 rooms of %2 people…").arg(rooms).arg(*people));
+    askExact(*people, false);
+    const simulation::Year year = m_year->year;
+    const simulation::RoomQuestion question = m_question;
+    const std::uint64_t runSeed = seed();
+    QPointer<RoomPanel> self(this);
+    m_run = std::thread([this, year, question, people = *people, rooms, runSeed] {
+        const auto progress = [this, rooms](std::uint64_t done) {
+            QMetaObject::invokeMethod(
+                this,
+                [this, done, rooms] { m_ui->progressBar->setValue(int(1000 * done / rooms)); },
+                Qt::QueuedConnection);
+        };
+        const auto result =
+            simulation::runRooms(question, year, people, rooms, runSeed,
+                                 std::thread::hardware_concurrency(), m_stop, progress);
+        // The destructor joins this thread before the panel goes, so the call reaches it or,
+        // queued behind the destructor, is dropped with it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, result] {
+                m_running = false;
+                m_lastRun = result;
+                m_ui->runButton->setEnabled(bool(m_year));
+                m_ui->stopButton->setEnabled(false);
+                m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
+                const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(result.rooms)
+                                                   : tr("%1 rooms").arg(result.rooms);
+                if (m_question.event == simulation::Event::Pairs) {
+                    m_ui->shareLabel->setText(tr("%1: on average %2 %3.")
+                                                  .arg(ran)
+                                                  .arg(result.mean(), 0, 'f', 4)
+                                                  .arg(eventText()));
+                } else {
+                    const auto interval =
+                        simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
+                    m_ui->shareLabel->setText(
+                        tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
+                            .arg(ran)
+                            .arg(std::uint64_t(result.total))
+                            .arg(eventText())
+                            .arg(result.mean(), 0, 'f', 4)
+                            .arg(interval.low, 0, 'f', 4)
+                            .arg(interval.high, 0, 'f', 4));
+                }
+                emit runEnded();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RoomPanel::stopRooms()
+{
+    m_stop = true;
+    if (m_run.joinable())
+        m_run.join();
+    // The run's last message is still queued; it ends the run.
+}
+
+void RoomPanel::readEnteredRoom()
+{
+    const explorer::EnteredRoom entered =
+        explorer::readBirthdays(m_ui->birthdaysEdit->toPlainText().toStdString());
+    m_ui->badList->clear();
+    for (const explorer::BadLine &bad : entered.bad) {
+        if (m_ui->badList->count() >= 1000)
+            break;
+        m_ui->badList->addItem(
+            tr("Line %1: %2").arg(bad.line).arg(QString::fromStdString(bad.why)));
+    }
+    m_ui->badList->setVisible(!entered.bad.empty());
+    m_enteredPeople.reset();
+    if (entered.birthdays.empty()) {
+        m_ui->yourLabel->setText(entered.bad.empty() ? QString() : tr("No line holds a date."));
+        emit roomEntered(std::nullopt, 0);
+        return;
+    }
+    if (!m_year || m_year->dates.empty() || !m_settings) {
+        m_ui->yourLabel->setText(tr("Your room is read on the calendar: choose a year of dates "
+                                    "(365, quarter, gregorian, us-births or a weights file of "
+                                    "dates)."));
+        emit roomEntered(std::nullopt, 0);
+        return;
+    }
+    // The room's days on the calendar of all 366 dates, so that February 29 counts in any year.
+    // For the given-person question, the first line is the given person.
+    std::vector<std::uint32_t> days;
+    for (const explorer::Date &date : entered.birthdays)
+        days.push_back(std::uint32_t(calendarIndex(date)));
+    explorer::RoomYear calendar;
+    calendar.dates = explorer::calendarDates();
+    calendar.year = simulation::Year::equallyLikely(calendar.dates.size());
+    std::optional<std::uint32_t> given;
+    if (m_question.event == simulation::Event::Given) {
+        given = days.front();
+        days.erase(days.begin());
+    }
+    const double measured =
+        simulation::measure(m_question, days, calendar.year.days(), given.value_or(0));
+    showRoom(calendar, days, given, tr("Your room"));
+    m_enteredPeople = days.size();
+    m_enteredHasEvent = measured > 0;
+    m_ui->yourLabel->setText(tr("%1 people%2.")
+                                 .arg(days.size())
+                                 .arg(entered.bad.empty() ? QString()
+                                          : entered.bad.size() == 1
+                                          ? tr(", 1 line not read")
+                                          : tr(", %1 lines not read").arg(entered.bad.size())));
+    if (!days.empty())
+        askExact(days.size(), true);
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+// Rooms beside the exact value: a room drawn at random for the explorer's question and one of its
+// years, shown on the calendar with its shared days named; many rooms run on worker threads, with
+// the share of rooms in which the event happened, its 95 % interval and the exact value; and the
+// user's own room, typed, pasted or opened, read on the same calendar. Nothing entered is stored.
+
+#include "birthdays.h"
+#include "calculator.h"
+#include "evaluationworker.h"
+#include "options.h"
+#include "roomyear.h"
+
+#include <QTimer>
+#include <QWidget>
+
+#include <atomic>
+#include <memory>
+#include <optional>
+#include <thread>
+
+class CalendarView;
+
+namespace Ui {
+class RoomPanel;
+}
+
+class RoomPanel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit RoomPanel(QWidget *parent = nullptr);
+    ~RoomPanel() override;
+
+    // Takes the explorer's question (the settings of its table) and its weights file's text.
+    void setQuestion(const Settings &settings, const std::string &weightsText);
+
+    // Draws the next room of the seed and shows it.
+    void drawRoom();
+    // Starts running the number of rooms chosen; a run still going is stopped first.
+    void runRooms();
+    void stopRooms();
+    bool isRunning() const { return m_running; }
+    // The share (or mean) of the last run, and the rooms it ran.
+    std::optional<simulation::RunResult> lastRun() const { return m_lastRun; }
+
+signals:
+    // A run ended, whole or stopped.
+    void runEnded();
+    // The user's room stands at people, with the exact chance that a room of that size has what
+    // it has; nullopt where there is no room to mark.
+    void roomEntered(std::optional<double> people, double chance);
+
+private:
+    void chooseYear();
+    // Shows a room of year, its people on the days birthdays, on the calendar and in the list.
+    void showRoom(const explorer::RoomYear &year, const std::vector<std::uint32_t> &birthdays,
+                  std::optional<std::uint32_t> given, const QString &what);
+    void readEnteredRoom();
+    void askExact(std::uint64_t people, bool forEntered);
+    QString eventText() const;
+    std::optional<std::uint64_t> roomSize() const;
+    std::uint64_t seed();
+
+    std::unique_ptr<Ui::RoomPanel> m_ui;
+    CalendarView *m_calendar = nullptr;
+    std::optional<Settings> m_settings;
+    std::string m_weightsText;
+    std::optional<explorer::RoomYear> m_year;
+    std::size_t m_model = 0;
+    simulation::RoomQuestion m_question;
+    std::uint64_t m_nextRoom = 0;
+
+    std::thread m_run;
+    std::atomic<bool> m_stop {false};
+    bool m_running = false;
+    std::optional<simulation::RunResult> m_lastRun;
+    std::uint64_t m_runPeople = 0;
+
+    // The exact value for the rooms drawn, and for the user's room.
+    EvaluationWorker m_exact;
+    EvaluationWorker m_enteredExact;
+    std::optional<std::uint64_t> m_enteredPeople;
+    bool m_enteredHasEvent = false;
+    QTimer m_readTimer;
+};
