@@ -1,6 +1,7 @@
 #include "explorerwindow.h"
 #include "ui_explorerwindow.h"
 
+#include "application.h"
 #include "messages.h"
 #include "report.h"
 #include "roompanel.h"
@@ -129,7 +130,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::ExplorerWindow>())
 {
     m_ui->setupUi(this);
-    setWindowIcon(QIcon(QStringLiteral(":/icons/shared-birthday-32.png")));
+    setWindowIcon(TApplication::programIcon());
 
     m_chart = new QChart;
     m_chart->legend()->setAlignment(Qt::AlignBottom);
@@ -143,26 +144,11 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_chartView->setMouseTracking(true);
     m_chartView->viewport()->setMouseTracking(true);
     m_ui->chartLayout->insertWidget(0, m_chartView, 3);
-    m_errorChart = new QChart;
-    m_errorChart->legend()->setAlignment(Qt::AlignBottom);
-    m_errorView = new QChartView(m_errorChart);
-    m_errorView->setRenderHint(QPainter::Antialiasing);
-    m_errorView->setMinimumHeight(160);
-    m_errorView->setAccessibleName(tr("Errors of the approximations"));
-    m_ui->chartLayout->insertWidget(2, m_errorView, 1);
-    m_errorView->hide();
-    // Rooms drawn at random and the user's own, below the chart.
-    m_rooms = new RoomPanel;
-    auto *roomLayout = new QVBoxLayout(m_ui->roomArea);
-    roomLayout->setContentsMargins(0, 0, 0, 0);
-    roomLayout->addWidget(m_rooms);
-    connect(m_rooms, &RoomPanel::roomEntered, this,
-            [this](std::optional<double> people, double chance) {
-                m_roomPoint.reset();
-                if (people)
-                    m_roomPoint = QPointF(*people, chance);
-                drawChart();
-            });
+    // The rooms come below the chart once it has been painted (createRooms), so that the window
+    // opens without waiting for them.
+    m_ui->roomArea->setMinimumHeight(300);
+    new QVBoxLayout(m_ui->roomArea);
+    m_ui->roomArea->layout()->setContentsMargins(0, 0, 0, 0);
     m_cursorLine = new QGraphicsLineItem(m_chart);
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
@@ -266,7 +252,6 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         showStatus(message);
     });
     applyPalette(m_chart, palette());
-    applyPalette(m_errorChart, palette());
 }
 
 ExplorerWindow::~ExplorerWindow() = default;
@@ -527,7 +512,9 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         if (file.open(QIODevice::ReadOnly))
             weights = file.read(64 << 20).toStdString();
     }
-    m_rooms->setQuestion(requests.values, weights);
+    m_roomsWeights = weights;
+    if (m_rooms)
+        m_rooms->setQuestion(requests.values, weights);
     drawChart();
     drawErrors();
     emit updated();
@@ -770,6 +757,19 @@ void ExplorerWindow::drawChart()
 
 void ExplorerWindow::drawErrors()
 {
+    const bool asked = m_shown && m_shown->values.request.approximations;
+    if (!m_errorChart && !asked)
+        return;
+    // Made the first time approximations are asked for.
+    if (!m_errorChart) {
+        m_errorChart = new QChart;
+        m_errorChart->legend()->setAlignment(Qt::AlignBottom);
+        m_errorView = new QChartView(m_errorChart);
+        m_errorView->setRenderHint(QPainter::Antialiasing);
+        m_errorView->setMinimumHeight(160);
+        m_errorView->setAccessibleName(tr("Errors of the approximations"));
+        m_ui->chartLayout->insertWidget(2, m_errorView, 1);
+    }
     m_errorChart->removeAllSeries();
     for (QAbstractAxis *axis : m_errorChart->axes())
         m_errorChart->removeAxis(axis), delete axis;
@@ -880,8 +880,28 @@ void ExplorerWindow::moveCursor(std::optional<std::size_t> row)
                                         values.join(QLatin1String(", "))));
 }
 
+void ExplorerWindow::createRooms()
+{
+    if (m_rooms)
+        return;
+    m_rooms = new RoomPanel;
+    m_ui->roomArea->layout()->addWidget(m_rooms);
+    connect(m_rooms, &RoomPanel::roomEntered, this,
+            [this](std::optional<double> people, double chance) {
+                m_roomPoint.reset();
+                if (people)
+                    m_roomPoint = QPointF(*people, chance);
+                drawChart();
+            });
+    if (m_shown)
+        m_rooms->setQuestion(m_shown->values, m_roomsWeights);
+    emit roomsReady();
+}
+
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_chartView->viewport() && event->type() == QEvent::Paint && !m_rooms && m_shown)
+        QTimer::singleShot(0, this, &ExplorerWindow::createRooms);
     if (watched == m_chartView->viewport() && event->type() == QEvent::MouseMove && !m_xs.empty() &&
         !m_chart->series().isEmpty()) {
         const auto *move = static_cast<QMouseEvent *>(event);

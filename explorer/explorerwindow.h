@@ -56,6 +56,8 @@ public:
     std::string csvText() const;
     QChart *chart() const { return m_chart; }
     QChartView *chartView() const { return m_chartView; }
+    // Returns the rooms' panel, which is made once the first chart has been painted; until then
+    // nullptr.
     RoomPanel *rooms() const { return m_rooms; }
     // Returns whether answering the newest change is still under way.
     bool isBusy() const { return m_worker.isBusy(); }
@@ -73,6 +75,8 @@ public:
 signals:
     // The chart and the table show the answer to the newest change.
     void updated();
+    // The rooms' panel has been made.
+    void roomsReady();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -94,6 +98,7 @@ private:
     // Moves the cursor to row of the table, or hides it where row is nullopt.
     void moveCursor(std::optional<std::size_t> row);
     void layOutChart();
+    void createRooms();
     void chooseFile();
     void copyChart();
     void copySelection();
@@ -112,6 +117,7 @@ private:
     bool m_drawnOnLogAxis = false;
     QProgressBar *m_busyBar = nullptr;
     RoomPanel *m_rooms = nullptr;
+    std::string m_roomsWeights; // the weights file's text, for the rooms
     // Where the user's room stands on the chart: its size and the exact chance, and its marker.
     std::optional<QPointF> m_roomPoint;
     QScatterSeries *m_roomMarker = nullptr;

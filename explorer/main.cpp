@@ -68,7 +68,6 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
 
     ExplorerWindow window;
-    window.setWindowIcon(TApplication::programIcon());
     window.setQuestion(asked.value_or(ExplorerWindow::savedQuestion()));
     window.show();
     return application->exec();

@@ -424,6 +424,7 @@ void ExplorerWindowTest::resetReturnsToTheClassicPair()
 void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
 {
     ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
     RoomPanel *rooms = m_window->rooms();
     rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("23"));
     rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
@@ -459,6 +460,7 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
 void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
 {
     ask(questionFor({"-m", "quarter"}));
+    QTRY_VERIFY(m_window->rooms());
     RoomPanel *rooms = m_window->rooms();
     auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
     QSignalSpy entered(rooms, &RoomPanel::roomEntered);
@@ -496,6 +498,7 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
 void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
 {
     ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
     RoomPanel *rooms = m_window->rooms();
     // A hundred million rooms of a million people would run for days.
     rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("1000000"));
