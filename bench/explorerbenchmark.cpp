@@ -61,34 +61,51 @@ explorer::Question allFour(int k)
     return question;
 }
 
-// Changes K, which every column depends on: all four columns and targets are computed.
+// Waits until the window has computed ahead what the usual next changes need.
+void waitForPrefetch(ExplorerWindow *explorer)
+{
+    while (explorer->isPrefetching())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Changes K, which every column depends on: from K + 1 to K. Cold, nothing of the answer is
+// kept; prepared, the window has computed ahead for K one down, as it does while the user reads
+// the chart.
 void changeK(benchmark::State &state)
 {
     ExplorerWindow *explorer = window();
     const int k = int(state.range(0));
+    const bool prepared = state.range(1) != 0;
     bool answered = false;
     QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
     for (auto _ : state) {
         state.PauseTiming();
-        answered = false;
-        explorer->setQuestion(allFour(k == 2 ? 3 : 2));
-        waitForAnswer(explorer, answered);
         explorer->forgetAnswers();
+        answered = false;
+        explorer->setQuestion(allFour(k + 1));
+        waitForAnswer(explorer, answered);
+        if (prepared)
+            waitForPrefetch(explorer);
+        else
+            explorer->forgetAnswers();
         answered = false;
         state.ResumeTiming();
         explorer->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"))
             ->setText(QString::number(k));
         waitForAnswer(explorer, answered);
     }
+    state.SetLabel(prepared ? "prepared" : "cold");
     QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
 }
-BENCHMARK(changeK)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(changeK)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Switches US births on beside the other three: its column and target alone are computed.
+// Switches US births on beside the other three: cold, its column and target are computed;
+// prepared, they were computed ahead.
 void switchAModelOn(benchmark::State &state)
 {
     ExplorerWindow *explorer = window();
     const int k = int(state.range(0));
+    const bool prepared = state.range(1) != 0;
     bool answered = false;
     QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
     for (auto _ : state) {
@@ -99,14 +116,22 @@ void switchAModelOn(benchmark::State &state)
         answered = false;
         explorer->setQuestion(three);
         waitForAnswer(explorer, answered);
+        if (prepared)
+            waitForPrefetch(explorer);
+        else
+            explorer->forgetAnswers();
         answered = false;
         state.ResumeTiming();
         explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"))->click();
         waitForAnswer(explorer, answered);
     }
+    state.SetLabel(prepared ? "prepared" : "cold");
     QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
 }
-BENCHMARK(switchAModelOn)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(switchAModelOn)
+    ->ArgsProduct({{2, 3, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // Switches a model off and on again: both answered from what is kept.
 void answerFromKept(benchmark::State &state)

@@ -45,6 +45,10 @@ namespace {
 constexpr std::size_t kMostDrawnPoints = 2000;
 // Parts estimated to take less than this in all are answered on the window's thread.
 constexpr double kMostSecondsAtOnce = 0.002;
+// The window computes ahead this long after a change has been shown, if nothing else came.
+constexpr int kPrefetchAfterMs = 30;
+// What the window computes ahead, for the changes made most often, is estimated at no more.
+constexpr double kMostSecondsAhead = 1.0;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
@@ -156,6 +160,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->tableView->setModel(&m_model);
     // The group size is the first column; row numbers beside it would only repeat it.
     m_ui->tableView->verticalHeader()->hide();
+    // Columns are fitted to their first rows and the last: every row would cost milliseconds.
+    m_ui->tableView->horizontalHeader()->setResizeContentsPrecision(20);
 
     m_ui->splitter->setStretchFactor(0, 3);
     m_ui->splitter->setStretchFactor(1, 2);
@@ -239,7 +245,19 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
             saveTableAsCsv(path);
     });
 
+    m_prefetchTimer.setSingleShot(true);
+    m_prefetchTimer.setInterval(kPrefetchAfterMs);
+    connect(&m_prefetchTimer, &QTimer::timeout, this, &ExplorerWindow::prefetch);
     connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
+    connect(&m_prefetch, &EvaluationWorker::answered, this,
+            [this](const std::vector<calculator::Table> &tables) {
+                for (std::size_t i = 0; i < tables.size() && i < m_prefetchParts.size(); ++i)
+                    m_cache.store(m_prefetchParts[i], tables[i]);
+                m_prefetchParts.clear();
+            });
+    // A part computed ahead that is refused is simply not kept.
+    connect(&m_prefetch, &EvaluationWorker::refused, this, [this] { m_prefetchParts.clear(); });
+    connect(&m_prefetch, &EvaluationWorker::failed, this, [this] { m_prefetchParts.clear(); });
     connect(&m_worker, &EvaluationWorker::refused, this,
             [this](const calculator::Refusal &refusal) {
                 m_busyTimer.stop();
@@ -410,6 +428,9 @@ void ExplorerWindow::answerQuestion()
 {
     if (m_settingQuestion)
         return;
+    // What the window computes ahead gives way to what is asked now.
+    m_prefetchTimer.stop();
+    m_prefetch.cancel();
     const Question asked = question();
     // The log axis follows the range when the range changes, until the user toggles it.
     const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
@@ -518,6 +539,61 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     drawChart();
     drawErrors();
     emit updated();
+    // Ahead, once the change has been painted and the window is idle.
+    m_prefetchTimer.start();
+}
+
+void ExplorerWindow::prefetch()
+{
+    // The changes a user makes next most often: a named year switched on, and K one up or down.
+    const Question asked = question();
+    std::vector<Question> next;
+    for (const std::string &name : explorer::kNamedModels) {
+        if (std::find(asked.namedModels.begin(), asked.namedModels.end(), name) ==
+            asked.namedModels.end()) {
+            Question more = asked;
+            more.namedModels = {name};
+            more.days.clear();
+            more.weightsPath.clear();
+            next.push_back(more);
+        }
+    }
+    if (asked.question != "everyone") {
+        bool whole = false;
+        const long k = QString::fromStdString(asked.atLeast).toLong(&whole);
+        for (const long other : {k + 1, k - 1}) {
+            if (whole && other >= 2) {
+                Question changed = asked;
+                changed.atLeast = std::to_string(other);
+                next.push_back(changed);
+            }
+        }
+    }
+    std::vector<calculator::Request> parts;
+    double seconds = 0;
+    for (const Question &candidate : next) {
+        const auto requests = explorer::requestsFor(candidate);
+        if (!std::holds_alternative<explorer::Requests>(requests))
+            continue;
+        const explorer::Plan plan = explorer::planFor(std::get<explorer::Requests>(requests));
+        for (const auto *list : {&plan.values, &plan.targets}) {
+            for (const calculator::Request &part : *list) {
+                if (m_cache.find(part))
+                    continue;
+                try {
+                    seconds += calculator::estimate(part).seconds;
+                } catch (const calculator::Refusal &) {
+                    continue;
+                }
+                parts.push_back(part);
+            }
+        }
+    }
+    // Only what is quick ahead: a long computation nobody asked for would only heat the machine.
+    if (parts.empty() || seconds > kMostSecondsAhead)
+        return;
+    m_prefetchParts = parts;
+    m_prefetch.evaluate(std::move(parts));
 }
 
 std::string ExplorerWindow::csvText() const

@@ -63,6 +63,9 @@ public:
     bool isBusy() const { return m_worker.isBusy(); }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_cache = {}; }
+    // Returns whether the window is about to compute, or computing, ahead for the changes made
+    // most often.
+    bool isPrefetching() const { return m_prefetchTimer.isActive() || m_prefetch.isBusy(); }
     // Returns how many parts the newest change had computed; the rest were kept from before.
     std::size_t partsComputed() const { return m_partsComputed; }
 
@@ -89,6 +92,9 @@ private:
     void answerQuestion();
     void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
     void onAnswered(const std::vector<calculator::Table> &tables);
+    // Computes ahead, off the user-interface thread, the parts that the changes made most often
+    // would need: each named year not chosen, and K one up and one down.
+    void prefetch();
     void showStatus(const QString &message);
     void markField(explorer::Field field, const QString &message);
 
@@ -126,6 +132,9 @@ private:
     ResultModel m_model;
     calculator::Table m_targets;
     EvaluationWorker m_worker;
+    EvaluationWorker m_prefetch;
+    QTimer m_prefetchTimer;
+    std::vector<calculator::Request> m_prefetchParts;
     explorer::AnswerCache m_cache;
     // What the worker is answering: the question's settings, its parts and those it lacked.
     std::optional<explorer::Requests> m_pendingRequests;

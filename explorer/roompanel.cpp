@@ -164,7 +164,9 @@ void RoomPanel::setQuestion(const Settings &settings, const std::string &weights
             m_ui->yearBox->addItem(QString::fromStdString(model.name));
         m_ui->yearBox->setCurrentIndex(std::max(0, m_ui->yearBox->findText(chosen)));
     }
-    chooseYear();
+    // Reading a year of weights takes a millisecond: not before the chart of the change is
+    // painted.
+    QTimer::singleShot(0, this, &RoomPanel::chooseYear);
 }
 
 void RoomPanel::chooseYear()

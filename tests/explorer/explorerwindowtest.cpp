@@ -246,20 +246,28 @@ void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
 {
     ask(questionFor({"-m", "365,quarter", "-n", "1..200", "-k", "3"}));
     QCOMPARE(lines().size(), 2);
+    // Once the window has computed ahead for the usual next changes, a year of 7 days is new.
+    QTRY_VERIFY(!m_window->isPrefetching());
     QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
-    auto *gregorian = m_window->findChild<QCheckBox *>(QStringLiteral("modelGregorian"));
-    gregorian->click();
+    m_window->findChild<QLineEdit *>(QStringLiteral("daysEdit"))->setText(QStringLiteral("7"));
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
     QCOMPARE(lines().size(), 3);
-    QCOMPARE(lines().back()->name(), QStringLiteral("gregorian"));
+    QCOMPARE(lines().back()->name(), QStringLiteral("7"));
     QCOMPARE(lines().back()->count(), 200);
-    QCOMPARE(m_window->partsComputed(), 2U); // gregorian's column and its target, nothing else
-    // Switching it off again is answered from what is kept, at once.
+    QCOMPARE(m_window->partsComputed(), 2U); // its column and its target, nothing else
+    // A named year switched on was computed ahead, and switched off again is kept: both are
+    // answered at once.
+    QTRY_VERIFY(!m_window->isPrefetching());
+    auto *gregorian = m_window->findChild<QCheckBox *>(QStringLiteral("modelGregorian"));
     gregorian->click();
     QCOMPARE(updated.size(), 2);
     QCOMPARE(m_window->partsComputed(), 0U);
-    QCOMPARE(lines().size(), 2);
+    QCOMPARE(lines().size(), 4);
+    gregorian->click();
+    QCOMPARE(updated.size(), 3);
+    QCOMPARE(m_window->partsComputed(), 0U);
+    QCOMPARE(lines().size(), 3);
     // The cursor follows the keys and reads the exact values.
     m_window->chartView()->setFocus();
     QTest::keyClick(m_window->chartView(), Qt::Key_Right);
