@@ -1,5 +1,6 @@
-// The floor for the explorer's start: a bare Qt Charts window with one line series of 100 points,
-// which quits once it has been painted. Timed as a whole process by startup.sh.
+// The floor for the explorer's start: a bare Qt Charts window of the explorer's size with one
+// line series of 100 points, which quits once it has been painted. Timed as a whole process by
+// startup.sh.
 
 #include <QApplication>
 #include <QChart>
@@ -36,7 +37,8 @@ int main(int argc, char *argv[])
     chart->addSeries(series);
     chart->createDefaultAxes();
     QChartView view(chart);
-    view.resize(1100, 700);
+    // The explorer's window's size, so that both paint as many pixels.
+    view.resize(1200, 860);
     QuitWhenPainted quit;
     view.viewport()->installEventFilter(&quit);
     view.show();

@@ -1,8 +1,9 @@
-// Starts the explorer's window as its program does, on the classic pair, waits until the chart
-// has been painted with its curves, and quits. Timed as a whole process by startup.sh, against
-// bare_chart_startup.
+// Starts the explorer's window as its program does (its style included), on the classic pair, waits
+// until the chart has been painted with its curves, and quits. Timed as a whole process by
+// startup.sh, against bare_chart_startup.
 
 #include "application.h"
+#include "explorerstyle.h"
 #include "explorerwindow.h"
 
 #include <QChart>
@@ -43,6 +44,7 @@ int main(int, char *argv[])
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application =
         TApplication::open(qtArgc, argv, "explorer_startup");
+    QApplication::setStyle(new ExplorerStyle);
     ExplorerWindow window;
     const QuitWhenChartPainted quit(&window);
     window.setQuestion(explorer::Question {});

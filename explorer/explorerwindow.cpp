@@ -43,8 +43,12 @@ namespace {
 
 // A curve of more points than this is thinned for drawing; the table keeps every row.
 constexpr std::size_t kMostDrawnPoints = 2000;
-// Parts estimated to take less than this in all are answered on the window's thread.
-constexpr double kMostSecondsAtOnce = 0.002;
+// Parts estimated to take less than this in all, with kSecondsAPart each for making the
+// answer, are answered on the window's thread; a thread costs more than they do, and the window
+// then opens with its chart drawn. The estimates are rough, so this stays well below the 50 ms
+// that a window may stop answering for.
+constexpr double kMostSecondsAtOnce = 0.008;
+constexpr double kSecondsAPart = 0.0005;
 // The window computes ahead this long after a change has been shown, if nothing else came.
 constexpr int kPrefetchAfterMs = 30;
 // What the window computes ahead, for the changes made most often, is estimated at no more.
@@ -466,12 +470,10 @@ void ExplorerWindow::answerQuestion()
         showAnswer(plan, requests);
         return;
     }
-    // Parts estimated at a millisecond or two are answered here at once: a thread would cost
-    // more than they do, and the window opens with its chart drawn.
     double seconds = 0;
     try {
         for (const calculator::Request &part : missing)
-            seconds += calculator::estimate(part).seconds;
+            seconds += calculator::estimate(part).seconds + kSecondsAPart;
     } catch (const calculator::Refusal &) {
         seconds = kMostSecondsAtOnce; // the worker reports it
     }
@@ -538,6 +540,9 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         m_rooms->setQuestion(requests.values, weights);
     drawChart();
     drawErrors();
+    // The chart lays out its new axes and legend now, so that the next paint shows it whole
+    // rather than painting it once more after.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     emit updated();
     // Ahead, once the change has been painted and the window is idle.
     m_prefetchTimer.start();

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "config-shared-birthday.h"
+#include "explorerstyle.h"
 #include "explorerwindow.h"
 #include "options.h"
 #include "question.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application = TApplication::open(qtArgc, argv, kProgram);
     QGuiApplication::setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_EXPLORER_ID));
+    QApplication::setStyle(new ExplorerStyle);
     QCoreApplication::setOrganizationName(QStringLiteral("shared-birthday"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
 
