@@ -154,9 +154,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->chartLayout->insertWidget(0, m_chartView, 3);
     // The rooms come below the chart once it has been painted (createRooms), so that the window
     // opens without waiting for them.
-    m_ui->roomArea->setMinimumHeight(300);
-    new QVBoxLayout(m_ui->roomArea);
-    m_ui->roomArea->layout()->setContentsMargins(0, 0, 0, 0);
+    // The chart keeps most of the height; the rooms scroll where they have too little.
+    m_ui->chartSplitter->setStretchFactor(0, 3);
+    m_ui->chartSplitter->setStretchFactor(1, 2);
+    m_ui->chartSplitter->setSizes({480, 360});
     m_cursorLine = new QGraphicsLineItem(m_chart);
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
@@ -966,7 +967,7 @@ void ExplorerWindow::createRooms()
     if (m_rooms)
         return;
     m_rooms = new RoomPanel;
-    m_ui->roomArea->layout()->addWidget(m_rooms);
+    m_ui->roomArea->setWidget(m_rooms);
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {
                 m_roomPoint.reset();

@@ -253,9 +253,12 @@ void RoomPanel::showRoom(const explorer::RoomYear &year,
     std::map<std::uint32_t, std::uint32_t> counts;
     for (const std::uint32_t day : birthdays)
         ++counts[day];
+    // On a calendar, the shared days; a year of numbered days has no calendar to show, so its
+    // list holds every day hit.
+    const bool numbered = year.dates.empty();
     std::vector<std::pair<std::uint32_t, std::uint32_t>> shared;
     for (const auto &[day, count] : counts) {
-        if (count >= 2)
+        if (count >= 2 || numbered)
             shared.push_back({day, count});
     }
     std::stable_sort(shared.begin(), shared.end(),
@@ -267,11 +270,12 @@ void RoomPanel::showRoom(const explorer::RoomYear &year,
     for (const auto &[day, count] : shared) {
         if (m_ui->sharedList->count() >= 1000)
             break;
-        m_ui->sharedList->addItem(
-            tr("%1: %2 people").arg(QString::fromStdString(year.dayName(day))).arg(count));
+        const QString name = QString::fromStdString(year.dayName(day));
+        m_ui->sharedList->addItem(count == 1 ? tr("%1: 1 person").arg(name)
+                                             : tr("%1: %2 people").arg(name).arg(count));
     }
-    if (shared.empty())
-        m_ui->sharedList->addItem(tr("No day is shared"));
+    if (shared.empty() || shared.front().second < 2)
+        m_ui->sharedList->insertItem(given ? 1 : 0, tr("No day is shared"));
     const bool pairs = m_question.event == simulation::Event::Pairs;
     m_ui->roomLabel->setText(pairs ? tr("%1: %2 people, %3 %4.")
                                          .arg(what)

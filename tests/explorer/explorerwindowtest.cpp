@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -64,6 +65,20 @@ explorer::Question questionFor(const QStringList &arguments)
     if (const auto *error = std::get_if<std::string>(&parsed))
         qFatal("%s", error->c_str());
     return explorer::questionFrom(std::get<Settings>(parsed));
+}
+
+// Contrast as the W3C's accessibility guidelines define it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double x = luminance(a);
+    const double y = luminance(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
 }
 
 QString csvOf(const calculator::Table &table)
@@ -104,6 +119,7 @@ private slots:
     void aBadFieldIsMarkedAndNotComputed();
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void resetReturnsToTheClassicPair();
+    void followsADarkPalette();
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
     void stopAndCloseEndALongRunAtOnce();
@@ -536,6 +552,41 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
     m_window->close();
     m_window.reset();
     QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void ExplorerWindowTest::followsADarkPalette()
+{
+    ask(questionFor({"-m", "365,quarter,gregorian,us-births", "-k", "3", "-n", "1..150"}));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+    dark.setColor(QPalette::WindowText, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    dark.setColor(QPalette::Text, QColor(0xe8, 0xe8, 0xe8));
+    dark.setColor(QPalette::Mid, QColor(0x60, 0x60, 0x60));
+    m_window->setPalette(dark);
+    QChart *chart = m_window->chart();
+    const QColor background = chart->backgroundBrush().color();
+    QVERIFY(background.lightness() < 64);
+    // Every text reads at 4.5:1 or better.
+    QList<QColor> texts {chart->titleBrush().color(), chart->legend()->labelColor()};
+    for (QAbstractAxis *axis : chart->axes())
+        texts << axis->labelsColor() << axis->titleBrush().color();
+    for (QAbstractSeries *series : chart->series()) {
+        if (auto *scatter = qobject_cast<QScatterSeries *>(series);
+            scatter && scatter->pointLabelsVisible())
+            texts << scatter->pointLabelsColor();
+    }
+    for (const QColor &text : texts)
+        QVERIFY2(contrast(text, background) >= 4.5, qPrintable(text.name()));
+    // The lines stand out from the background and from each other.
+    const QList<QLineSeries *> drawn = lines();
+    QCOMPARE(drawn.size(), 4);
+    for (int i = 0; i < drawn.size(); ++i) {
+        const QColor colour = drawn[i]->pen().color();
+        QVERIFY2(contrast(colour, background) >= 3, qPrintable(colour.name()));
+        for (int j = 0; j < i; ++j)
+            QVERIFY(colour != drawn[j]->pen().color());
+    }
 }
 
 QTEST_MAIN(ExplorerWindowTest)
