@@ -1,11 +1,12 @@
 // People placed per second by the simulated rooms: a room of a million people on one thread, for
 // equally likely days and for weighted ones (the alias table), and many rooms on every core
-// (Google Benchmark; items are people).
+// (Google Benchmark; items are people); and how soon a run returns once stopped.
 
 #include "rooms.h"
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <thread>
 
 namespace {
@@ -44,12 +45,12 @@ BENCHMARK(oneRoom)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// 10,000 rooms of 23 people and 1,000 rooms of 10,000, on one thread and on every core.
+// A million rooms of 23 people and 1,000 rooms of 10,000, on one thread and on every core.
 void manyRooms(benchmark::State &state)
 {
     const simulation::Year year = yearFor(1);
     const std::uint64_t people = std::uint64_t(state.range(0));
-    const std::uint64_t rooms = people == 23 ? 10000 : 1000;
+    const std::uint64_t rooms = people == 23 ? 1000000 : 1000;
     const unsigned threads = state.range(1) ? std::thread::hardware_concurrency() : 1;
     const std::atomic<bool> never {false};
     for (auto _ : state) {
@@ -64,6 +65,27 @@ BENCHMARK(manyRooms)
     ->ArgsProduct({{23, 10000}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// From Stop to the run's return, for rooms of a million people on every core.
+void stopLatency(benchmark::State &state)
+{
+    const simulation::Year year = yearFor(1);
+    for (auto _ : state) {
+        std::atomic<bool> stop {false};
+        std::chrono::steady_clock::time_point stopped;
+        std::thread stopper([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            stopped = std::chrono::steady_clock::now();
+            stop = true;
+        });
+        simulation::runRooms({simulation::Event::Any, 2, 0}, year, 1000000, 1000000, 3,
+                             std::thread::hardware_concurrency(), stop);
+        const auto returned = std::chrono::steady_clock::now();
+        stopper.join();
+        state.SetIterationTime(std::chrono::duration<double>(returned - stopped).count());
+    }
+}
+BENCHMARK(stopLatency)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
 

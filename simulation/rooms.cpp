@@ -169,9 +169,10 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                    const std::function<void(std::uint64_t)> &progress)
 {
     threads = std::max(1u, threads);
-    // Rooms are handed out in small batches; the sums are whole numbers, so their order does not
-    // change them.
-    constexpr std::uint64_t kBatch = 16;
+    // Rooms are handed out in batches of about 64k people; the sums are whole numbers, so their
+    // order does not change them.
+    const std::uint64_t batch =
+        std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
     std::atomic<std::uint64_t> next {0};
     std::atomic<std::uint64_t> done {0};
     std::vector<Wide> totals(threads, 0);
@@ -180,12 +181,16 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
+        // Summed here and stored once: threads writing next to each other would slow each other.
+        Wide total = 0;
+        Wide totalSquares = 0;
+        std::uint64_t ran = 0;
         auto lastReport = std::chrono::steady_clock::now();
         while (!stop.load(std::memory_order_relaxed)) {
-            const std::uint64_t first = next.fetch_add(kBatch);
+            const std::uint64_t first = next.fetch_add(batch);
             if (first >= rooms)
                 break;
-            const std::uint64_t last = std::min(rooms, first + kBatch);
+            const std::uint64_t last = std::min(rooms, first + batch);
             for (std::uint64_t room = first; room < last; ++room) {
                 pcg64 random = generatorFor(seed, room);
                 const std::uint32_t given = year.draw(random());
@@ -193,9 +198,9 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                     day = year.draw(random());
                 const auto value =
                     static_cast<Wide>(measureRoom(question, birthdays, counts, year.days(), given));
-                totals[thread] += value;
-                squares[thread] += value * value;
-                ++counted[thread];
+                total += value;
+                totalSquares += value * value;
+                ++ran;
                 if (stop.load(std::memory_order_relaxed))
                     break;
             }
@@ -208,6 +213,9 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 }
             }
         }
+        totals[thread] = total;
+        squares[thread] = totalSquares;
+        counted[thread] = ran;
     };
     std::vector<std::thread> helpers;
     for (unsigned t = 1; t < threads; ++t)
