@@ -254,6 +254,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_prefetchTimer.setInterval(kPrefetchAfterMs);
     connect(&m_prefetchTimer, &QTimer::timeout, this, &ExplorerWindow::prefetch);
     connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
+    connect(&m_targetWorker, &EvaluationWorker::answered, this, &ExplorerWindow::onTargetsAnswered);
     connect(&m_prefetch, &EvaluationWorker::answered, this,
             [this](const std::vector<calculator::Table> &tables) {
                 for (std::size_t i = 0; i < tables.size() && i < m_prefetchParts.size(); ++i)
@@ -263,17 +264,23 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     // A part computed ahead that is refused is simply not kept.
     connect(&m_prefetch, &EvaluationWorker::refused, this, [this] { m_prefetchParts.clear(); });
     connect(&m_prefetch, &EvaluationWorker::failed, this, [this] { m_prefetchParts.clear(); });
-    connect(&m_worker, &EvaluationWorker::refused, this,
-            [this](const calculator::Refusal &refusal) {
+    // Refusals go to the status line; a target's stays there when the values come after it.
+    for (EvaluationWorker *worker : {&m_worker, &m_targetWorker}) {
+        const auto refused = [this, worker](const QString &message) {
+            if (!isBusy()) {
                 m_busyTimer.stop();
                 m_busyBar->hide();
-                showStatus(QString::fromStdString(describe(refusal)));
-            });
-    connect(&m_worker, &EvaluationWorker::failed, this, [this](const QString &message) {
-        m_busyTimer.stop();
-        m_busyBar->hide();
-        showStatus(message);
-    });
+            }
+            if (worker == &m_targetWorker)
+                m_targetFault = message;
+            showStatus(message);
+        };
+        connect(worker, &EvaluationWorker::refused, this,
+                [refused](const calculator::Refusal &refusal) {
+                    refused(QString::fromStdString(describe(refusal)));
+                });
+        connect(worker, &EvaluationWorker::failed, this, refused);
+    }
     applyPalette(m_chart, palette());
 }
 
@@ -457,71 +464,101 @@ void ExplorerWindow::answerQuestion()
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
     explorer::Plan plan = explorer::planFor(requests);
-    std::vector<calculator::Request> missing;
-    for (const auto *parts : {&plan.values, &plan.targets}) {
-        for (const calculator::Request &part : *parts) {
-            if (!m_cache.find(part))
-                missing.push_back(part);
-        }
+    // The values and the targets are computed apart: the table and the curves show as soon as
+    // their parts are in, and the target's markers follow.
+    std::vector<calculator::Request> missingValues;
+    std::vector<calculator::Request> missingTargets;
+    for (const calculator::Request &part : plan.values) {
+        if (!m_cache.find(part))
+            missingValues.push_back(part);
     }
-    m_partsComputed = missing.size();
-    if (missing.empty()) {
-        m_pendingRequests.reset();
+    for (const calculator::Request &part : plan.targets) {
+        if (!m_cache.find(part))
+            missingTargets.push_back(part);
+    }
+    m_partsComputed = missingValues.size() + missingTargets.size();
+    m_targetFault.clear();
+    m_currentPlan = plan;
+    m_currentRequests = requests;
+    if (m_partsComputed == 0) {
         m_worker.cancel(); // what still runs is superseded
+        m_targetWorker.cancel();
         showAnswer(plan, requests);
         return;
     }
     double seconds = 0;
     try {
-        for (const calculator::Request &part : missing)
-            seconds += calculator::estimate(part).seconds + kSecondsAPart;
+        for (const auto *parts : {&missingValues, &missingTargets}) {
+            for (const calculator::Request &part : *parts)
+                seconds += calculator::estimate(part).seconds + kSecondsAPart;
+        }
     } catch (const calculator::Refusal &) {
         seconds = kMostSecondsAtOnce; // the worker reports it
     }
     if (seconds < kMostSecondsAtOnce) {
         try {
-            std::vector<calculator::Table> answers;
-            for (const calculator::Request &part : missing)
-                answers.push_back(calculator::evaluate(part));
-            for (std::size_t i = 0; i < answers.size(); ++i)
-                m_cache.store(missing[i], std::move(answers[i]));
-            m_pendingRequests.reset();
+            for (const auto *parts : {&missingValues, &missingTargets}) {
+                for (const calculator::Request &part : *parts)
+                    m_cache.store(part, calculator::evaluate(part));
+            }
             m_worker.cancel();
+            m_targetWorker.cancel();
             showAnswer(plan, requests);
             return;
         } catch (const calculator::Refusal &) {
             // Told by the worker, which answers it again.
         }
     }
-    m_pendingRequests = std::move(requests);
-    m_pendingPlan = std::move(plan);
-    m_missing = missing;
-    m_worker.evaluate(std::move(missing));
+    m_missing = missingValues;
+    m_missingTargets = missingTargets;
+    if (missingTargets.empty())
+        m_targetWorker.cancel();
+    else
+        m_targetWorker.evaluate(std::move(missingTargets));
+    if (missingValues.empty()) {
+        m_worker.cancel();
+        showAnswer(plan, requests);
+    } else {
+        m_worker.evaluate(std::move(missingValues));
+    }
     if (!m_busyTimer.isActive() && !m_busyBar->isVisible())
         m_busyTimer.start();
 }
 
 void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
 {
-    if (!m_pendingRequests)
-        return;
     for (std::size_t i = 0; i < tables.size() && i < m_missing.size(); ++i)
         m_cache.store(m_missing[i], tables[i]);
-    const explorer::Requests requests = std::move(*m_pendingRequests);
-    m_pendingRequests.reset();
-    showAnswer(m_pendingPlan, requests);
+    m_missing.clear();
+    if (m_currentRequests)
+        showAnswer(m_currentPlan, *m_currentRequests);
+}
+
+void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tables)
+{
+    for (std::size_t i = 0; i < tables.size() && i < m_missingTargets.size(); ++i)
+        m_cache.store(m_missingTargets[i], tables[i]);
+    m_missingTargets.clear();
+    // Where the values are still being computed, their answer shows the markers too.
+    if (m_currentRequests && !m_worker.isBusy())
+        showAnswer(m_currentPlan, *m_currentRequests);
 }
 
 void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requests &requests)
 {
-    m_busyTimer.stop();
-    m_busyBar->hide();
+    if (!isBusy()) {
+        m_busyTimer.stop();
+        m_busyBar->hide();
+    }
     std::vector<calculator::Table> values;
     for (const calculator::Request &part : plan.values)
         values.push_back(*m_cache.find(part));
+    // The targets that are in; the rest follow.
     std::vector<calculator::Table> targets;
-    for (const calculator::Request &part : plan.targets)
-        targets.push_back(*m_cache.find(part));
+    for (const calculator::Request &part : plan.targets) {
+        if (const calculator::Table *target = m_cache.find(part))
+            targets.push_back(*target);
+    }
     const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(explorer::joinValues(plan, values));
     // Measuring the cells costs more than the rest of a change: only new columns are measured.
@@ -529,7 +566,10 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         m_ui->tableView->resizeColumnsToContents();
     m_targets = explorer::joinTargets(targets);
     m_shown = requests;
-    statusBar()->clearMessage();
+    if (m_targetFault.isEmpty())
+        statusBar()->clearMessage();
+    else
+        showStatus(m_targetFault);
     std::string weights;
     if (!requests.values.weightsPath.empty()) {
         QFile file(QString::fromStdString(requests.values.weightsPath));

@@ -60,7 +60,7 @@ public:
     // nullptr.
     RoomPanel *rooms() const { return m_rooms; }
     // Returns whether answering the newest change is still under way.
-    bool isBusy() const { return m_worker.isBusy(); }
+    bool isBusy() const { return m_worker.isBusy() || m_targetWorker.isBusy(); }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_cache = {}; }
     // Returns whether the window is about to compute, or computing, ahead for the changes made
@@ -92,6 +92,7 @@ private:
     void answerQuestion();
     void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
     void onAnswered(const std::vector<calculator::Table> &tables);
+    void onTargetsAnswered(const std::vector<calculator::Table> &tables);
     // Computes ahead, off the user-interface thread, the parts that the changes made most often
     // would need: each named year not chosen, and K one up and one down.
     void prefetch();
@@ -131,15 +132,18 @@ private:
 
     ResultModel m_model;
     calculator::Table m_targets;
-    EvaluationWorker m_worker;
+    EvaluationWorker m_worker; // the values
+    EvaluationWorker m_targetWorker; // and the targets
     EvaluationWorker m_prefetch;
     QTimer m_prefetchTimer;
     std::vector<calculator::Request> m_prefetchParts;
     explorer::AnswerCache m_cache;
-    // What the worker is answering: the question's settings, its parts and those it lacked.
-    std::optional<explorer::Requests> m_pendingRequests;
-    explorer::Plan m_pendingPlan;
+    // The newest question's settings and parts, and those of its parts being computed.
+    std::optional<explorer::Requests> m_currentRequests;
+    explorer::Plan m_currentPlan;
     std::vector<calculator::Request> m_missing;
+    std::vector<calculator::Request> m_missingTargets;
+    QString m_targetFault; // why the newest question's targets were refused
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
     std::vector<double> m_xs; // the group size of each row, as drawn

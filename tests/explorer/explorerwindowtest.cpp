@@ -156,7 +156,8 @@ void ExplorerWindowTest::ask(const explorer::Question &question)
     m_window->setQuestion(question);
     if (updated.isEmpty())
         QVERIFY2(updated.wait(60000), qPrintable(m_window->statusBar()->currentMessage()));
-    QVERIFY(!m_window->isBusy());
+    // The targets may follow the values.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 60000);
 }
 
 QList<QLineSeries *> ExplorerWindowTest::lines() const
@@ -274,14 +275,15 @@ void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
     QCOMPARE(m_window->partsComputed(), 2U); // its column and its target, nothing else
     // A named year switched on was computed ahead, and switched off again is kept: both are
     // answered at once.
-    QTRY_VERIFY(!m_window->isPrefetching());
+    QTRY_VERIFY(!m_window->isBusy() && !m_window->isPrefetching());
     auto *gregorian = m_window->findChild<QCheckBox *>(QStringLiteral("modelGregorian"));
+    const qsizetype before = updated.size();
     gregorian->click();
-    QCOMPARE(updated.size(), 2);
+    QCOMPARE(updated.size(), before + 1);
     QCOMPARE(m_window->partsComputed(), 0U);
     QCOMPARE(lines().size(), 4);
     gregorian->click();
-    QCOMPARE(updated.size(), 3);
+    QCOMPARE(updated.size(), before + 2);
     QCOMPARE(m_window->partsComputed(), 0U);
     QCOMPARE(lines().size(), 3);
     // The cursor follows the keys and reads the exact values.
