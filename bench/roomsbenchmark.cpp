@@ -35,7 +35,9 @@ void oneRoom(benchmark::State &state)
     for (auto _ : state) {
         const auto result =
             simulation::runRooms({simulation::Event::Any, 3, 0}, year, people, 1, seed++, 1, never);
-        benchmark::DoNotOptimize(result.total);
+        // A copy: Debian 13's Google Benchmark refuses a const reference here.
+        double total = result.total;
+        benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(people));
     state.SetLabel(state.range(0) == 0 ? "365 days" : state.range(0) == 1 ? "quarter" : "uneven");
@@ -56,7 +58,9 @@ void manyRooms(benchmark::State &state)
     for (auto _ : state) {
         const auto result = simulation::runRooms({simulation::Event::Any, 2, 0}, year, people,
                                                  rooms, 7, threads, never);
-        benchmark::DoNotOptimize(result.total);
+        // A copy: Debian 13's Google Benchmark refuses a const reference here.
+        double total = result.total;
+        benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(people * rooms));
     state.SetLabel(std::to_string(threads) + " threads");

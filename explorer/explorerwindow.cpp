@@ -49,6 +49,7 @@ constexpr std::size_t kMostDrawnPoints = 2000;
 // that a window may stop answering for.
 constexpr double kMostSecondsAtOnce = 0.008;
 constexpr double kSecondsAPart = 0.0005;
+constexpr std::size_t kMostGroupsAtOnce = 16;
 // The window computes ahead this long after a change has been shown, if nothing else came.
 constexpr int kPrefetchAfterMs = 30;
 // What the window computes ahead, for the changes made most often, is estimated at no more.
@@ -486,11 +487,17 @@ void ExplorerWindow::answerQuestion()
         showAnswer(plan, requests);
         return;
     }
+    // Estimating a year of many weights costs milliseconds itself; its parts go to the workers.
     double seconds = 0;
     try {
         for (const auto *parts : {&missingValues, &missingTargets}) {
-            for (const calculator::Request &part : *parts)
+            for (const calculator::Request &part : *parts) {
+                if (part.models.front().groups.size() > kMostGroupsAtOnce) {
+                    seconds = kMostSecondsAtOnce;
+                    break;
+                }
                 seconds += calculator::estimate(part).seconds + kSecondsAPart;
+            }
         }
     } catch (const calculator::Refusal &) {
         seconds = kMostSecondsAtOnce; // the worker reports it
