@@ -152,10 +152,17 @@ public:
     {
         const Integer certain = *certainAt();
         if (prepareBits(certain) <= kSmallProductBits) {
-            // A small product is quicker made exactly, once, than any series in balls.
-            prepare(certain, budget);
+            // A small product is quicker made exactly than any series in balls: as far as a
+            // tenth beyond the Poisson estimate, which mostly reaches the target, and twice as
+            // far each time it does not.
+            const double guess = std::min(1.1 * poissonEstimate(target) + 64, certain.toDouble());
+            Integer high = std::min(certain, Integer(ulong(guess)));
+            prepare(high, budget);
+            while (high < certain && compare(exact(high), target) < 0) {
+                high = std::min(certain, high + high);
+                prepare(high, budget);
+            }
             Integer low(0);
-            Integer high = certain;
             while (high - low > Integer(1)) {
                 Integer middle;
                 fmpz_add(middle.get(), low.get(), high.get());
