@@ -50,8 +50,12 @@ int main(int argc, char *argv[])
         }
         const Settings &settings = std::get<Settings>(parsed);
         if (settings.help) {
-            const std::string usage =
-                std::string(kUsageStart) + std::string(kOptionsHelp) + std::string(kUsageEnd);
+            // The options are the table program's; only the explorer's range starts at 1.
+            std::string options(kOptionsHelp);
+            const std::string_view tableRange = "(default 2..100)";
+            if (const auto at = options.find(tableRange); at != std::string::npos)
+                options.replace(at, tableRange.size(), "(default 1..100)");
+            const std::string usage = std::string(kUsageStart) + options + std::string(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
