@@ -165,12 +165,17 @@ void RoomPanel::setQuestion(const Settings &settings, const std::string &weights
         m_ui->yearBox->setCurrentIndex(std::max(0, m_ui->yearBox->findText(chosen)));
     }
     // Reading a year of weights takes a millisecond: not before the chart of the change is
-    // painted.
-    QTimer::singleShot(0, this, &RoomPanel::chooseYear);
+    // painted, unless a room is wanted first.
+    m_yearPending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_yearPending)
+            chooseYear();
+    });
 }
 
 void RoomPanel::chooseYear()
 {
+    m_yearPending = false;
     m_year.reset();
     m_model = std::size_t(std::max(0, m_ui->yearBox->currentIndex()));
     if (!m_settings || m_model >= m_settings->request.models.size())
@@ -231,6 +236,8 @@ QString RoomPanel::eventText() const
 
 void RoomPanel::drawRoom()
 {
+    if (m_yearPending)
+        chooseYear();
     const auto people = roomSize();
     if (!m_year || !people)
         return;
@@ -312,6 +319,8 @@ void RoomPanel::askExact(std::uint64_t people, bool forEntered)
 
 void RoomPanel::runRooms()
 {
+    if (m_yearPending)
+        chooseYear();
     const auto people = roomSize();
     if (!m_year || !people)
         return;
@@ -384,6 +393,10 @@ void RoomPanel::stopRooms()
 
 void RoomPanel::readEnteredRoom()
 {
+    if (m_yearPending) {
+        chooseYear(); // which reads the room
+        return;
+    }
     const explorer::EnteredRoom entered =
         explorer::readBirthdays(m_ui->birthdaysEdit->toPlainText().toStdString());
     m_ui->badList->clear();

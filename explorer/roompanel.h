@@ -68,6 +68,7 @@ private:
     std::optional<Settings> m_settings;
     std::string m_weightsText;
     std::optional<explorer::RoomYear> m_year;
+    bool m_yearPending = false; // a new question's year is still to be read
     std::size_t m_model = 0;
     simulation::RoomQuestion m_question;
     std::uint64_t m_nextRoom = 0;
