@@ -11,7 +11,6 @@
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsLineItem>
@@ -115,22 +114,80 @@ void applyPalette(QChart *chart, const QPalette &palette)
     }
 }
 
-QLineEdit *editFor(Ui::ExplorerWindow &ui, Field field)
+// The points of one column of table to draw, at the group sizes xs: every row up to
+// kMostDrawnPoints, beyond that evenly spaced rows and the last, none at 0 or below on a log
+// axis; with the lowest and the highest value, from 0.
+struct Curve
 {
-    switch (field) {
-    case Field::AtLeast:
-        return ui.atLeastEdit;
-    case Field::Within:
-        return ui.withinEdit;
-    case Field::People:
-        return ui.firstEdit;
-    case Field::Days:
-        return ui.daysEdit;
-    case Field::Target:
-        return ui.targetEdit;
-    default:
-        return nullptr;
+    QList<QPointF> points;
+    double lowest = 0;
+    double highest = 0;
+};
+
+Curve curveOf(const calculator::Table &table, std::size_t column, const std::vector<double> &xs,
+              bool logAxis)
+{
+    Curve curve;
+    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
+    curve.points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && xs[row] <= 0))
+            continue;
+        if (const auto y = toDouble(table.rows[row][column])) {
+            curve.points.append({xs[row], *y});
+            curve.highest = std::max(curve.highest, *y);
+            curve.lowest = std::min(curve.lowest, *y);
+        }
     }
+    return curve;
+}
+
+// The line of a formula (a column "MODEL ~NAME", or its error): its model's first formula
+// dashed, the second dotted.
+Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column)
+{
+    std::size_t before = 0;
+    for (std::size_t c = column; c-- > 1 && header[c].find(" ~") != std::string::npos;)
+        before += !header[c].ends_with(" error");
+    const std::size_t own = header[column].ends_with(" error") ? before - 1 : before;
+    return own % 2 == 0 ? Qt::DashLine : Qt::DotLine;
+}
+
+// Returns a new axis of group sizes: logarithmic, or linear with round ticks.
+QAbstractAxis *groupSizeAxis(bool logAxis)
+{
+    if (logAxis) {
+        auto *axis = new QLogValueAxis;
+        axis->setBase(10);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        return axis;
+    }
+    auto *axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    return axis;
+}
+
+// Shows the group sizes from low to high on axis, a decade at least on a logarithmic one.
+void setGroupSizes(QAbstractAxis *axis, double low, double high)
+{
+    if (auto *log = qobject_cast<QLogValueAxis *>(axis)) {
+        log->setRange(low, std::max(high, low * 10));
+        return;
+    }
+    auto *linear = static_cast<QValueAxis *>(axis);
+    linear->setRange(low, std::max(high, low + 1));
+    // Ticks at round group sizes, about five of them, whatever the range's ends.
+    const double span = std::max(high - low, 1.0);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+    double interval = magnitude;
+    for (const double step : {2.0, 5.0, 10.0}) {
+        if (span / interval <= 8)
+            break;
+        interval = magnitude * step;
+    }
+    linear->setTickInterval(std::max(interval, 1.0));
 }
 
 } // namespace
@@ -229,39 +286,39 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_ui->quitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->copyAction, &QAction::triggered, this, &ExplorerWindow::copySelection);
     connect(m_ui->copyChartAction, &QAction::triggered, this, &ExplorerWindow::copyChart);
-    connect(m_ui->saveChartPngAction, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as PNG"),
-                                                          QStringLiteral("birthdays.png"),
-                                                          tr("PNG pictures (*.png)"));
-        if (!path.isEmpty())
-            saveChartAsPng(path);
-    });
-    connect(m_ui->saveChartSvgAction, &QAction::triggered, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Save Chart as SVG"),
-                                                          QStringLiteral("birthdays.svg"),
-                                                          tr("SVG drawings (*.svg)"));
-        if (!path.isEmpty())
-            saveChartAsSvg(path);
-    });
-    connect(m_ui->saveCsvAction, &QAction::triggered, this, [this] {
-        const QString path =
-            QFileDialog::getSaveFileName(this, tr("Save Table as CSV"),
-                                         QStringLiteral("birthdays.csv"), tr("CSV files (*.csv)"));
-        if (!path.isEmpty())
-            saveTableAsCsv(path);
-    });
+    // Each export asks for a file, then writes it.
+    const struct
+    {
+        QAction *action;
+        const char *title;
+        const char *name;
+        const char *filter;
+        bool (ExplorerWindow::*save)(const QString &);
+    } exports[] = {
+        {m_ui->saveChartPngAction, "Save Chart as PNG", "birthdays.png", "PNG pictures (*.png)",
+         &ExplorerWindow::saveChartAsPng},
+        {m_ui->saveChartSvgAction, "Save Chart as SVG", "birthdays.svg", "SVG drawings (*.svg)",
+         &ExplorerWindow::saveChartAsSvg},
+        {m_ui->saveCsvAction, "Save Table as CSV", "birthdays.csv", "CSV files (*.csv)",
+         &ExplorerWindow::saveTableAsCsv},
+    };
+    for (const auto &save : exports) {
+        connect(save.action, &QAction::triggered, this, [this, save] {
+            const QString path = QFileDialog::getSaveFileName(
+                this, tr(save.title), QString::fromLatin1(save.name), tr(save.filter));
+            if (!path.isEmpty())
+                (this->*save.save)(path);
+        });
+    }
 
     m_prefetchTimer.setSingleShot(true);
     m_prefetchTimer.setInterval(kPrefetchAfterMs);
     connect(&m_prefetchTimer, &QTimer::timeout, this, &ExplorerWindow::prefetch);
     connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
     connect(&m_targetWorker, &EvaluationWorker::answered, this, &ExplorerWindow::onTargetsAnswered);
-    connect(&m_prefetch, &EvaluationWorker::answered, this,
-            [this](const std::vector<calculator::Table> &tables) {
-                for (std::size_t i = 0; i < tables.size() && i < m_prefetchParts.size(); ++i)
-                    m_cache.store(m_prefetchParts[i], tables[i]);
-                m_prefetchParts.clear();
-            });
+    connect(
+        &m_prefetch, &EvaluationWorker::answered, this,
+        [this](const std::vector<calculator::Table> &tables) { keep(m_prefetchParts, tables); });
     // A part computed ahead that is refused is simply not kept.
     connect(&m_prefetch, &EvaluationWorker::refused, this, [this] { m_prefetchParts.clear(); });
     connect(&m_prefetch, &EvaluationWorker::failed, this, [this] { m_prefetchParts.clear(); });
@@ -404,28 +461,25 @@ void ExplorerWindow::reset()
 
 void ExplorerWindow::markField(Field field, const QString &message)
 {
-    QWidget *const fields[] = {m_ui->atLeastEdit, m_ui->withinEdit,   m_ui->firstEdit,
-                               m_ui->lastEdit,    m_ui->daysEdit,     m_ui->targetEdit,
-                               m_ui->modelsGroup, m_ui->weightsButton};
-    for (QWidget *widget : fields) {
-        QWidget *marked = editFor(*m_ui, field);
-        if (field == Field::People && widget == m_ui->lastEdit)
-            marked = m_ui->lastEdit;
-        if (field == Field::Models && widget == m_ui->modelsGroup)
-            marked = widget;
-        if (field == Field::Weights && widget == m_ui->weightsButton)
-            marked = widget;
-        const bool invalid = widget == marked;
-        if (widget->property("invalid").toBool() == invalid)
-            continue;
-        widget->setProperty("invalid", invalid);
-        widget->setStyleSheet(invalid ? QStringLiteral("*[invalid=\"true\"] { border: 2px solid "
-                                                       "#d00000; }")
-                                      : QString());
+    // The widgets a fault can be shown at; both ends of the range for the group sizes.
+    const std::pair<QWidget *, Field> fields[] = {
+        {m_ui->atLeastEdit, Field::AtLeast}, {m_ui->withinEdit, Field::Within},
+        {m_ui->firstEdit, Field::People},    {m_ui->lastEdit, Field::People},
+        {m_ui->daysEdit, Field::Days},       {m_ui->targetEdit, Field::Target},
+        {m_ui->modelsGroup, Field::Models},  {m_ui->weightsButton, Field::Weights},
+    };
+    for (const auto &[widget, its] : fields) {
+        const bool invalid = its == field;
+        if (widget->property("invalid").toBool() != invalid) {
+            widget->setProperty("invalid", invalid);
+            widget->setStyleSheet(invalid ? QStringLiteral("*[invalid=\"true\"] { border: 2px "
+                                                           "solid #d00000; }")
+                                          : QString());
+        }
+        // The message follows each fault, even where the field was marked already.
         widget->setAccessibleDescription(invalid ? message : QString());
         if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            const QString usual = edit->property("usualToolTip").toString();
-            if (usual.isEmpty())
+            if (!edit->property("usualToolTip").isValid())
                 edit->setProperty("usualToolTip", edit->toolTip());
             edit->setToolTip(invalid ? message : edit->property("usualToolTip").toString());
         }
@@ -532,20 +586,24 @@ void ExplorerWindow::answerQuestion()
         m_busyTimer.start();
 }
 
+void ExplorerWindow::keep(std::vector<calculator::Request> &parts,
+                          const std::vector<calculator::Table> &tables)
+{
+    for (std::size_t i = 0; i < tables.size() && i < parts.size(); ++i)
+        m_cache.store(parts[i], tables[i]);
+    parts.clear();
+}
+
 void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
 {
-    for (std::size_t i = 0; i < tables.size() && i < m_missing.size(); ++i)
-        m_cache.store(m_missing[i], tables[i]);
-    m_missing.clear();
+    keep(m_missing, tables);
     if (m_currentRequests)
         showAnswer(m_currentPlan, *m_currentRequests);
 }
 
 void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tables)
 {
-    for (std::size_t i = 0; i < tables.size() && i < m_missingTargets.size(); ++i)
-        m_cache.store(m_missingTargets[i], tables[i]);
-    m_missingTargets.clear();
+    keep(m_missingTargets, tables);
     // Where the values are still being computed, their answer shows the markers too.
     if (m_currentRequests && !m_worker.isBusy())
         showAnswer(m_currentPlan, *m_currentRequests);
@@ -577,15 +635,8 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         statusBar()->clearMessage();
     else
         showStatus(m_targetFault);
-    std::string weights;
-    if (!requests.values.weightsPath.empty()) {
-        QFile file(QString::fromStdString(requests.values.weightsPath));
-        if (file.open(QIODevice::ReadOnly))
-            weights = file.read(64 << 20).toStdString();
-    }
-    m_roomsWeights = weights;
     if (m_rooms)
-        m_rooms->setQuestion(requests.values, weights);
+        m_rooms->setQuestion(requests.values);
     drawChart();
     drawErrors();
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
@@ -684,19 +735,7 @@ void ExplorerWindow::drawChart()
     m_chart->setTitle(QString::fromStdString(caption(m_shown->values, '.')));
 
     if (m_chart->axes().isEmpty()) {
-        QAbstractAxis *xAxis = nullptr;
-        if (logAxis) {
-            auto *axis = new QLogValueAxis;
-            axis->setBase(10);
-            axis->setLabelFormat(QStringLiteral("%g"));
-            xAxis = axis;
-        } else {
-            auto *axis = new QValueAxis;
-            axis->setLabelFormat(QStringLiteral("%.0f"));
-            axis->setTickType(QValueAxis::TicksDynamic);
-            axis->setTickAnchor(0);
-            xAxis = axis;
-        }
+        QAbstractAxis *xAxis = groupSizeAxis(logAxis);
         xAxis->setTitleText(tr("group size (people)"));
         m_chart->addAxis(xAxis, Qt::AlignBottom);
         m_chart->addAxis(new QValueAxis, Qt::AlignLeft);
@@ -707,8 +746,6 @@ void ExplorerWindow::drawChart()
 
     for (const auto &row : table.rows)
         m_xs.push_back(QByteArray::fromStdString(*row.front()).toDouble());
-    // Every row up to the drawing's limit; beyond it, evenly spaced rows and the last.
-    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
     double lowest = 0;
     double highest = pairs ? 0 : 1;
     double xLow = m_xs.empty() ? 0 : m_xs.front();
@@ -742,28 +779,18 @@ void ExplorerWindow::drawChart()
         const bool approximation = name.find(" ~") != std::string::npos;
         if (approximation && name.ends_with(" error"))
             continue;
-        QList<QPointF> points;
-        points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
-        for (std::size_t row = 0; row < table.rows.size(); ++row) {
-            if (row % stride != 0 && row + 1 != table.rows.size())
-                continue;
-            if (logAxis && m_xs[row] <= 0)
-                continue;
-            if (const auto y = toDouble(table.rows[row][column])) {
-                points.append({m_xs[row], *y});
-                highest = std::max(highest, *y);
-                lowest = std::min(lowest, *y);
-            }
-        }
+        const Curve curve = curveOf(table, column, m_xs, logAxis);
+        highest = std::max(highest, curve.highest);
+        lowest = std::min(lowest, curve.lowest);
         QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
                                : lineColour(model, dark));
         pen.setWidthF(approximation ? 1.5 : 2.0);
         if (approximation)
-            pen.setStyle(Qt::DashLine);
+            pen.setStyle(formulaStyle(table.header, column));
         else
             colours[name] = pen.color();
         model += approximation ? 0 : 1;
-        line(QString::fromStdString(name), pen)->replace(points);
+        line(QString::fromStdString(name), pen)->replace(curve.points);
     }
     QStringList description;
     // The markers too stay, a dot and a label a model, moved to the new group sizes.
@@ -857,22 +884,7 @@ void ExplorerWindow::drawChart()
     for (const auto &[name, series] : kept)
         m_chart->removeSeries(series), delete series;
 
-    if (auto *axis = qobject_cast<QLogValueAxis *>(xAxis)) {
-        axis->setRange(xLow, std::max(xHigh, xLow * 10));
-    } else {
-        auto *linear = static_cast<QValueAxis *>(xAxis);
-        linear->setRange(xLow, std::max(xHigh, xLow + 1));
-        // Ticks at round group sizes, about five of them, whatever the range's ends.
-        const double span = std::max(xHigh - xLow, 1.0);
-        const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
-        double interval = magnitude;
-        for (const double step : {2.0, 5.0, 10.0}) {
-            if (span / interval <= 8)
-                break;
-            interval = magnitude * step;
-        }
-        linear->setTickInterval(std::max(interval, 1.0));
-    }
+    setGroupSizes(xAxis, xLow, xHigh);
     yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
     const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
     if (yAxis->titleText() != yTitle)
@@ -909,66 +921,46 @@ void ExplorerWindow::drawErrors()
         return;
     const bool logAxis = m_ui->logAxisBox->isChecked();
     const bool dark = isDark(palette());
-    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
     double lowest = 0;
     double highest = 0;
     std::size_t model = 0;
-    std::map<std::string, QColor> colours;
+    QColor colour;
+    std::vector<QPen> pens;
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         const std::string &name = table.header[column];
         if (name.find(" ~") == std::string::npos) {
-            colours[name] = lineColour(model++, dark);
+            colour = lineColour(model++, dark);
             continue;
         }
         if (!name.ends_with(" error"))
             continue;
-        QList<QPointF> points;
-        for (std::size_t row = 0; row < table.rows.size(); ++row) {
-            if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && m_xs[row] <= 0))
-                continue;
-            if (const auto y = toDouble(table.rows[row][column])) {
-                points.append({m_xs[row], *y});
-                highest = std::max(highest, *y);
-                lowest = std::min(lowest, *y);
-            }
-        }
+        const Curve curve = curveOf(table, column, m_xs, logAxis);
+        highest = std::max(highest, curve.highest);
+        lowest = std::min(lowest, curve.lowest);
         auto *series = new QLineSeries;
         series->setName(QString::fromStdString(name));
-        series->replace(points);
+        series->replace(curve.points);
         m_errorChart->addSeries(series);
+        QPen pen(colour);
+        pen.setWidthF(1.5);
+        pen.setStyle(formulaStyle(table.header, column));
+        pens.push_back(pen);
     }
-    QAbstractAxis *xAxis = nullptr;
+    QAbstractAxis *xAxis = groupSizeAxis(logAxis);
     const double xLow = logAxis ? std::max(m_xs.front(), 1.0) : m_xs.front();
-    const double xHigh = std::max(m_xs.back(), xLow + 1);
-    if (logAxis) {
-        auto *axis = new QLogValueAxis;
-        axis->setLabelFormat(QStringLiteral("%g"));
-        axis->setRange(xLow, std::max(xHigh, xLow * 10));
-        xAxis = axis;
-    } else {
-        auto *axis = new QValueAxis;
-        axis->setLabelFormat(QStringLiteral("%.0f"));
-        axis->setRange(xLow, xHigh);
-        xAxis = axis;
-    }
+    setGroupSizes(xAxis, xLow, m_xs.back());
     auto *yAxis = new QValueAxis;
     yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1e-9);
     yAxis->setTitleText(tr("error"));
     m_errorChart->addAxis(xAxis, Qt::AlignBottom);
     m_errorChart->addAxis(yAxis, Qt::AlignLeft);
     applyPalette(m_errorChart, palette());
-    for (QAbstractSeries *series : m_errorChart->series()) {
-        series->attachAxis(xAxis);
-        series->attachAxis(yAxis);
-        auto *line = static_cast<QLineSeries *>(series);
-        const std::string name = line->name().toStdString();
-        QPen pen(colours[name.substr(0, name.find(" ~"))]);
-        pen.setWidthF(1.5);
-        pen.setStyle(name.find("~DM") != std::string::npos ||
-                             name.find("~1-e^(-n^2") != std::string::npos
-                         ? Qt::DotLine
-                         : Qt::DashLine);
-        line->setPen(pen);
+    // After the theme, which gives series colours of its own.
+    const QList<QAbstractSeries *> series = m_errorChart->series();
+    for (qsizetype i = 0; i < series.size(); ++i) {
+        series[i]->attachAxis(xAxis);
+        series[i]->attachAxis(yAxis);
+        static_cast<QLineSeries *>(series[i])->setPen(pens[std::size_t(i)]);
     }
 }
 
@@ -1023,7 +1015,7 @@ void ExplorerWindow::createRooms()
                 drawChart();
             });
     if (m_shown)
-        m_rooms->setQuestion(m_shown->values, m_roomsWeights);
+        m_rooms->setQuestion(m_shown->values);
     emit roomsReady();
 }
 

@@ -91,6 +91,9 @@ private:
     // the worker for the parts it lacks; a fault is marked at its field and computes nothing.
     void answerQuestion();
     void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
+    // Keeps the answers to parts, in their order, and empties parts.
+    void keep(std::vector<calculator::Request> &parts,
+              const std::vector<calculator::Table> &tables);
     void onAnswered(const std::vector<calculator::Table> &tables);
     void onTargetsAnswered(const std::vector<calculator::Table> &tables);
     // Computes ahead, off the user-interface thread, the parts that the changes made most often
@@ -124,7 +127,6 @@ private:
     bool m_drawnOnLogAxis = false;
     QProgressBar *m_busyBar = nullptr;
     RoomPanel *m_rooms = nullptr;
-    std::string m_roomsWeights; // the weights file's text, for the rooms
     // Where the user's room stands on the chart: its size and the exact chance, and its marker.
     std::optional<QPointF> m_roomPoint;
     QScatterSeries *m_roomMarker = nullptr;

@@ -150,10 +150,9 @@ RoomPanel::~RoomPanel()
         m_run.join();
 }
 
-void RoomPanel::setQuestion(const Settings &settings, const std::string &weightsText)
+void RoomPanel::setQuestion(const Settings &settings)
 {
     m_settings = settings;
-    m_weightsText = weightsText;
     const calculator::Request &request = settings.request;
     m_question = {eventOf(request.question), request.atLeast, request.within};
     const QString chosen = m_ui->yearBox->currentText();
@@ -180,7 +179,16 @@ void RoomPanel::chooseYear()
     m_model = std::size_t(std::max(0, m_ui->yearBox->currentIndex()));
     if (!m_settings || m_model >= m_settings->request.models.size())
         return;
-    auto year = explorer::roomYearFor(m_settings->request.models[m_model], m_weightsText);
+    const calculator::Model &model = m_settings->request.models[m_model];
+    // A weights file's days are read again for their dates, which the calculator's model drops;
+    // only when its rooms are wanted.
+    std::string weights;
+    if (model.name == "weights") {
+        QFile file(QString::fromStdString(m_settings->weightsPath));
+        if (file.open(QIODevice::ReadOnly))
+            weights = file.read(64 << 20).toStdString();
+    }
+    auto year = explorer::roomYearFor(model, weights);
     if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
         m_year = std::move(*found);
         m_ui->roomLabel->clear();

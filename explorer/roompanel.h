@@ -33,8 +33,8 @@ public:
     explicit RoomPanel(QWidget *parent = nullptr);
     ~RoomPanel() override;
 
-    // Takes the explorer's question (the settings of its table) and its weights file's text.
-    void setQuestion(const Settings &settings, const std::string &weightsText);
+    // Takes the explorer's question: the settings of its table.
+    void setQuestion(const Settings &settings);
 
     // Draws the next room of the seed and shows it.
     void drawRoom();
@@ -66,7 +66,6 @@ private:
     std::unique_ptr<Ui::RoomPanel> m_ui;
     CalendarView *m_calendar = nullptr;
     std::optional<Settings> m_settings;
-    std::string m_weightsText;
     std::optional<explorer::RoomYear> m_year;
     bool m_yearPending = false; // a new question's year is still to be read
     std::size_t m_model = 0;

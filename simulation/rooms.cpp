@@ -142,10 +142,16 @@ double measure(const RoomQuestion &question, const std::vector<std::uint32_t> &b
 
 namespace {
 
-// The generator of room number room: PCG64 on the stream of that number.
-pcg64 generatorFor(std::uint64_t seed, std::uint64_t room)
+// Fills birthdays with the people of room number room of a run seeded with seed, from PCG64 on
+// the stream of that number, and returns the given person's day, drawn first.
+std::uint32_t fillRoom(const Year &year, std::uint64_t seed, std::uint64_t room,
+                       std::vector<std::uint32_t> &birthdays)
 {
-    return pcg64(seed, room);
+    pcg64 random(seed, room);
+    const std::uint32_t given = year.draw(random());
+    for (std::uint32_t &day : birthdays)
+        day = year.draw(random());
+    return given;
 }
 
 } // namespace
@@ -153,13 +159,10 @@ pcg64 generatorFor(std::uint64_t seed, std::uint64_t room)
 std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std::uint64_t seed,
                                     std::uint64_t room, std::uint32_t *givenDay)
 {
-    pcg64 random = generatorFor(seed, room);
-    const std::uint32_t given = year.draw(random());
+    std::vector<std::uint32_t> birthdays(people);
+    const std::uint32_t given = fillRoom(year, seed, room, birthdays);
     if (givenDay)
         *givenDay = given;
-    std::vector<std::uint32_t> birthdays(people);
-    for (std::uint32_t &day : birthdays)
-        day = year.draw(random());
     return birthdays;
 }
 
@@ -192,10 +195,7 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 break;
             const std::uint64_t last = std::min(rooms, first + batch);
             for (std::uint64_t room = first; room < last; ++room) {
-                pcg64 random = generatorFor(seed, room);
-                const std::uint32_t given = year.draw(random());
-                for (std::uint32_t &day : birthdays)
-                    day = year.draw(random());
+                const std::uint32_t given = fillRoom(year, seed, room, birthdays);
                 const auto value =
                     static_cast<Wide>(measureRoom(question, birthdays, counts, year.days(), given));
                 total += value;
