@@ -2,28 +2,14 @@
 // line series of 100 points, which quits once it has been painted. Timed as a whole process by
 // startup.sh.
 
+#include "quitwhenpainted.h"
+
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QLineSeries>
-#include <QTimer>
 
 #include <cmath>
-
-namespace {
-
-class QuitWhenPainted : public QObject
-{
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
 
 int main(int argc, char *argv[])
 {

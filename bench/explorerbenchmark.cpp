@@ -13,6 +13,7 @@
 #include <QEventLoop>
 #include <QLineEdit>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -68,13 +69,12 @@ void waitForPrefetch(ExplorerWindow *explorer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Changes K, which every column depends on: from K + 1 to K. Cold, nothing of the answer is
-// kept; prepared, the window has computed ahead for K one down, as it does while the user reads
-// the chart.
-void changeK(benchmark::State &state)
+// Times change, made to the window showing before: cold, with nothing of its answer kept;
+// prepared, after the window has computed ahead, as it does while the user reads the chart.
+void timeChange(benchmark::State &state, const explorer::Question &before,
+                const std::function<void(ExplorerWindow *)> &change)
 {
     ExplorerWindow *explorer = window();
-    const int k = int(state.range(0));
     const bool prepared = state.range(1) != 0;
     bool answered = false;
     QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
@@ -82,7 +82,7 @@ void changeK(benchmark::State &state)
         state.PauseTiming();
         explorer->forgetAnswers();
         answered = false;
-        explorer->setQuestion(allFour(k + 1));
+        explorer->setQuestion(before);
         waitForAnswer(explorer, answered);
         if (prepared)
             waitForPrefetch(explorer);
@@ -90,43 +90,32 @@ void changeK(benchmark::State &state)
             explorer->forgetAnswers();
         answered = false;
         state.ResumeTiming();
-        explorer->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"))
-            ->setText(QString::number(k));
+        change(explorer);
         waitForAnswer(explorer, answered);
     }
     state.SetLabel(prepared ? "prepared" : "cold");
     QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
 }
+
+// Changes K, which every column depends on: from K + 1 to K.
+void changeK(benchmark::State &state)
+{
+    const int k = int(state.range(0));
+    timeChange(state, allFour(k + 1), [k](ExplorerWindow *explorer) {
+        explorer->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"))
+            ->setText(QString::number(k));
+    });
+}
 BENCHMARK(changeK)->ArgsProduct({{2, 3, 4}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Switches US births on beside the other three: cold, its column and target are computed;
-// prepared, they were computed ahead.
+// Switches US births on beside the other three: its column and target alone are new.
 void switchAModelOn(benchmark::State &state)
 {
-    ExplorerWindow *explorer = window();
-    const int k = int(state.range(0));
-    const bool prepared = state.range(1) != 0;
-    bool answered = false;
-    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
-    for (auto _ : state) {
-        state.PauseTiming();
-        explorer::Question three = allFour(k);
-        three.namedModels.pop_back();
-        explorer->forgetAnswers();
-        answered = false;
-        explorer->setQuestion(three);
-        waitForAnswer(explorer, answered);
-        if (prepared)
-            waitForPrefetch(explorer);
-        else
-            explorer->forgetAnswers();
-        answered = false;
-        state.ResumeTiming();
+    explorer::Question three = allFour(int(state.range(0)));
+    three.namedModels.pop_back();
+    timeChange(state, three, [](ExplorerWindow *explorer) {
         explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"))->click();
-        waitForAnswer(explorer, answered);
-    }
-    state.SetLabel(prepared ? "prepared" : "cold");
-    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
+    });
 }
 BENCHMARK(switchAModelOn)
     ->ArgsProduct({{2, 3, 4}, {0, 1}})

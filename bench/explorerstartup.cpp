@@ -5,39 +5,12 @@
 #include "application.h"
 #include "explorerstyle.h"
 #include "explorerwindow.h"
+#include "quitwhenpainted.h"
 
 #include <QChart>
 #include <QChartView>
-#include <QTimer>
 
 #include <memory>
-
-namespace {
-
-// Quits the application once the chart has been painted with the answer in it.
-class QuitWhenChartPainted : public QObject
-{
-public:
-    explicit QuitWhenChartPainted(ExplorerWindow *window) : m_window(window)
-    {
-        window->chartView()->viewport()->installEventFilter(this);
-        connect(window, &ExplorerWindow::updated, this, [this] { m_answered = true; });
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_answered)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-
-private:
-    ExplorerWindow *m_window;
-    bool m_answered = false;
-};
-
-} // namespace
 
 int main(int, char *argv[])
 {
@@ -46,7 +19,11 @@ int main(int, char *argv[])
         TApplication::open(qtArgc, argv, "explorer_startup");
     QApplication::setStyle(new ExplorerStyle);
     ExplorerWindow window;
-    const QuitWhenChartPainted quit(&window);
+    // At the first paint of the chart with the answer in it.
+    bool answered = false;
+    QObject::connect(&window, &ExplorerWindow::updated, [&answered] { answered = true; });
+    QuitWhenPainted quit([&answered] { return answered; });
+    window.chartView()->viewport()->installEventFilter(&quit);
     window.setQuestion(explorer::Question {});
     window.show();
     return application->exec();

@@ -6,6 +6,7 @@
 // to set beside the window's.
 
 #include "decimalseparator.h"
+#include "quitwhenpainted.h"
 #include "sharedbirthdaytable.h"
 #include "windowcontent.h"
 
@@ -14,22 +15,9 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
-#include <QTimer>
 #include <QWidget>
 
 namespace {
-
-// Quits the application once the panel has painted.
-class QuitWhenPainted : public QObject
-{
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
 
 QPlainTextEdit *panel(QWidget *window, const QRect &geometry, const QFont &font,
                       const QString &text, Qt::ScrollBarPolicy verticalBar)

@@ -3,37 +3,11 @@
 
 #include "application.h"
 #include "form1.h"
+#include "quitwhenpainted.h"
 
 #include <QPlainTextEdit>
-#include <QTimer>
 
 #include <memory>
-
-namespace {
-
-// Quits the application once its table panel has painted all the rows.
-class QuitWhenTablePainted : public QObject
-{
-public:
-    explicit QuitWhenTablePainted(QPlainTextEdit *table) : m_table(table)
-    {
-        table->viewport()->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        // The header alone is 4 lines; the filled table has 103 and a final empty one.
-        if (event->type() == QEvent::Paint && m_table->document()->blockCount() > 100)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-
-private:
-    QPlainTextEdit *m_table;
-};
-
-} // namespace
 
 int main(int, char *argv[])
 {
@@ -41,7 +15,10 @@ int main(int, char *argv[])
     const std::unique_ptr<TApplication> application =
         TApplication::open(qtArgc, argv, "window_startup");
     TForm1 Form1;
-    const QuitWhenTablePainted quit(Form1.findChild<QPlainTextEdit *>(QStringLiteral("Memo2")));
+    // The header alone is 4 lines; the filled table has 103 and a final empty one.
+    auto *table = Form1.findChild<QPlainTextEdit *>(QStringLiteral("Memo2"));
+    QuitWhenPainted quit([table] { return table->document()->blockCount() > 100; });
+    table->viewport()->installEventFilter(&quit);
     Form1.show();
     Form1.activateWindow();
     return application->exec();
