@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace calculator {
 
@@ -225,24 +226,32 @@ private:
         const double t = target.numerator().toDouble() / target.denominator().toDouble();
         const double goal = -std::log1p(-t);
         const double k = double(m_atLeast);
+        const double logFactorial = std::lgamma(k + 1);
+        // Each group's share of a person, and its days, in doubles once rather than per step.
+        const double total = m_total.toDouble();
+        std::vector<std::pair<double, double>> groups;
+        groups.reserve(m_groups.size());
+        for (const DayGroup &group : m_groups)
+            groups.emplace_back(group.weight.toDouble() / total, double(group.days));
         const auto expectedDays = [&](double n) {
             double sum = 0;
-            for (const DayGroup &group : m_groups) {
-                const double mean = n * group.weight.toDouble() / m_total.toDouble();
+            for (const auto &[share, days] : groups) {
+                const double mean = n * share;
                 // P(X >= K) = sum over j >= K of e^-mean mean^j / j!, its terms falling past K.
-                double term = std::exp(-mean + k * std::log(mean) - std::lgamma(k + 1));
+                double term = std::exp(-mean + k * std::log(mean) - logFactorial);
                 double tail = 0;
                 for (double j = k; j < k + 10000 && term > tail * 1e-12; ++j) {
                     tail += term;
                     term *= mean / (j + 1);
                 }
-                sum += double(group.days) * tail;
+                sum += days * tail;
             }
             return sum;
         };
+        // A guess needs about three digits.
         double low = 0;
         double high = mostWithoutCertainty().toDouble();
-        for (int i = 0; i < 60; ++i) {
+        for (int i = 0; i < 60 && high - low > 1e-3 * high; ++i) {
             const double middle = (low + high) / 2;
             (expectedDays(middle) >= goal ? high : low) = middle;
         }
