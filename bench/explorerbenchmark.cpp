@@ -1,7 +1,8 @@
-// One control of the explorer changed, until its chart and table show the answer and the event
-// loop has painted the chart, for all four named years, K = 2 to 4 and 1 to 200 people (Google
-// Benchmark, on the offscreen platform). Each change is measured with nothing of its answer kept
-// from before, except the one that is answered from what is kept.
+// One control of the explorer changed, until its chart and table show the whole answer, the
+// target's markers too, and the event loop has painted the chart, for all four named years, K = 2
+// to 4 and 1 to 200 people (Google Benchmark, on the offscreen platform). Each change is made to
+// an idle window: cold, with nothing of its answer kept; prepared, after the window has computed
+// ahead; and answered from what is kept.
 
 #include "explorerwindow.h"
 
@@ -41,11 +42,11 @@ protected:
 
 PaintCounter *chartPaints = nullptr;
 
-// Waits until the window shows its answer and the event loop has painted the chart with it, as
-// it does once for each change, then handles whatever else the change left to do.
-void waitForAnswer(ExplorerWindow *, bool &answered)
+// Waits until the window shows its whole answer, the target's markers too, and the event loop
+// has painted the chart with it, then handles whatever else the change left to do.
+void waitForAnswer(ExplorerWindow *explorer, bool &answered)
 {
-    while (!answered)
+    while (!answered || explorer->isBusy())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const int before = chartPaints->paints;
     while (chartPaints->paints == before)
@@ -62,14 +63,14 @@ explorer::Question allFour(int k)
     return question;
 }
 
-// Waits until the window has computed ahead what the usual next changes need.
-void waitForPrefetch(ExplorerWindow *explorer)
+// Waits until the window has finished all it computes, ahead too.
+void waitForIdle(ExplorerWindow *explorer)
 {
-    while (explorer->isPrefetching())
+    while (explorer->isBusy() || explorer->isPrefetching())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// Times change, made to the window showing before: cold, with nothing of its answer kept;
+// Times change, made to the idle window showing before: cold, with nothing of its answer kept;
 // prepared, after the window has computed ahead, as it does while the user reads the chart.
 void timeChange(benchmark::State &state, const explorer::Question &before,
                 const std::function<void(ExplorerWindow *)> &change)
@@ -84,9 +85,8 @@ void timeChange(benchmark::State &state, const explorer::Question &before,
         answered = false;
         explorer->setQuestion(before);
         waitForAnswer(explorer, answered);
-        if (prepared)
-            waitForPrefetch(explorer);
-        else
+        waitForIdle(explorer);
+        if (!prepared)
             explorer->forgetAnswers();
         answered = false;
         state.ResumeTiming();
