@@ -23,7 +23,12 @@ public:
         for (const DayGroup &group : m_groups) {
             fmpz_addmul_ui(m_total.get(), group.weight.get(), group.days);
             m_dayCount += group.days;
+            // The plan asks for the bound of every row: its sums over the days are made once.
+            const double weightBits = log2Of(group.weight);
+            m_dayWeightBits += double(group.days) * weightBits;
+            m_heaviestBits = std::max(m_heaviestBits, weightBits);
         }
+        m_totalBits = log2Of(m_total);
     }
 
     double prepareBits(const Integer &largest) const override
@@ -82,7 +87,7 @@ public:
     {
         if (n >= *certainAt())
             return 1;
-        return n.toDouble() * (log2Of(m_total) + log2Of(n)) + coefficientBits(n.toDouble());
+        return n.toDouble() * (m_totalBits + log2Of(n)) + coefficientBits(n.toDouble());
     }
 
     Rational exact(const Integer &n) const override
@@ -327,14 +332,9 @@ private:
         const double log2e = 1 / std::log(2.0);
         const double highest = std::min(double(m_atLeast - 1), n);
         const double scaleBits = std::lgamma(highest + 1) * log2e;
-        double atOne = 0;
-        double heaviest = 1;
-        for (const DayGroup &group : m_groups) {
-            atOne += double(group.days) * (scaleBits + highest * log2Of(group.weight) + 2);
-            heaviest = std::max(heaviest, log2Of(group.weight));
-        }
+        const double atOne = double(m_dayCount) * (scaleBits + 2) + highest * m_dayWeightBits;
         const double bound = double(m_dayCount) * scaleBits +
-            n * (std::log2(double(m_dayCount)) + heaviest) - std::lgamma(n + 1) * log2e;
+            n * (std::log2(double(m_dayCount)) + m_heaviestBits) - std::lgamma(n + 1) * log2e;
         return std::min(atOne, bound) + 64;
     }
 
@@ -342,6 +342,9 @@ private:
     ulong m_atLeast;
     Integer m_total;
     ulong m_dayCount = 0;
+    double m_dayWeightBits = 0; // the sum over the days of log2 of their weights
+    double m_heaviestBits = 1; // log2 of the heaviest weight, and at least 1
+    double m_totalBits = 0;
     ulong m_highest = 0; // the highest power of x that a day's factor has
     IntegerPolynomial m_product;
     Integer m_scale;
