@@ -14,6 +14,29 @@ namespace {
 //   n! [x^n] prod_days (sum_{j<K} (w x)^j / j!) / T^n,
 // which over the integers is n! [x^n] prod_days (sum_{j<=h} h!/j! (w x)^j) / (h!^D T^n), with
 // h = min(K - 1, n): the terms of higher degree do not reach x^n.
+// Multiplies product by the short factor in place, keeping its first `terms` coefficients. From
+// the highest coefficient down, each new one needs only the old ones below it.
+void multiplyByShort(IntegerPolynomial &product, const IntegerPolynomial &factor, slong terms)
+{
+    const slong length = fmpz_poly_length(product.get());
+    const slong factorLength = fmpz_poly_length(factor.get());
+    const slong newLength = std::min(terms, length + factorLength - 1);
+    fmpz_poly_fit_length(product.get(), newLength);
+    fmpz *p = product.get()->coeffs;
+    const fmpz *f = factor.get()->coeffs;
+    const bool monic = fmpz_is_one(f); // as for two sharing, where the factor is 1 + w x
+    for (slong j = newLength - 1; j >= 0; --j) {
+        if (j >= length)
+            fmpz_zero(p + j);
+        else if (!monic)
+            fmpz_mul(p + j, p + j, f);
+        for (slong i = std::max<slong>(1, j - length + 1); i < factorLength && i <= j; ++i)
+            fmpz_addmul(p + j, f + i, p + j - i);
+    }
+    _fmpz_poly_set_length(product.get(), newLength);
+    _fmpz_poly_normalise(product.get());
+}
+
 class PolynomialProduct : public Column
 {
 public:
@@ -52,6 +75,8 @@ public:
         // A day's terms beyond x^needed cannot reach the coefficients wanted.
         m_highest = std::min(m_atLeast - 1, needed.toUnsigned());
         std::vector<IntegerPolynomial> factors;
+        IntegerPolynomial running;
+        fmpz_poly_one(running.get());
         const Integer scale = factorial(m_highest);
         for (const DayGroup &group : m_groups) {
             IntegerPolynomial day;
@@ -63,8 +88,23 @@ public:
                 fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
                 fmpz_mul(weightPower.get(), weightPower.get(), group.weight.get());
             }
+            // A day of a weight of its own multiplies a running product in place: its few terms
+            // take a few products of a large by a small number a coefficient, where the balanced
+            // product would transform polynomials of large numbers. Once the running product is
+            // long, the balanced product is quicker, and it takes it as one factor.
+            if (group.days == 1 && fmpz_poly_length(day.get()) <= kShortFactor) {
+                multiplyByShort(running, day, terms);
+                if (fmpz_poly_length(running.get()) >= kRunningTerms && terms > kRunningTerms) {
+                    factors.push_back(std::move(running));
+                    fmpz_poly_one(running.get());
+                    budget.poll();
+                }
+                continue;
+            }
             factors.push_back(truncatedPower(day, group.days, terms, budget));
         }
+        if (factors.empty() || !fmpz_poly_is_one(running.get()))
+            factors.push_back(std::move(running));
         // A balanced product keeps the factors of each multiplication alike in size.
         while (factors.size() > 1) {
             std::vector<IntegerPolynomial> products;
@@ -141,8 +181,7 @@ public:
     Estimate searchEstimate(const Rational &target, const Budget &budget) const override
     {
         // The series as far as the search starts it, and a quarter more for the times it grows.
-        const double length =
-            std::min(mostWithoutCertainty().toDouble() + 1, 1.1 * poissonEstimate(target) + 64);
+        const double length = std::min(mostWithoutCertainty().toDouble() + 1, searchLength(target));
         const double seconds = 1.25 * seriesSeconds(length, kSearchPrecision);
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
         if (mostWithoutCertainty().bits() > 40 || seconds > allowed * 0.8)
@@ -151,17 +190,17 @@ public:
     }
 
     // The chance grows with the group. The search runs on the series in balls, which holds the
-    // chance for every size up to its length: the length doubles until the target is reached,
+    // chance for every size up to its length: the length grows until the target is reached,
     // then the first size that reaches it is bisected for. Where a ball cannot decide, the
     // precision doubles, and last the exact value decides.
     Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
     {
         const Integer certain = *certainAt();
         if (prepareBits(certain) <= kSmallProductBits) {
-            // A small product is quicker made exactly than any series in balls: as far as a
-            // tenth beyond the Poisson estimate, which mostly reaches the target, and twice as
-            // far each time it does not.
-            const double guess = std::min(1.1 * poissonEstimate(target) + 64, certain.toDouble());
+            // A small product is quicker made exactly than any series in balls: as far as the
+            // search's first length, which mostly reaches the target, and twice as far each time
+            // it does not.
+            const double guess = std::min(searchLength(target), certain.toDouble());
             Integer high = std::min(certain, Integer(ulong(guess)));
             prepare(high, budget);
             while (high < certain && compare(exact(high), target) < 0) {
@@ -178,8 +217,7 @@ public:
             return high;
         }
         ulong low = 0; // does not reach it
-        // A tenth beyond the Poisson estimate, so that one series mostly does.
-        const double guess = 1.1 * poissonEstimate(target) + 64;
+        const double guess = searchLength(target);
         ulong length = std::min(ulong(std::min(guess, 1e12)), certain.toUnsigned());
         slong prec = kSearchPrecision;
         while (true) {
@@ -209,6 +247,8 @@ protected:
 
 private:
     static constexpr slong kSearchPrecision = 128;
+    static constexpr slong kShortFactor = 8;
+    static constexpr slong kRunningTerms = 128;
     // Below this size, the exact product serves a search best.
     static constexpr double kSmallProductBits = double(1 << 26);
 
@@ -221,6 +261,15 @@ private:
         for (const DayGroup &group : m_groups)
             products = std::max(products, 2 * std::log2(double(group.days) + 1));
         return 2.5e-7 * length * std::log2(length + 1) * products * double(prec) / 128;
+    }
+
+    // Returns the length of the search's first series: a twentieth and 16 beyond the Poisson
+    // estimate, so that one series mostly reaches the target. The estimate falls short of the
+    // group by a few per cent at most in the years tried: 22.5, 87.0, 186.2 and 311.7 for US
+    // births at K = 2 to 5, where the groups are 23, 87, 187 and 312.
+    double searchLength(const Rational &target) const
+    {
+        return 1.05 * poissonEstimate(target) + 16;
     }
 
     // Returns the group size at which the expected number of days that hold K people, each day's
