@@ -53,6 +53,9 @@ constexpr std::size_t kMostGroupsAtOnce = 16;
 constexpr int kPrefetchAfterMs = 30;
 // What the window computes ahead, for the changes made most often, is estimated at no more.
 constexpr double kMostSecondsAhead = 1.0;
+// Values that come while their targets are still computed wait this long for them, so that a
+// change is drawn once rather than twice: drawing costs several milliseconds.
+constexpr int kTargetWaitMs = 8;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
@@ -314,6 +317,12 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_prefetchTimer.setSingleShot(true);
     m_prefetchTimer.setInterval(kPrefetchAfterMs);
     connect(&m_prefetchTimer, &QTimer::timeout, this, &ExplorerWindow::prefetch);
+    m_targetWait.setSingleShot(true);
+    m_targetWait.setInterval(kTargetWaitMs);
+    connect(&m_targetWait, &QTimer::timeout, this, [this] {
+        if (m_currentRequests && valuesAreIn())
+            showAnswer(m_currentPlan, *m_currentRequests);
+    });
     connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
     connect(&m_targetWorker, &EvaluationWorker::answered, this, &ExplorerWindow::onTargetsAnswered);
     connect(
@@ -329,9 +338,16 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
                 m_busyTimer.stop();
                 m_busyBar->hide();
             }
-            if (worker == &m_targetWorker)
-                m_targetFault = message;
             showStatus(message);
+            if (worker == &m_targetWorker) {
+                m_targetFault = message;
+                // Values waiting for these targets show without them.
+                if (m_targetWait.isActive()) {
+                    m_targetWait.stop();
+                    if (m_currentRequests && valuesAreIn())
+                        showAnswer(m_currentPlan, *m_currentRequests);
+                }
+            }
         };
         connect(worker, &EvaluationWorker::refused, this,
                 [refused](const calculator::Refusal &refusal) {
@@ -498,6 +514,7 @@ void ExplorerWindow::answerQuestion()
     // What the window computes ahead gives way to what is asked now.
     m_prefetchTimer.stop();
     m_prefetch.cancel();
+    m_targetWait.stop();
     const Question asked = question();
     // The log axis follows the range when the range changes, until the user toggles it.
     const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
@@ -597,16 +614,29 @@ void ExplorerWindow::keep(std::vector<calculator::Request> &parts,
 void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
 {
     keep(m_missing, tables);
-    if (m_currentRequests)
+    if (!m_currentRequests)
+        return;
+    if (m_targetWorker.isBusy())
+        m_targetWait.start();
+    else
         showAnswer(m_currentPlan, *m_currentRequests);
 }
 
 void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tables)
 {
     keep(m_missingTargets, tables);
-    // Where the values are still being computed, their answer shows the markers too.
-    if (m_currentRequests && !m_worker.isBusy())
+    // Where the values are still being computed, their answer shows the markers too; where they
+    // were refused, there is nothing to draw the markers on.
+    if (m_currentRequests && !m_worker.isBusy() && valuesAreIn()) {
+        m_targetWait.stop();
         showAnswer(m_currentPlan, *m_currentRequests);
+    }
+}
+
+bool ExplorerWindow::valuesAreIn() const
+{
+    return std::all_of(m_currentPlan.values.begin(), m_currentPlan.values.end(),
+                       [this](const calculator::Request &part) { return m_cache.find(part); });
 }
 
 void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requests &requests)
@@ -1009,9 +1039,13 @@ void ExplorerWindow::createRooms()
     m_ui->roomArea->setWidget(m_rooms);
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {
-                m_roomPoint.reset();
+                std::optional<QPointF> point;
                 if (people)
-                    m_roomPoint = QPointF(*people, chance);
+                    point = QPointF(*people, chance);
+                // Each change of question reads the room again, mostly to the same point.
+                if (point == m_roomPoint)
+                    return;
+                m_roomPoint = point;
                 drawChart();
             });
     if (m_shown)

@@ -60,7 +60,10 @@ public:
     // nullptr.
     RoomPanel *rooms() const { return m_rooms; }
     // Returns whether answering the newest change is still under way.
-    bool isBusy() const { return m_worker.isBusy() || m_targetWorker.isBusy(); }
+    bool isBusy() const
+    {
+        return m_worker.isBusy() || m_targetWorker.isBusy() || m_targetWait.isActive();
+    }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_cache = {}; }
     // Returns whether the window is about to compute, or computing, ahead for the changes made
@@ -96,6 +99,8 @@ private:
               const std::vector<calculator::Table> &tables);
     void onAnswered(const std::vector<calculator::Table> &tables);
     void onTargetsAnswered(const std::vector<calculator::Table> &tables);
+    // Returns whether every value part of the newest question is in.
+    bool valuesAreIn() const;
     // Computes ahead, off the user-interface thread, the parts that the changes made most often
     // would need: each named year not chosen, and K one up and one down.
     void prefetch();
@@ -138,6 +143,7 @@ private:
     EvaluationWorker m_targetWorker; // and the targets
     EvaluationWorker m_prefetch;
     QTimer m_prefetchTimer;
+    QTimer m_targetWait; // values that came first wait this long for their targets
     std::vector<calculator::Request> m_prefetchParts;
     explorer::AnswerCache m_cache;
     // The newest question's settings and parts, and those of its parts being computed.
