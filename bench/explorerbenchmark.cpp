@@ -26,11 +26,13 @@ ExplorerWindow *window()
     return shown;
 }
 
-// Counts the paints of a widget.
+// Counts the paints of the chart, and notes how many there were when the window last showed an
+// answer.
 class PaintCounter : public QObject
 {
 public:
     int paints = 0;
+    int paintsAtAnswer = -1;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
@@ -42,14 +44,18 @@ protected:
 
 PaintCounter *chartPaints = nullptr;
 
+// Forgets the last answer shown, before a change.
+void expectAnswer()
+{
+    chartPaints->paintsAtAnswer = -1;
+}
+
 // Waits until the window shows its whole answer, the target's markers too, and the event loop
 // has painted the chart with it, then handles whatever else the change left to do.
-void waitForAnswer(ExplorerWindow *explorer, bool &answered)
+void waitForAnswer(ExplorerWindow *explorer)
 {
-    while (!answered || explorer->isBusy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const int before = chartPaints->paints;
-    while (chartPaints->paints == before)
+    while (chartPaints->paintsAtAnswer < 0 || explorer->isBusy() ||
+           chartPaints->paints == chartPaints->paintsAtAnswer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
@@ -77,24 +83,21 @@ void timeChange(benchmark::State &state, const explorer::Question &before,
 {
     ExplorerWindow *explorer = window();
     const bool prepared = state.range(1) != 0;
-    bool answered = false;
-    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
     for (auto _ : state) {
         state.PauseTiming();
         explorer->forgetAnswers();
-        answered = false;
+        expectAnswer();
         explorer->setQuestion(before);
-        waitForAnswer(explorer, answered);
+        waitForAnswer(explorer);
         waitForIdle(explorer);
         if (!prepared)
             explorer->forgetAnswers();
-        answered = false;
+        expectAnswer();
         state.ResumeTiming();
         change(explorer);
-        waitForAnswer(explorer, answered);
+        waitForAnswer(explorer);
     }
     state.SetLabel(prepared ? "prepared" : "cold");
-    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
 }
 
 // Changes K, which every column depends on: from K + 1 to K.
@@ -126,18 +129,16 @@ BENCHMARK(switchAModelOn)
 void answerFromKept(benchmark::State &state)
 {
     ExplorerWindow *explorer = window();
-    bool answered = false;
-    QObject::connect(explorer, &ExplorerWindow::updated, [&] { answered = true; });
-    answered = false;
+    expectAnswer();
     explorer->setQuestion(allFour(int(state.range(0))));
-    waitForAnswer(explorer, answered);
+    waitForAnswer(explorer);
+    waitForIdle(explorer);
     auto *box = explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"));
     for (auto _ : state) {
-        answered = false;
+        expectAnswer();
         box->click();
-        waitForAnswer(explorer, answered);
+        waitForAnswer(explorer);
     }
-    QObject::disconnect(explorer, &ExplorerWindow::updated, nullptr, nullptr);
 }
 BENCHMARK(answerFromKept)->DenseRange(2, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -155,6 +156,8 @@ int main(int argc, char *argv[])
     PaintCounter paints;
     explorer.chartView()->viewport()->installEventFilter(&paints);
     chartPaints = &paints;
+    QObject::connect(&explorer, &ExplorerWindow::updated,
+                     [&paints] { paints.paintsAtAnswer = paints.paints; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
