@@ -6,6 +6,17 @@ ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void ResultModel::setTable(calculator::Table table)
 {
+    // A table of the same shape, as most changes bring, spares the view a new layout and keeps
+    // its scroll position and selection.
+    if (!m_table.rows.empty() && table.rows.size() == m_table.rows.size() &&
+        table.header.size() == m_table.header.size()) {
+        const bool newHeader = table.header != m_table.header;
+        m_table = std::move(table);
+        if (newHeader)
+            emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+        return;
+    }
     beginResetModel();
     m_table = std::move(table);
     endResetModel();

@@ -155,12 +155,18 @@ void RoomPanel::setQuestion(const Settings &settings)
     m_settings = settings;
     const calculator::Request &request = settings.request;
     m_question = {eventOf(request.question), request.atLeast, request.within};
-    const QString chosen = m_ui->yearBox->currentText();
-    {
+    QStringList names;
+    for (const calculator::Model &model : request.models)
+        names << QString::fromStdString(model.name);
+    // Filled anew only where the years differ: a new list lays the panel out again.
+    QStringList shown;
+    for (int i = 0; i < m_ui->yearBox->count(); ++i)
+        shown << m_ui->yearBox->itemText(i);
+    if (names != shown) {
+        const QString chosen = m_ui->yearBox->currentText();
         const QSignalBlocker quiet(m_ui->yearBox);
         m_ui->yearBox->clear();
-        for (const calculator::Model &model : request.models)
-            m_ui->yearBox->addItem(QString::fromStdString(model.name));
+        m_ui->yearBox->addItems(names);
         m_ui->yearBox->setCurrentIndex(std::max(0, m_ui->yearBox->findText(chosen)));
     }
     // Reading a year of weights takes a millisecond: not before the chart of the change is
@@ -191,7 +197,7 @@ void RoomPanel::chooseYear()
     auto year = explorer::roomYearFor(model, weights);
     if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
         m_year = std::move(*found);
-        m_ui->roomLabel->clear();
+        m_ui->roomLabel->setText(QString()); // which, unlike clear(), does nothing if empty
     } else {
         m_ui->roomLabel->setText(QString::fromStdString(std::get<std::string>(year)));
     }

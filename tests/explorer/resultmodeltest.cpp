@@ -43,6 +43,7 @@ class ResultModelTest : public QObject
 private slots:
     void showsTheAnswerCellForCell();
     void copiesASelectionAsTabSeparatedText();
+    void aTableOfTheSameShapeIsShownInPlace();
     void onlyTheNewestRequestIsAnswered();
     void theEventLoopKeepsRunningWhileAHeavyRequestRuns();
     void destroyingTheWorkerStopsWhatRuns();
@@ -80,6 +81,31 @@ void ResultModelTest::copiesASelectionAsTabSeparatedText()
     QCOMPARE(model.tabSeparated(selection),
              QStringLiteral("22\t0.475695\t0.475276\n23\t0.507297\t0.506865\n"));
     QCOMPARE(model.tabSeparated({}), QString());
+}
+
+void ResultModelTest::aTableOfTheSameShapeIsShownInPlace()
+{
+    // A change that keeps the rows and columns updates the cells and header, so that the view
+    // keeps its scroll position and selection; any other resets the model.
+    ResultModel model;
+    model.setTable(
+        calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 2, 100)));
+    QSignalSpy reset(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy header(&model, &QAbstractItemModel::headerDataChanged);
+    calculator::Request three = requestFor("365,gregorian", calculator::Question::Any, 2, 100);
+    three.atLeast = 3;
+    model.setTable(calculator::evaluate(three));
+    QCOMPARE(reset.size(), 0);
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.first().at(1).toModelIndex(), model.index(98, 2));
+    QCOMPARE(header.size(), 1);
+    QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("gregorian"));
+    QCOMPARE(model.data(model.index(86, 1)).toString(), QStringLiteral("0.511065"));
+    model.setTable(
+        calculator::evaluate(requestFor("365,gregorian", calculator::Question::Any, 2, 50)));
+    QCOMPARE(reset.size(), 1);
+    QCOMPARE(model.rowCount(), 49);
 }
 
 void ResultModelTest::onlyTheNewestRequestIsAnswered()
