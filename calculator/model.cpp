@@ -88,16 +88,22 @@ std::variant<Model, std::string> parseModel(std::string_view entry)
 {
     const std::string allowed =
         "a model is a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or us-births";
+    // The named years are made once: a program that asks again and again, like the explorer on
+    // each change, would otherwise read the US counts each time.
     if (entry == "quarter" || entry == "gregorian") {
         // 365 ordinary days and February 29, weighing a quarter of a day or 97/400 of one.
-        const bool quarter = entry == "quarter";
-        std::vector<std::uint64_t> counts(365, quarter ? 4 : 400);
-        counts.push_back(quarter ? 1 : 97);
-        return weightedModel(std::string(entry), counts);
+        const auto year = [](bool quarter) {
+            std::vector<std::uint64_t> counts(365, quarter ? 4 : 400);
+            counts.push_back(quarter ? 1 : 97);
+            return weightedModel(quarter ? "quarter" : "gregorian", counts);
+        };
+        static const Model quarter = year(true);
+        static const Model gregorian = year(false);
+        return entry == "quarter" ? quarter : gregorian;
     }
     if (entry == "us-births") {
-        auto parsed = parseWeights(usBirthCounts(), "us-births");
-        return std::get<Model>(std::move(parsed));
+        static const Model usBirths = std::get<Model>(parseWeights(usBirthCounts(), "us-births"));
+        return usBirths;
     }
     const Integer most = power(Integer(2), 256);
     if (entry.starts_with("2^")) {
