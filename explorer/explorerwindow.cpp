@@ -2,6 +2,7 @@
 #include "ui_explorerwindow.h"
 
 #include "application.h"
+#include "figuredelegate.h"
 #include "messages.h"
 #include "report.h"
 #include "roompanel.h"
@@ -224,6 +225,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_cursorLine->hide();
 
     m_ui->tableView->setModel(&m_model);
+    m_ui->tableView->setItemDelegate(new FigureDelegate(m_ui->tableView));
     // The group size is the first column; row numbers beside it would only repeat it.
     m_ui->tableView->verticalHeader()->hide();
     // Columns are fitted to their first rows and the last: every row would cost milliseconds.
