@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -246,9 +247,11 @@ protected:
     }
 
 private:
-    static constexpr slong kSearchPrecision = 128;
+    static constexpr slong kSearchPrecision = 64;
     static constexpr slong kShortFactor = 8;
     static constexpr slong kRunningTerms = 128;
+    // A group's exact power is made where its coefficients have at most this many bits.
+    static constexpr double kExactPowerBits = double(1 << 16);
     // Below this size, the exact product serves a search best.
     static constexpr double kSmallProductBits = double(1 << 26);
 
@@ -312,6 +315,48 @@ private:
         return high;
     }
 
+    // Returns the factor of a group of several days in the series, in balls at prec bits, made
+    // from its exact power where that is small: (sum_{j<=h} h!/j! w^j x^j)^days takes J. C. P.
+    // Miller's few products of a large by a small number a coefficient, where squaring in balls
+    // multiplies long series. Its coefficient of x^n is then divided by h!^days T^n.
+    std::optional<BallPolynomial> exactPower(const DayGroup &group, ulong length, slong prec,
+                                             const Ball &total, const Budget &budget) const
+    {
+        if (group.days < 2)
+            return std::nullopt;
+        const ulong highest = std::min(m_atLeast - 1, length - 1);
+        const Integer scale = factorial(highest);
+        IntegerPolynomial day;
+        Integer weightPower(1);
+        Integer atOne; // the factor's value at 1, whose power bounds the coefficients
+        for (ulong j = 0; j <= highest; ++j) {
+            Integer coefficient;
+            fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
+            fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
+            fmpz_add(atOne.get(), atOne.get(), coefficient.get());
+            fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
+            fmpz_mul(weightPower.get(), weightPower.get(), group.weight.get());
+        }
+        if (double(group.days) * log2Of(atOne) > kExactPowerBits)
+            return std::nullopt;
+        const IntegerPolynomial power = truncatedPower(day, group.days, slong(length), budget);
+        Ball divisor;
+        arb_set_fmpz(divisor.get(), scale.get());
+        arb_pow_ui(divisor.get(), divisor.get(), group.days, prec);
+        BallPolynomial result;
+        const slong terms = fmpz_poly_length(power.get());
+        arb_poly_fit_length(result.get(), terms);
+        for (slong n = 0; n < terms; ++n) {
+            arb_ptr coefficient = result.get()->coeffs + n;
+            arb_set_fmpz(coefficient, power.get()->coeffs + n);
+            arb_div(coefficient, coefficient, divisor.get(), prec);
+            arb_mul(divisor.get(), divisor.get(), total.get(), prec);
+        }
+        _arb_poly_set_length(result.get(), terms);
+        _arb_poly_normalise(result.get());
+        return result;
+    }
+
     // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
     // at prec bits: its coefficient of x^n times n! is the chance that no day holds K of n.
     BallPolynomial series(ulong length, slong prec, const Budget &budget) const
@@ -329,7 +374,10 @@ private:
                 arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
                 arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
             }
-            factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
+            if (auto power = exactPower(group, length, prec, total, budget))
+                factors.push_back(std::move(*power));
+            else
+                factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
         }
         while (factors.size() > 1) {
             std::vector<BallPolynomial> products;
