@@ -60,6 +60,14 @@ constexpr int kTargetWaitMs = 8;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
+// Hands series its points, unless it has them already: Qt Charts lays a series out again on each
+// replace, and a change mostly leaves some lines as they were.
+void setPoints(QXYSeries *series, const QList<QPointF> &points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
 // Returns a cell of the calculator's table as a double: a decimal, or a fraction a/b of any size.
 std::optional<double> toDouble(const std::optional<std::string> &cell)
 {
@@ -822,7 +830,7 @@ void ExplorerWindow::drawChart()
         else
             colours[name] = pen.color();
         model += approximation ? 0 : 1;
-        line(QString::fromStdString(name), pen)->replace(curve.points);
+        setPoints(line(QString::fromStdString(name), pen), curve.points);
     }
     QStringList description;
     // The markers too stay, a dot and a label a model, moved to the new group sizes.
@@ -833,8 +841,9 @@ void ExplorerWindow::drawChart()
         const double target = toDouble(m_shown->target->request.target->toString()).value_or(0);
         QPen pen(palette().color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
-        line(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)), pen)
-            ->replace({{xLow, target}, {xHigh, target}});
+        setPoints(
+            line(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)), pen),
+            {{xLow, target}, {xHigh, target}});
         // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
         // raised a step where it would cover the label of a group close by.
         const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
@@ -881,8 +890,8 @@ void ExplorerWindow::drawChart()
             label->setColor(Qt::transparent);
             label->setBorderColor(Qt::transparent);
             label->setPointLabelsColor(palette().color(QPalette::Text));
-            dot->replace({{n, target}});
-            label->replace({{n, target + 0.06 * level}});
+            setPoints(dot, {{n, target}});
+            setPoints(label, {{n, target + 0.06 * level}});
         }
     }
     for (const auto &[name, pair] : keptMarkers) {
@@ -907,7 +916,7 @@ void ExplorerWindow::drawChart()
         m_roomMarker->setColor(palette().color(QPalette::Text));
         m_roomMarker->setPointLabelsColor(palette().color(QPalette::Text));
         const bool shown = m_roomPoint && m_roomPoint->x() >= xLow && m_roomPoint->x() <= xHigh;
-        m_roomMarker->replace(shown ? QList<QPointF> {*m_roomPoint} : QList<QPointF> {});
+        setPoints(m_roomMarker, shown ? QList<QPointF> {*m_roomPoint} : QList<QPointF> {});
         if (shown)
             description << tr("Your room of %1 people has a chance of %2.")
                                .arg(m_roomPoint->x())
