@@ -680,8 +680,10 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     drawChart();
     drawErrors();
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
-    // rather than painting it once more after.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // rather than painting it once more after. Before the window shows, its chart has no size
+    // yet: it is laid out once it has.
+    if (isVisible())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     emit updated();
     // Ahead, once the change has been painted and the window is idle.
     m_prefetchTimer.start();
