@@ -8,6 +8,34 @@ namespace {
 
 constexpr std::size_t kMostAnswers = 512;
 
+// Returns the bounds of the number that cell, a decimal correctly rounded, stands for: half a
+// unit of its last digit below and above it. Returns nullopt for any other text.
+std::optional<std::pair<calculator::Rational, calculator::Rational>>
+roundedBounds(const std::optional<std::string> &cell)
+{
+    if (!cell || cell->empty())
+        return std::nullopt;
+    const std::size_t point = cell->find('.');
+    std::string digits =
+        point == std::string::npos ? *cell : cell->substr(0, point) + cell->substr(point + 1);
+    if (digits.empty() ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const std::size_t decimals = point == std::string::npos ? 0 : cell->size() - point - 1;
+    calculator::Integer scaled;
+    fmpz_set_str(scaled.get(), digits.c_str(), 10);
+    // In units of half the last digit: 2 r -+ 1 over 2 * 10^decimals.
+    calculator::Integer unit;
+    fmpz_ui_pow_ui(unit.get(), 10, decimals);
+    fmpz_mul_2exp(unit.get(), unit.get(), 1);
+    fmpz_mul_2exp(scaled.get(), scaled.get(), 1);
+    calculator::Integer low;
+    calculator::Integer high;
+    fmpz_sub_ui(low.get(), scaled.get(), 1);
+    fmpz_add_ui(high.get(), scaled.get(), 1);
+    return std::pair {calculator::Rational(low, unit), calculator::Rational(high, unit)};
+}
+
 } // namespace
 
 Plan planFor(const Requests &requests)
@@ -68,6 +96,34 @@ calculator::Table joinTargets(const std::vector<calculator::Table> &answers)
         table.rows.insert(table.rows.end(), answer.rows.begin(), answer.rows.end());
     }
     return table;
+}
+
+std::optional<calculator::Table> targetFromValues(const calculator::Request &target,
+                                                  const calculator::Table &values)
+{
+    // Where the chance may fall as the group grows, as for everyone sharing, a row above the
+    // target says nothing of the rows after it.
+    const bool grows = target.question == calculator::Question::Any ||
+        target.question == calculator::Question::Given;
+    if (!grows || !target.target || target.models.size() != 1 || values.header.size() < 2)
+        return std::nullopt;
+    bool belowBefore = false; // the row before is proved below the target
+    for (const auto &row : values.rows) {
+        const auto bounds = roundedBounds(row[1]);
+        if (!bounds || !row[0])
+            return std::nullopt;
+        if (compare(bounds->second, *target.target) < 0) {
+            belowBefore = true;
+            continue;
+        }
+        if (!belowBefore || compare(bounds->first, *target.target) < 0)
+            return std::nullopt;
+        calculator::Table table;
+        table.header = {"model", "people"};
+        table.rows.push_back({target.models.front().name, *row[0]});
+        return table;
+    }
+    return std::nullopt;
 }
 
 const calculator::Table *AnswerCache::find(const calculator::Request &request) const

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,15 @@ calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Tab
 
 // Returns the target table that the answers to plan.targets make together: a row a model.
 calculator::Table joinTargets(const std::vector<calculator::Table> &answers);
+
+// Returns the answer to target, a single model's search for the smallest group that reaches the
+// target, where values (that model's column over consecutive group sizes, for the same question)
+// proves it: the question's chance grows with the group (at least K sharing, or sharing the given
+// person's day), a row's correctly rounded value lies at least half a unit of its last digit
+// above or at the target, and the row before it at least half a unit below. Returns nullopt where
+// the values do not decide it.
+std::optional<calculator::Table> targetFromValues(const calculator::Request &target,
+                                                  const calculator::Table &values);
 
 // Answers already computed, by request, up to a few hundred; the oldest go first.
 class AnswerCache

@@ -546,6 +546,7 @@ void ExplorerWindow::answerQuestion()
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
     explorer::Plan plan = explorer::planFor(requests);
+    proveTargets(plan, requests);
     // The values and the targets are computed apart: the table and the curves show as soon as
     // their parts are in, and the target's markers follow.
     std::vector<calculator::Request> missingValues;
@@ -585,8 +586,11 @@ void ExplorerWindow::answerQuestion()
     }
     if (seconds < kMostSecondsAtOnce) {
         try {
-            for (const auto *parts : {&missingValues, &missingTargets}) {
-                for (const calculator::Request &part : *parts)
+            for (const calculator::Request &part : missingValues)
+                m_cache.store(part, calculator::evaluate(part));
+            proveTargets(plan, requests);
+            for (const calculator::Request &part : missingTargets) {
+                if (!m_cache.find(part))
                     m_cache.store(part, calculator::evaluate(part));
             }
             m_worker.cancel();
@@ -599,7 +603,11 @@ void ExplorerWindow::answerQuestion()
     }
     m_missing = missingValues;
     m_missingTargets = missingTargets;
-    if (missingTargets.empty())
+    // Where the values being computed may prove the targets, as they mostly do when the range
+    // holds them, the targets wait for them rather than share the processors with them; those
+    // the values do not prove are searched for after.
+    m_targetsWaitForValues = !missingValues.empty() && canProveTargets(plan, requests);
+    if (missingTargets.empty() || m_targetsWaitForValues)
         m_targetWorker.cancel();
     else
         m_targetWorker.evaluate(std::move(missingTargets));
@@ -626,6 +634,21 @@ void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
     keep(m_missing, tables);
     if (!m_currentRequests)
         return;
+    // The values may prove the targets that waited for them; the rest are searched for now.
+    proveTargets(m_currentPlan, *m_currentRequests);
+    if (m_targetsWaitForValues) {
+        m_targetsWaitForValues = false;
+        std::vector<calculator::Request> unproved;
+        for (const calculator::Request &part : m_missingTargets) {
+            if (!m_cache.find(part))
+                unproved.push_back(part);
+        }
+        m_missingTargets = unproved;
+        if (!unproved.empty())
+            m_targetWorker.evaluate(std::move(unproved));
+        showAnswer(m_currentPlan, *m_currentRequests);
+        return;
+    }
     if (m_targetWorker.isBusy())
         m_targetWait.start();
     else
@@ -640,6 +663,31 @@ void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tab
     if (m_currentRequests && !m_worker.isBusy() && valuesAreIn()) {
         m_targetWait.stop();
         showAnswer(m_currentPlan, *m_currentRequests);
+    }
+}
+
+bool ExplorerWindow::canProveTargets(const explorer::Plan &plan,
+                                     const explorer::Requests &requests) const
+{
+    // A model's values prove its target only where they are one column over the whole range, of
+    // a chance that grows with the group.
+    const calculator::Question question = requests.values.request.question;
+    return requests.sampledSizes.empty() && !plan.targets.empty() &&
+        plan.targets.size() == plan.values.size() && !requests.values.request.exact &&
+        (question == calculator::Question::Any || question == calculator::Question::Given);
+}
+
+void ExplorerWindow::proveTargets(const explorer::Plan &plan, const explorer::Requests &requests)
+{
+    if (!canProveTargets(plan, requests))
+        return;
+    for (std::size_t model = 0; model < plan.targets.size(); ++model) {
+        if (m_cache.find(plan.targets[model]))
+            continue;
+        if (const calculator::Table *values = m_cache.find(plan.values[model])) {
+            if (auto target = explorer::targetFromValues(plan.targets[model], *values))
+                m_cache.store(plan.targets[model], std::move(*target));
+        }
     }
 }
 

@@ -99,6 +99,10 @@ private:
               const std::vector<calculator::Table> &tables);
     void onAnswered(const std::vector<calculator::Table> &tables);
     void onTargetsAnswered(const std::vector<calculator::Table> &tables);
+    // Returns whether the values of plan's models can prove its targets.
+    bool canProveTargets(const explorer::Plan &plan, const explorer::Requests &requests) const;
+    // Keeps, for each target of plan not yet answered, the answer its model's values prove.
+    void proveTargets(const explorer::Plan &plan, const explorer::Requests &requests);
     // Returns whether every value part of the newest question is in.
     bool valuesAreIn() const;
     // Computes ahead, off the user-interface thread, the parts that the changes made most often
@@ -152,6 +156,7 @@ private:
     std::vector<calculator::Request> m_missing;
     std::vector<calculator::Request> m_missingTargets;
     QString m_targetFault; // why the newest question's targets were refused
+    bool m_targetsWaitForValues = false; // the newest question's targets start once they are in
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
     std::vector<double> m_xs; // the group size of each row, as drawn
