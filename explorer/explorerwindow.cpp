@@ -221,7 +221,17 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_chartView->viewport()->installEventFilter(this);
     m_chartView->setMouseTracking(true);
     m_chartView->viewport()->setMouseTracking(true);
-    m_ui->chartLayout->insertWidget(0, m_chartView, 3);
+    // The chart's title stands above it rather than in it: a new title lays the whole chart out
+    // again, its axes' labels too, which cost a change of K a quarter of its drawing. Pictures
+    // of the chart take the title in (TitledChart).
+    m_chartTitle = new QLabel;
+    m_chartTitle->setObjectName(QStringLiteral("chartTitle"));
+    m_chartTitle->setAlignment(Qt::AlignCenter);
+    // One line, which a longer title leaves as high: the chart below keeps its size.
+    m_chartTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_chartTitle->setFont(m_chart->titleFont());
+    m_ui->chartLayout->insertWidget(0, m_chartTitle);
+    m_ui->chartLayout->insertWidget(1, m_chartView, 3);
     // The rooms come below the chart once it has been painted (createRooms), so that the window
     // opens without waiting for them.
     // The chart keeps most of the height; the rooms scroll where they have too little.
@@ -822,7 +832,7 @@ void ExplorerWindow::drawChart()
     const calculator::Request &request = m_shown->values.request;
     const bool pairs = request.question == calculator::Question::Pairs;
     const bool dark = isDark(palette());
-    m_chart->setTitle(QString::fromStdString(caption(m_shown->values, '.')));
+    m_chartTitle->setText(QString::fromStdString(caption(m_shown->values, '.')));
 
     if (m_chart->axes().isEmpty()) {
         QAbstractAxis *xAxis = groupSizeAxis(logAxis);
@@ -1000,7 +1010,7 @@ void ExplorerWindow::drawErrors()
         m_errorView->setRenderHint(QPainter::Antialiasing);
         m_errorView->setMinimumHeight(160);
         m_errorView->setAccessibleName(tr("Errors of the approximations"));
-        m_ui->chartLayout->insertWidget(2, m_errorView, 1);
+        m_ui->chartLayout->insertWidget(3, m_errorView, 1);
     }
     m_errorChart->removeAllSeries();
     for (QAbstractAxis *axis : m_errorChart->axes())
@@ -1194,9 +1204,26 @@ void ExplorerWindow::copySelection()
         QGuiApplication::clipboard()->setText(m_model.tabSeparated(selected));
 }
 
+// The chart with the title in it, while a picture of it is taken.
+class ExplorerWindow::TitledChart
+{
+public:
+    explicit TitledChart(ExplorerWindow *window) : m_window(window)
+    {
+        m_window->m_chart->setTitle(m_window->m_chartTitle->text());
+        m_window->layOutChart();
+    }
+    ~TitledChart() { m_window->m_chart->setTitle(QString()); }
+    TitledChart(const TitledChart &) = delete;
+    TitledChart &operator=(const TitledChart &) = delete;
+
+private:
+    ExplorerWindow *m_window;
+};
+
 void ExplorerWindow::copyChart()
 {
-    layOutChart();
+    const TitledChart titled(this);
     QGuiApplication::clipboard()->setPixmap(m_chartView->grab());
 }
 
@@ -1210,7 +1237,7 @@ void ExplorerWindow::layOutChart()
 
 bool ExplorerWindow::saveChartAsPng(const QString &path)
 {
-    layOutChart();
+    const TitledChart titled(this);
     if (m_chartView->grab().save(path, "PNG"))
         return true;
     QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
@@ -1219,7 +1246,7 @@ bool ExplorerWindow::saveChartAsPng(const QString &path)
 
 bool ExplorerWindow::saveChartAsSvg(const QString &path)
 {
-    layOutChart();
+    const TitledChart titled(this);
     QSvgGenerator drawing;
     drawing.setFileName(path);
     drawing.setSize(m_chartView->size());

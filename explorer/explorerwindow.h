@@ -23,6 +23,7 @@
 
 class QChart;
 class QChartView;
+class QLabel;
 class QGraphicsLineItem;
 class RoomPanel;
 class QLineSeries;
@@ -129,6 +130,8 @@ private:
     QChart *m_errorChart = nullptr;
     QChartView *m_errorView = nullptr;
     QGraphicsLineItem *m_cursorLine = nullptr;
+    QLabel *m_chartTitle = nullptr;
+    class TitledChart;
     // The lines drawn, by name, and each model's target marker (a dot and its label), kept for
     // the next change.
     std::map<QString, QLineSeries *> m_lines;
