@@ -76,6 +76,17 @@ void waitForIdle(ExplorerWindow *explorer)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Shows question, coming to it from the classic pair, which no benchmark times: a window that
+// shows question already, as it may after restoring it from its settings, would not change.
+void showFromElsewhere(ExplorerWindow *explorer, const explorer::Question &question)
+{
+    explorer->setQuestion(explorer::Question {});
+    waitForIdle(explorer);
+    expectAnswer();
+    explorer->setQuestion(question);
+    waitForAnswer(explorer);
+}
+
 // Times change, made to the idle window showing before: cold, with nothing of its answer kept;
 // prepared, after the window has computed ahead, as it does while the user reads the chart.
 void timeChange(benchmark::State &state, const explorer::Question &before,
@@ -86,8 +97,7 @@ void timeChange(benchmark::State &state, const explorer::Question &before,
     for (auto _ : state) {
         state.PauseTiming();
         explorer->forgetAnswers();
-        expectAnswer();
-        explorer->setQuestion(before);
+        showFromElsewhere(explorer, before);
         waitForAnswer(explorer);
         waitForIdle(explorer);
         if (!prepared)
@@ -129,9 +139,7 @@ BENCHMARK(switchAModelOn)
 void answerFromKept(benchmark::State &state)
 {
     ExplorerWindow *explorer = window();
-    expectAnswer();
-    explorer->setQuestion(allFour(int(state.range(0))));
-    waitForAnswer(explorer);
+    showFromElsewhere(explorer, allFour(int(state.range(0))));
     waitForIdle(explorer);
     auto *box = explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"));
     for (auto _ : state) {
