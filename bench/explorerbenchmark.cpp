@@ -44,6 +44,14 @@ protected:
 
 PaintCounter *chartPaints = nullptr;
 
+// Handles what events there are, and as the application's event loop would, the objects deleted
+// later: Qt Charts deletes a removed series' drawing so, and kept, those would slow each paint.
+void handleEvents(QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents)
+{
+    QCoreApplication::processEvents(flags);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Forgets the last answer shown, before a change.
 void expectAnswer()
 {
@@ -56,8 +64,8 @@ void waitForAnswer(ExplorerWindow *explorer)
 {
     while (chartPaints->paintsAtAnswer < 0 || explorer->isBusy() ||
            chartPaints->paints == chartPaints->paintsAtAnswer)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    QCoreApplication::processEvents();
+        handleEvents(QEventLoop::WaitForMoreEvents);
+    handleEvents();
 }
 
 explorer::Question allFour(int k)
@@ -73,7 +81,7 @@ explorer::Question allFour(int k)
 void waitForIdle(ExplorerWindow *explorer)
 {
     while (explorer->isBusy() || explorer->isPrefetching())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        handleEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // Shows question, coming to it from the classic pair, which no benchmark times: a window that
