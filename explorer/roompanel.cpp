@@ -15,12 +15,17 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 
 namespace {
 
 constexpr std::uint64_t kMostRoomPeople = 1000000;
+// How much nicer than the window the rooms' threads are (as nice(1) counts, up to 19).
+constexpr int kRoomsNiceness = 10;
 
 simulation::Event eventOf(calculator::Question question)
 {
@@ -353,6 +358,9 @@ void RoomPanel::runRooms()
     const std::uint64_t runSeed = seed();
     QPointer<RoomPanel> self(this);
     m_run = std::thread([this, year, question, people = *people, rooms, runSeed] {
+        // The rooms run below the window's priority, their helper threads too, which inherit
+        // it: on a machine with fewer cores than threads, the window keeps answering.
+        setpriority(PRIO_PROCESS, pid_t(gettid()), kRoomsNiceness);
         const auto progress = [this, rooms](std::uint64_t done) {
             QMetaObject::invokeMethod(
                 this,
