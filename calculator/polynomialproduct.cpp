@@ -10,11 +10,6 @@ namespace calculator {
 
 namespace {
 
-// Some day holds at least K of n people, for days grouped by weight. By the exponential
-// generating function of the days' counts, the chance that none does is
-//   n! [x^n] prod_days (sum_{j<K} (w x)^j / j!) / T^n,
-// which over the integers is n! [x^n] prod_days (sum_{j<=h} h!/j! (w x)^j) / (h!^D T^n), with
-// h = min(K - 1, n): the terms of higher degree do not reach x^n.
 // Multiplies product by the short factor in place, keeping its first `terms` coefficients. From
 // the highest coefficient down, each new one needs only the old ones below it.
 void multiplyByShort(IntegerPolynomial &product, const IntegerPolynomial &factor, slong terms)
@@ -38,6 +33,27 @@ void multiplyByShort(IntegerPolynomial &product, const IntegerPolynomial &factor
     _fmpz_poly_normalise(product.get());
 }
 
+// Returns a day's factor over the integers, sum_{j<=h} h!/j! (w x)^j, for weight w and h highest,
+// with scale = h!.
+IntegerPolynomial dayFactor(const Integer &weight, ulong highest, const Integer &scale)
+{
+    IntegerPolynomial day;
+    Integer weightPower(1);
+    for (ulong j = 0; j <= highest; ++j) {
+        Integer coefficient;
+        fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
+        fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
+        fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
+        fmpz_mul(weightPower.get(), weightPower.get(), weight.get());
+    }
+    return day;
+}
+
+// Some day holds at least K of n people, for days grouped by weight. By the exponential
+// generating function of the days' counts, the chance that none does is
+//   n! [x^n] prod_days (sum_{j<K} (w x)^j / j!) / T^n,
+// which over the integers is n! [x^n] prod_days (sum_{j<=h} h!/j! (w x)^j) / (h!^D T^n), with
+// h = min(K - 1, n): the terms of higher degree do not reach x^n.
 class PolynomialProduct : public Column
 {
 public:
@@ -80,15 +96,7 @@ public:
         fmpz_poly_one(running.get());
         const Integer scale = factorial(m_highest);
         for (const DayGroup &group : m_groups) {
-            IntegerPolynomial day;
-            Integer weightPower(1);
-            for (ulong j = 0; j <= m_highest; ++j) {
-                Integer coefficient;
-                fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
-                fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
-                fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
-                fmpz_mul(weightPower.get(), weightPower.get(), group.weight.get());
-            }
+            const IntegerPolynomial day = dayFactor(group.weight, m_highest, scale);
             // A day of a weight of its own multiplies a running product in place: its few terms
             // take a few products of a large by a small number a coefficient, where the balanced
             // product would transform polynomials of large numbers. Once the running product is
@@ -326,17 +334,10 @@ private:
             return std::nullopt;
         const ulong highest = std::min(m_atLeast - 1, length - 1);
         const Integer scale = factorial(highest);
-        IntegerPolynomial day;
-        Integer weightPower(1);
-        Integer atOne; // the factor's value at 1, whose power bounds the coefficients
-        for (ulong j = 0; j <= highest; ++j) {
-            Integer coefficient;
-            fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
-            fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
-            fmpz_add(atOne.get(), atOne.get(), coefficient.get());
-            fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
-            fmpz_mul(weightPower.get(), weightPower.get(), group.weight.get());
-        }
+        const IntegerPolynomial day = dayFactor(group.weight, highest, scale);
+        // The factor's value at 1, whose power bounds the coefficients.
+        Integer atOne;
+        fmpz_poly_evaluate_fmpz(atOne.get(), day.get(), Integer(1).get());
         if (double(group.days) * log2Of(atOne) > kExactPowerBits)
             return std::nullopt;
         const IntegerPolynomial power = truncatedPower(day, group.days, slong(length), budget);
@@ -364,6 +365,10 @@ private:
         std::vector<BallPolynomial> factors;
         const Ball total = Ball::of(m_total);
         for (const DayGroup &group : m_groups) {
+            if (auto power = exactPower(group, length, prec, total, budget)) {
+                factors.push_back(std::move(*power));
+                continue;
+            }
             BallPolynomial day;
             Ball coefficient;
             arb_one(coefficient.get());
@@ -374,10 +379,7 @@ private:
                 arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
                 arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
             }
-            if (auto power = exactPower(group, length, prec, total, budget))
-                factors.push_back(std::move(*power));
-            else
-                factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
+            factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
         }
         while (factors.size() > 1) {
             std::vector<BallPolynomial> products;
