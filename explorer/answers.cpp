@@ -36,6 +36,13 @@ roundedBounds(const std::optional<std::string> &cell)
     return std::pair {calculator::Rational(low, unit), calculator::Rational(high, unit)};
 }
 
+// Returns whether the chance of question can only grow with the group: a group that has the event
+// keeps it when one more joins. Everyone sharing can lose it.
+bool chanceGrows(calculator::Question question)
+{
+    return question == calculator::Question::Any || question == calculator::Question::Given;
+}
+
 } // namespace
 
 Plan planFor(const Requests &requests)
@@ -101,11 +108,10 @@ calculator::Table joinTargets(const std::vector<calculator::Table> &answers)
 std::optional<calculator::Table> targetFromValues(const calculator::Request &target,
                                                   const calculator::Table &values)
 {
-    // Where the chance may fall as the group grows, as for everyone sharing, a row above the
-    // target says nothing of the rows after it.
-    const bool grows = target.question == calculator::Question::Any ||
-        target.question == calculator::Question::Given;
-    if (!grows || !target.target || target.models.size() != 1 || values.header.size() < 2)
+    // Where the chance may fall as the group grows, a row above the target says nothing of the
+    // rows after it.
+    if (!chanceGrows(target.question) || !target.target || target.models.size() != 1 ||
+        values.header.size() < 2)
         return std::nullopt;
     bool belowBefore = false; // the row before is proved below the target
     for (const auto &row : values.rows) {
@@ -124,6 +130,13 @@ std::optional<calculator::Table> targetFromValues(const calculator::Request &tar
         return table;
     }
     return std::nullopt;
+}
+
+bool valuesMayProveTargets(const Plan &plan, const Requests &requests)
+{
+    const calculator::Request &values = requests.values.request;
+    return requests.sampledSizes.empty() && !plan.targets.empty() &&
+        plan.targets.size() == plan.values.size() && !values.exact && chanceGrows(values.question);
 }
 
 const calculator::Table *AnswerCache::find(const calculator::Request &request) const

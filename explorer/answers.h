@@ -43,6 +43,10 @@ calculator::Table joinTargets(const std::vector<calculator::Table> &answers);
 std::optional<calculator::Table> targetFromValues(const calculator::Request &target,
                                                   const calculator::Table &values);
 
+// Returns whether each model's values in plan may prove its target (targetFromValues): one column
+// over the whole range, in decimals, of a chance that grows with the group.
+bool valuesMayProveTargets(const Plan &plan, const Requests &requests);
+
 // Answers already computed, by request, up to a few hundred; the oldest go first.
 class AnswerCache
 {

@@ -616,7 +616,8 @@ void ExplorerWindow::answerQuestion()
     // Where the values being computed may prove the targets, as they mostly do when the range
     // holds them, the targets wait for them rather than share the processors with them; those
     // the values do not prove are searched for after.
-    m_targetsWaitForValues = !missingValues.empty() && canProveTargets(plan, requests);
+    m_targetsWaitForValues =
+        !missingValues.empty() && explorer::valuesMayProveTargets(plan, requests);
     if (missingTargets.empty() || m_targetsWaitForValues)
         m_targetWorker.cancel();
     else
@@ -676,20 +677,9 @@ void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tab
     }
 }
 
-bool ExplorerWindow::canProveTargets(const explorer::Plan &plan,
-                                     const explorer::Requests &requests) const
-{
-    // A model's values prove its target only where they are one column over the whole range, of
-    // a chance that grows with the group.
-    const calculator::Question question = requests.values.request.question;
-    return requests.sampledSizes.empty() && !plan.targets.empty() &&
-        plan.targets.size() == plan.values.size() && !requests.values.request.exact &&
-        (question == calculator::Question::Any || question == calculator::Question::Given);
-}
-
 void ExplorerWindow::proveTargets(const explorer::Plan &plan, const explorer::Requests &requests)
 {
-    if (!canProveTargets(plan, requests))
+    if (!explorer::valuesMayProveTargets(plan, requests))
         return;
     for (std::size_t model = 0; model < plan.targets.size(); ++model) {
         if (m_cache.find(plan.targets[model]))

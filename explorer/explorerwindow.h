@@ -100,8 +100,6 @@ private:
               const std::vector<calculator::Table> &tables);
     void onAnswered(const std::vector<calculator::Table> &tables);
     void onTargetsAnswered(const std::vector<calculator::Table> &tables);
-    // Returns whether the values of plan's models can prove its targets.
-    bool canProveTargets(const explorer::Plan &plan, const explorer::Requests &requests) const;
     // Keeps, for each target of plan not yet answered, the answer its model's values prove.
     void proveTargets(const explorer::Plan &plan, const explorer::Requests &requests);
     // Returns whether every value part of the newest question is in.
