@@ -1,4 +1,5 @@
 #include "algorithms.h"
+#include "positiveseries.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ public:
         const Integer most = mostWithoutCertainty();
         const ulong length = toWord(std::min(last, most)) + 1;
         const slong working = prec + 2 * slong(std::log2(double(length) + 1)) + 16;
-        const BallPolynomial chances = series(length, working, budget);
+        const BallPolynomial chances = series(length, working, prec - kBitsBeyondDigits, budget);
         Ball factorialOfN;
         arb_one(factorialOfN.get());
         for (Integer n = first; n <= last; n = n + Integer(1)) {
@@ -230,7 +231,7 @@ public:
         ulong length = std::min(ulong(std::min(guess, 1e12)), certain.toUnsigned());
         slong prec = kSearchPrecision;
         while (true) {
-            m_series = series(length, prec, budget);
+            m_series = series(length, prec, prec - kBitsBeyondDigits, budget);
             m_seriesLength = length;
             if (decide(length - 1, target, prec, budget))
                 break;
@@ -256,6 +257,13 @@ protected:
 
 private:
     static constexpr slong kSearchPrecision = 64;
+    // A pass's and a search's precision is the bits their digits need and 64 more: a series good
+    // to 16 of those 64 rounds all but a few rows in 2^16 directly.
+    static constexpr slong kBitsBeyondDigits = 48;
+    // The series in extended floating point is good to about 50 bits, and its classical products
+    // are the quicker up to about this length.
+    static constexpr slong kFastBits = 48;
+    static constexpr ulong kFastLength = 2048;
     static constexpr slong kShortFactor = 8;
     static constexpr slong kRunningTerms = 128;
     // A group's exact power is made where its coefficients have at most this many bits.
@@ -358,10 +366,98 @@ private:
         return result;
     }
 
-    // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
-    // at prec bits: its coefficient of x^n times n! is the chance that no day holds K of n.
-    BallPolynomial series(ulong length, slong prec, const Budget &budget) const
+    // Returns a day's factor of the series, sum_{j < K} (w x / T)^j / j!, up to x^(length - 1),
+    // in balls at prec bits.
+    BallPolynomial dayInBalls(const DayGroup &group, ulong length, const Ball &total,
+                              slong prec) const
     {
+        BallPolynomial day;
+        Ball coefficient;
+        arb_one(coefficient.get());
+        Ball chance = Ball::of(group.weight);
+        arb_div(chance.get(), chance.get(), total.get(), prec);
+        for (ulong j = 0; j < m_atLeast && j < length; ++j) {
+            arb_poly_set_coeff_arb(day.get(), slong(j), coefficient.get());
+            arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
+            arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
+        }
+        return day;
+    }
+
+    // Returns p^m truncated to length terms in extended floating point, or nothing where a
+    // product leaves its range.
+    static std::optional<PositiveSeries> powerOf(const PositiveSeries &p, ulong m, ulong length,
+                                                 const Budget &budget)
+    {
+        std::optional<PositiveSeries> result;
+        PositiveSeries square = p;
+        while (true) {
+            if (m & 1) {
+                result = result ? multiply(*result, square, length) : square;
+                if (!result)
+                    return std::nullopt;
+            }
+            m >>= 1;
+            if (m == 0)
+                return result;
+            auto next = multiply(square, square, length);
+            if (!next)
+                return std::nullopt;
+            square = std::move(*next);
+            budget.poll();
+        }
+    }
+
+    // Returns the series as series() does, from its product in extended floating point, or
+    // nothing where that leaves its range or is good to fewer than enough bits. Its products of
+    // positive numbers make no error of their own beyond the roundings, so they need no balls.
+    std::optional<BallPolynomial> fastSeries(ulong length, slong enough, const Budget &budget) const
+    {
+        if (length > kFastLength || enough > kFastBits)
+            return std::nullopt;
+        // x = y / 2^s keeps the coefficients near 1 in scale up to y^length, where the chance
+        // that no day holds K is n! times that of x^n: (2^s)^n / n! peaks at e^(2^s) when n is
+        // 2^s, and is near 1 again at n = e 2^s.
+        const slong scaleBits = std::max<slong>(0, std::lround(std::log2(double(length) / 2.72)));
+        const Ball total = Ball::of(m_total);
+        std::vector<PositiveSeries> factors;
+        for (const DayGroup &group : m_groups) {
+            Ball chance = Ball::of(group.weight);
+            arb_div(chance.get(), chance.get(), total.get(), 128);
+            arb_mul_2exp_si(chance.get(), chance.get(), scaleBits);
+            const auto day = truncatedExponential(chance, std::min<ulong>(m_atLeast, length));
+            if (!day)
+                return std::nullopt;
+            auto power = powerOf(*day, group.days, length, budget);
+            if (!power)
+                return std::nullopt;
+            factors.push_back(std::move(*power));
+        }
+        while (factors.size() > 1) {
+            std::vector<PositiveSeries> products;
+            for (std::size_t i = 0; i + 1 < factors.size(); i += 2) {
+                auto product = multiply(factors[i], factors[i + 1], length);
+                if (!product)
+                    return std::nullopt;
+                products.push_back(std::move(*product));
+            }
+            if (factors.size() % 2 == 1)
+                products.push_back(std::move(factors.back()));
+            factors = std::move(products);
+            budget.poll();
+        }
+        if (accurateBits(factors.front()) < double(enough))
+            return std::nullopt;
+        return ballsOf(factors.front(), -scaleBits);
+    }
+
+    // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
+    // at prec bits, or good to at least enough bits: its coefficient of x^n times n! is the
+    // chance that no day holds K of n.
+    BallPolynomial series(ulong length, slong prec, slong enough, const Budget &budget) const
+    {
+        if (auto fast = fastSeries(length, enough, budget))
+            return std::move(*fast);
         std::vector<BallPolynomial> factors;
         const Ball total = Ball::of(m_total);
         for (const DayGroup &group : m_groups) {
@@ -369,17 +465,8 @@ private:
                 factors.push_back(std::move(*power));
                 continue;
             }
-            BallPolynomial day;
-            Ball coefficient;
-            arb_one(coefficient.get());
-            Ball chance = Ball::of(group.weight);
-            arb_div(chance.get(), chance.get(), total.get(), prec);
-            for (ulong j = 0; j < m_atLeast && j < length; ++j) {
-                arb_poly_set_coeff_arb(day.get(), slong(j), coefficient.get());
-                arb_mul(coefficient.get(), coefficient.get(), chance.get(), prec);
-                arb_div_ui(coefficient.get(), coefficient.get(), j + 1, prec);
-            }
-            factors.push_back(truncatedPower(day, group.days, slong(length), prec, budget));
+            factors.push_back(truncatedPower(dayInBalls(group, length, total, prec), group.days,
+                                             slong(length), prec, budget));
         }
         while (factors.size() > 1) {
             std::vector<BallPolynomial> products;
@@ -412,7 +499,7 @@ private:
             if (2 * prec > kMostPrecision)
                 break;
             prec *= 2;
-            m_series = series(m_seriesLength, prec, budget);
+            m_series = series(m_seriesLength, prec, prec - kBitsBeyondDigits, budget);
         }
         const Integer people(n);
         if (prepareBits(people) > budget.limits().bits)

@@ -172,11 +172,15 @@ void expectValue(const Model &model, const Request &request, int people, const m
         const calculator::Rational exact = column->exact(n);
         EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
     }
-    // Where the column has a pass over the group sizes, its ball for n holds the count too.
-    if (column->passSteps(n)) {
+    // Where the column has a pass over the group sizes, its ball for n holds the count too: at
+    // six digits' precision, where a product of positive terms may run in floating point, and at
+    // more.
+    for (const slong prec : {calculator::precisionForDigits(6), slong(128)}) {
+        if (!column->passSteps(n))
+            break;
         int seen = 0;
         column->pass(
-            n, n, 128,
+            n, n, prec,
             [&](const Integer &size, const calculator::Ball &ball) {
                 EXPECT_EQ(size, n);
                 const calculator::Rational exact = column->exact(n);
