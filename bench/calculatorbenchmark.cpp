@@ -1,6 +1,7 @@
 // How soon the calculator returns once another thread asks it to stop, in the middle of long
 // requests of each kind of loop: a strong problem's pass, a given person's pass, the product of
-// a search's series, and row after row in balls.
+// a search's series, and row after row in balls. And how long a weighted year's column takes,
+// as the explorer asks for it: US births, K = 2 to 4, 1 to 200 people and the target at 1/2.
 
 #include "calculator.h"
 
@@ -64,6 +65,22 @@ BENCHMARK_CAPTURE(stopLatency, seriesSearch, withTarget(requestFor("365", Questi
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(stopLatency, polynomialRows, requestFor("365", Question::Any, 10, 2, 3000))
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Answers request whole, each time afresh.
+void answer(benchmark::State &state, Request request)
+{
+    request.atLeast = ulong(state.range(0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(evaluate(request));
+}
+
+BENCHMARK_CAPTURE(answer, usBirthsRows, requestFor("us-births", Question::Any, 2, 1, 200))
+    ->DenseRange(2, 4)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(answer, usBirthsTarget,
+                  withTarget(requestFor("us-births", Question::Any, 2, 1, 1)))
+    ->DenseRange(2, 4)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

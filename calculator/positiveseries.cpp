@@ -18,11 +18,13 @@ constexpr int kRange = std::min(-Limits::min_exponent, Limits::max_exponent) / 2
 // Above this relative error the bounds' own roundings would need care.
 constexpr long double kMostError = 1e-6L;
 
+// The range's ends, 2^-kRange and 2^kRange.
+const long double kSmallest = std::ldexp(1.0L, -kRange);
+const long double kLargest = std::ldexp(1.0L, kRange);
+
 bool inRange(long double x)
 {
-    int exponent = 0;
-    std::frexp(x, &exponent);
-    return x > 0 && std::isfinite(x) && exponent > -kRange && exponent < kRange;
+    return x >= kSmallest && x <= kLargest; // neither holds for a NaN
 }
 
 // The bits of a number read into a long double: a FLINT integer of up to 62 bits takes no memory
@@ -112,9 +114,18 @@ std::optional<PositiveSeries> multiply(const PositiveSeries &a, const PositiveSe
     for (std::size_t n = 0; n < length; ++n) {
         const std::size_t from = n >= y.size() ? n - y.size() + 1 : 0;
         const std::size_t to = std::min(n, x.size() - 1);
-        long double sum = 0;
-        for (std::size_t i = from; i <= to; ++i)
-            sum += x[i] * y[n - i];
+        // Four sums side by side keep the adder busy; a term still meets at most m roundings.
+        long double sums[4] = {0, 0, 0, 0};
+        std::size_t i = from;
+        for (; i + 3 <= to; i += 4) {
+            sums[0] += x[i] * y[n - i];
+            sums[1] += x[i + 1] * y[n - i - 1];
+            sums[2] += x[i + 2] * y[n - i - 2];
+            sums[3] += x[i + 3] * y[n - i - 3];
+        }
+        for (; i <= to; ++i)
+            sums[0] += x[i] * y[n - i];
+        const long double sum = (sums[0] + sums[1]) + (sums[2] + sums[3]);
         if (!inRange(sum))
             return std::nullopt;
         product.coefficients[n] = sum;
