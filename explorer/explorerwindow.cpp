@@ -27,6 +27,7 @@
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -715,8 +716,10 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(explorer::joinValues(plan, values));
     // Measuring the cells costs more than the rest of a change: only new columns are measured.
-    if (m_model.table().header != header)
+    if (m_model.table().header != header) {
         m_ui->tableView->resizeColumnsToContents();
+        widenTable();
+    }
     m_targets = explorer::joinTargets(targets);
     m_shown = requests;
     if (m_targetFault.isEmpty())
@@ -1215,6 +1218,26 @@ void ExplorerWindow::copyChart()
 {
     const TitledChart titled(this);
     QGuiApplication::clipboard()->setPixmap(m_chartView->grab());
+}
+
+void ExplorerWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    widenTable();
+}
+
+void ExplorerWindow::widenTable()
+{
+    QTableView *view = m_ui->tableView;
+    const QList<int> sizes = m_ui->splitter->sizes();
+    if (!isVisible() || sizes.size() != 2)
+        return;
+    const int wanted = view->horizontalHeader()->length() + 2 * view->frameWidth() +
+        view->verticalScrollBar()->sizeHint().width();
+    const int shared = sizes[0] + sizes[1];
+    const int width = std::min(wanted, shared / 2);
+    if (width > sizes[1])
+        m_ui->splitter->setSizes({shared - width, width});
 }
 
 void ExplorerWindow::layOutChart()

@@ -88,6 +88,7 @@ signals:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -116,6 +117,9 @@ private:
     // Moves the cursor to row of the table, or hides it where row is nullopt.
     void moveCursor(std::optional<std::size_t> row);
     void layOutChart();
+    // Widens the table to show all its columns, as far as half the width it shares with the
+    // chart; it never narrows it, so a width the user chose holds until a column is added.
+    void widenTable();
     void createRooms();
     void chooseFile();
     void copyChart();

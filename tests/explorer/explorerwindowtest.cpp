@@ -24,10 +24,12 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -282,6 +284,9 @@ void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
     QCOMPARE(updated.size(), before + 1);
     QCOMPARE(m_window->partsComputed(), 0U);
     QCOMPARE(lines().size(), 4);
+    // The table widens to show the new column whole, where the chart can spare the room.
+    auto *table = m_window->findChild<QTableView *>(QStringLiteral("tableView"));
+    QTRY_COMPARE(table->horizontalScrollBar()->maximum(), 0);
     gregorian->click();
     QCOMPARE(updated.size(), before + 2);
     QCOMPARE(m_window->partsComputed(), 0U);
