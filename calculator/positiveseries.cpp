@@ -58,18 +58,27 @@ void setExactly(arf_t y, long double x)
 {
     int exponent = 0;
     long double fraction = std::frexp(x, &exponent);
-    // A word at a time: scaling by 2^64, taking the whole part and the rest are all exact.
-    Integer mantissa;
-    slong taken = 0;
-    while (fraction != 0) {
-        fraction = std::ldexp(fraction, 64);
-        const long double whole = std::floor(fraction);
-        fmpz_mul_2exp(mantissa.get(), mantissa.get(), 64);
-        fmpz_add_ui(mantissa.get(), mantissa.get(), static_cast<ulong>(whole));
-        fraction -= whole;
-        taken += 64;
+    // A word at a time: scaling by 2^64, taking the whole part and the rest are all exact. A
+    // mantissa of one word, as the x87's, sets y directly.
+    fraction = std::ldexp(fraction, 64);
+    long double whole = std::floor(fraction);
+    fraction -= whole;
+    slong taken = 64;
+    if (fraction == 0) {
+        arf_set_ui(y, static_cast<ulong>(whole));
+    } else {
+        Integer mantissa;
+        fmpz_set_ui(mantissa.get(), static_cast<ulong>(whole));
+        while (fraction != 0) {
+            fraction = std::ldexp(fraction, 64);
+            whole = std::floor(fraction);
+            fmpz_mul_2exp(mantissa.get(), mantissa.get(), 64);
+            fmpz_add_ui(mantissa.get(), mantissa.get(), static_cast<ulong>(whole));
+            fraction -= whole;
+            taken += 64;
+        }
+        arf_set_fmpz(y, mantissa.get());
     }
-    arf_set_fmpz(y, mantissa.get());
     arf_mul_2exp_si(y, y, slong(exponent) - taken);
 }
 

@@ -26,19 +26,41 @@ void FigureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
         : item.state & QStyle::State_Active                                  ? QPalette::Active
                                                                              : QPalette::Inactive;
     // A column made narrower than its figures shows that it cuts them.
-    QString text = item.text;
-    int width = item.fontMetrics.horizontalAdvance(text);
+    const QStaticText &whole = laidOut(item.text, item.font);
+    QString elided;
+    int width = qRound(whole.size().width());
     if (width > rect.width()) {
-        text = item.fontMetrics.elidedText(text, Qt::ElideRight, rect.width());
-        width = item.fontMetrics.horizontalAdvance(text);
+        elided = item.fontMetrics.elidedText(item.text, Qt::ElideRight, rect.width());
+        width = item.fontMetrics.horizontalAdvance(elided);
     }
-    // Placed as the style places a line of text, on its baseline.
+    // Placed as the style places a line of text.
     const QRect line = QStyle::alignedRect(item.direction, item.displayAlignment,
                                            QSize(width, item.fontMetrics.height()), rect);
     painter->save();
     painter->setFont(item.font);
     painter->setPen(item.palette.color(group, QPalette::Text));
     painter->setClipRect(rect, Qt::IntersectClip);
-    painter->drawText(QPointF(line.left(), line.top() + item.fontMetrics.ascent()), text);
+    if (elided.isNull())
+        painter->drawStaticText(line.topLeft(), whole);
+    else
+        painter->drawText(QPointF(line.left(), line.top() + item.fontMetrics.ascent()), elided);
     painter->restore();
+}
+
+const QStaticText &FigureDelegate::laidOut(const QString &text, const QFont &font) const
+{
+    // A table's worth of texts, a few times over; a new font lays them all out again.
+    constexpr qsizetype kMostKept = 20000;
+    if (font != m_font || m_texts.size() > kMostKept) {
+        m_texts.clear();
+        m_font = font;
+    }
+    auto kept = m_texts.find(text);
+    if (kept == m_texts.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.prepare(QTransform(), font);
+        kept = m_texts.insert(text, laid);
+    }
+    return *kept;
 }
