@@ -21,7 +21,7 @@ Ball Column::enclose(const Integer &n, slong prec) const
     return Ball::of(exact(n), prec);
 }
 
-std::optional<double> Column::passSteps(const Integer &) const
+std::optional<double> Column::passSteps(const Integer &, slong) const
 {
     return std::nullopt;
 }

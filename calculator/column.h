@@ -38,8 +38,9 @@ public:
     virtual Ball enclose(const Integer &n, slong prec) const;
 
     // Returns, where the column computes every group size from 0 up in one pass, each value from
-    // the one before, an estimate of the ball steps a pass up to last takes; else nullopt.
-    virtual std::optional<double> passSteps(const Integer &last) const;
+    // the one before, an estimate of the ball steps a pass up to last at prec bits takes; else
+    // nullopt.
+    virtual std::optional<double> passSteps(const Integer &last, slong prec) const;
     // Returns the precision a pass starts at to give digits decimals.
     virtual slong passPrecision(int digits) const { return precisionForDigits(digits); }
     // Runs the pass at prec bits and hands found the value for each n from first to last, in

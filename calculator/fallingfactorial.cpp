@@ -50,7 +50,7 @@ public:
         return oneMinusExp(logNone, prec);
     }
 
-    std::optional<double> passSteps(const Integer &last) const override
+    std::optional<double> passSteps(const Integer &last, slong) const override
     {
         // Each size multiplies by W + 1 factors and divides by W of them and by d.
         return (last.toDouble() + 1) * (2 * double(m_within) + 2);

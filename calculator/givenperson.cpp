@@ -92,7 +92,7 @@ public:
         return total;
     }
 
-    std::optional<double> passSteps(const Integer &last) const override
+    std::optional<double> passSteps(const Integer &last, slong) const override
     {
         return (last.toDouble() + 1) * double(m_reaches.size()) * 5;
     }

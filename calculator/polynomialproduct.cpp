@@ -115,20 +115,12 @@ public:
         }
         if (factors.empty() || !fmpz_poly_is_one(running.get()))
             factors.push_back(std::move(running));
-        // A balanced product keeps the factors of each multiplication alike in size.
-        while (factors.size() > 1) {
-            std::vector<IntegerPolynomial> products;
-            for (std::size_t i = 0; i + 1 < factors.size(); i += 2) {
-                IntegerPolynomial product;
-                fmpz_poly_mullow(product.get(), factors[i].get(), factors[i + 1].get(), terms);
-                products.push_back(std::move(product));
-            }
-            if (factors.size() % 2 == 1)
-                products.push_back(std::move(factors.back()));
-            factors = std::move(products);
-            budget.poll();
-        }
-        m_product = std::move(factors.front());
+        const auto times = [terms](const IntegerPolynomial &a, const IntegerPolynomial &b) {
+            std::optional<IntegerPolynomial> product(std::in_place);
+            fmpz_poly_mullow(product->get(), a.get(), b.get(), terms);
+            return product;
+        };
+        m_product = *productOf(std::move(factors), times, budget);
         m_scale = power(scale, m_dayCount);
         m_prepared = needed;
     }
@@ -151,14 +143,14 @@ public:
         return oneMinus(Rational(ways, m_scale * power(m_total, people)));
     }
 
-    std::optional<double> passSteps(const Integer &last) const override
+    std::optional<double> passSteps(const Integer &last, slong prec) const override
     {
         const Integer needed = std::min(last, mostWithoutCertainty());
         if (needed.bits() > 40)
             return std::nullopt;
-        // The series' estimated seconds, in steps of balls at the precision it was measured at.
-        return seriesSeconds(needed.toDouble() + 1, kSearchPrecision) /
-            ballStepSeconds(kSearchPrecision);
+        // The series' estimated seconds, in steps of balls at prec bits.
+        return seriesSeconds(needed.toDouble() + 1, prec, prec - kBitsBeyondDigits) /
+            ballStepSeconds(prec);
     }
 
     // The series in balls holds the chance that no day holds K for every size up to its length,
@@ -192,7 +184,8 @@ public:
     {
         // The series as far as the search starts it, and a quarter more for the times it grows.
         const double length = std::min(mostWithoutCertainty().toDouble() + 1, searchLength(target));
-        const double seconds = 1.25 * seriesSeconds(length, kSearchPrecision);
+        const double seconds =
+            1.25 * seriesSeconds(length, kSearchPrecision, kSearchPrecision - kBitsBeyondDigits);
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
         if (mostWithoutCertainty().bits() > 40 || seconds > allowed * 0.8)
             throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
@@ -264,6 +257,10 @@ private:
     // are the quicker up to about this length.
     static constexpr slong kFastBits = 48;
     static constexpr ulong kFastLength = 2048;
+    // The bits a day's chance is taken to before it goes into extended floating point.
+    static constexpr slong kLeafBits = 128;
+    // A product of two coefficients and its sum, in extended floating point (measured).
+    static constexpr double kFastProductSeconds = 2e-9;
     static constexpr slong kShortFactor = 8;
     static constexpr slong kRunningTerms = 128;
     // A group's exact power is made where its coefficients have at most this many bits.
@@ -271,11 +268,15 @@ private:
     // Below this size, the exact product serves a search best.
     static constexpr double kSmallProductBits = double(1 << 26);
 
-    // The estimated seconds of the series in balls up to length terms at prec bits: a few
-    // products of series of that length for each doubling of a group's power, and for each
-    // level of the product of the groups (about 0.25 us a term and a doubling of it, measured).
-    double seriesSeconds(double length, slong prec) const
+    // The estimated seconds of the series up to length terms: in extended floating point where
+    // that is good to enough bits, its products term by term; else in balls at prec bits, a few
+    // products of series of that length for each doubling of a group's power, and for each level
+    // of the product of the groups (about 0.25 us a term and a doubling of it). Both measured.
+    double seriesSeconds(double length, slong prec, slong enough) const
     {
+        const Shape shape = shapeOf(ulong(length));
+        if (fastEnough(shape, enough))
+            return kFastProductSeconds * shape.products;
         double products = std::log2(double(m_groups.size()) + 1) + 1;
         for (const DayGroup &group : m_groups)
             products = std::max(products, 2 * std::log2(double(group.days) + 1));
@@ -384,23 +385,23 @@ private:
         return day;
     }
 
-    // Returns p^m truncated to length terms in extended floating point, or nothing where a
-    // product leaves its range.
-    static std::optional<PositiveSeries> powerOf(const PositiveSeries &p, ulong m, ulong length,
-                                                 const Budget &budget)
+    // Returns p^m by squaring, with times(a, b) the product of a and b or nothing.
+    template<typename Factor, typename Times>
+    static std::optional<Factor> powerOf(const Factor &p, ulong m, const Times &times,
+                                         const Budget &budget)
     {
-        std::optional<PositiveSeries> result;
-        PositiveSeries square = p;
+        std::optional<Factor> result;
+        Factor square = p;
         while (true) {
             if (m & 1) {
-                result = result ? multiply(*result, square, length) : square;
+                result = result ? times(*result, square) : square;
                 if (!result)
                     return std::nullopt;
             }
             m >>= 1;
             if (m == 0)
                 return result;
-            auto next = multiply(square, square, length);
+            auto next = times(square, square);
             if (!next)
                 return std::nullopt;
             square = std::move(*next);
@@ -408,35 +409,16 @@ private:
         }
     }
 
-    // Returns the series as series() does, from its product in extended floating point, or
-    // nothing where that leaves its range or is good to fewer than enough bits. Its products of
-    // positive numbers make no error of their own beyond the roundings, so they need no balls.
-    std::optional<BallPolynomial> fastSeries(ulong length, slong enough, const Budget &budget) const
+    // Returns the product of factors (at least one), balanced so that the factors of each
+    // multiplication stay alike in size, with times as for powerOf.
+    template<typename Factor, typename Times>
+    static std::optional<Factor> productOf(std::vector<Factor> factors, const Times &times,
+                                           const Budget &budget)
     {
-        if (length > kFastLength || enough > kFastBits)
-            return std::nullopt;
-        // x = y / 2^s keeps the coefficients near 1 in scale up to y^length, where the chance
-        // that no day holds K is n! times that of x^n: (2^s)^n / n! peaks at e^(2^s) when n is
-        // 2^s, and is near 1 again at n = e 2^s.
-        const slong scaleBits = std::max<slong>(0, std::lround(std::log2(double(length) / 2.72)));
-        const Ball total = Ball::of(m_total);
-        std::vector<PositiveSeries> factors;
-        for (const DayGroup &group : m_groups) {
-            Ball chance = Ball::of(group.weight);
-            arb_div(chance.get(), chance.get(), total.get(), 128);
-            arb_mul_2exp_si(chance.get(), chance.get(), scaleBits);
-            const auto day = truncatedExponential(chance, std::min<ulong>(m_atLeast, length));
-            if (!day)
-                return std::nullopt;
-            auto power = powerOf(*day, group.days, length, budget);
-            if (!power)
-                return std::nullopt;
-            factors.push_back(std::move(*power));
-        }
         while (factors.size() > 1) {
-            std::vector<PositiveSeries> products;
+            std::vector<Factor> products;
             for (std::size_t i = 0; i + 1 < factors.size(); i += 2) {
-                auto product = multiply(factors[i], factors[i + 1], length);
+                auto product = times(factors[i], factors[i + 1]);
                 if (!product)
                     return std::nullopt;
                 products.push_back(std::move(*product));
@@ -446,9 +428,78 @@ private:
             factors = std::move(products);
             budget.poll();
         }
-        if (accurateBits(factors.front()) < double(enough))
+        return std::move(factors.front());
+    }
+
+    // The product of the series in extended floating point without its numbers: a factor's
+    // length and bound, and the products of coefficients that made it.
+    struct Shape
+    {
+        std::size_t length = 1;
+        long double error = 0;
+        double products = 0; // of two coefficients
+    };
+
+    // Returns the shape of the series' product up to length terms, as fastSeries makes it.
+    Shape shapeOf(ulong length) const
+    {
+        const auto times = [length](const Shape &a, const Shape &b) -> std::optional<Shape> {
+            const std::size_t terms = std::min<std::size_t>(length, a.length + b.length - 1);
+            const double n = double(terms);
+            return Shape {terms, productError(a.length, a.error, b.length, b.error),
+                          a.products + b.products + n * double(std::min(a.length, b.length))};
+        };
+        const std::size_t terms = std::min<ulong>(m_atLeast, length);
+        // A day's chance is good to its bits but for the rounding of one division.
+        const Shape day {terms, exponentialError(terms, kLeafBits - 2)};
+        const Budget unlimited;
+        std::vector<Shape> factors;
+        factors.reserve(m_groups.size());
+        for (const DayGroup &group : m_groups)
+            factors.push_back(group.days == 1 ? day : *powerOf(day, group.days, times, unlimited));
+        return *productOf(std::move(factors), times, unlimited);
+    }
+
+    // Returns whether the series in extended floating point, of the given shape, is good to
+    // enough bits.
+    static bool fastEnough(const Shape &shape, slong enough)
+    {
+        return shape.length <= kFastLength && enough <= kFastBits && shape.error < 1e-6L &&
+            -std::log2(double(shape.error)) >= double(enough);
+    }
+
+    // Returns the series as series() does, from its product in extended floating point, or
+    // nothing where that leaves its range or is good to fewer than enough bits. Its products of
+    // positive numbers make no error of their own beyond the roundings, so they need no balls.
+    std::optional<BallPolynomial> fastSeries(ulong length, slong enough, const Budget &budget) const
+    {
+        if (length > kFastLength || enough > kFastBits || !fastEnough(shapeOf(length), enough))
             return std::nullopt;
-        return ballsOf(factors.front(), -scaleBits);
+        // x = y / 2^s keeps the coefficients near 1 in scale up to y^length, where the chance
+        // that no day holds K is n! times that of x^n: (2^s)^n / n! peaks at e^(2^s) when n is
+        // 2^s, and is near 1 again at n = e 2^s.
+        const slong scaleBits = std::max<slong>(0, std::lround(std::log2(double(length) / 2.72)));
+        const Ball total = Ball::of(m_total);
+        const auto times = [length](const PositiveSeries &a, const PositiveSeries &b) {
+            return multiply(a, b, length);
+        };
+        std::vector<PositiveSeries> factors;
+        for (const DayGroup &group : m_groups) {
+            Ball chance = Ball::of(group.weight);
+            arb_div(chance.get(), chance.get(), total.get(), kLeafBits);
+            arb_mul_2exp_si(chance.get(), chance.get(), scaleBits);
+            const auto day = truncatedExponential(chance, std::min<ulong>(m_atLeast, length));
+            if (!day)
+                return std::nullopt;
+            auto power = powerOf(*day, group.days, times, budget);
+            if (!power)
+                return std::nullopt;
+            factors.push_back(std::move(*power));
+        }
+        const auto product = productOf(std::move(factors), times, budget);
+        if (!product || accurateBits(*product) < double(enough))
+            return std::nullopt;
+        return ballsOf(*product, -scaleBits);
     }
 
     // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
@@ -468,20 +519,12 @@ private:
             factors.push_back(truncatedPower(dayInBalls(group, length, total, prec), group.days,
                                              slong(length), prec, budget));
         }
-        while (factors.size() > 1) {
-            std::vector<BallPolynomial> products;
-            for (std::size_t i = 0; i + 1 < factors.size(); i += 2) {
-                BallPolynomial product;
-                arb_poly_mullow(product.get(), factors[i].get(), factors[i + 1].get(),
-                                slong(length), prec);
-                products.push_back(std::move(product));
-            }
-            if (factors.size() % 2 == 1)
-                products.push_back(std::move(factors.back()));
-            factors = std::move(products);
-            budget.poll();
-        }
-        return std::move(factors.front());
+        const auto times = [length, prec](const BallPolynomial &a, const BallPolynomial &b) {
+            std::optional<BallPolynomial> product(std::in_place);
+            arb_poly_mullow(product->get(), a.get(), b.get(), slong(length), prec);
+            return product;
+        };
+        return *productOf(std::move(factors), times, budget);
     }
 
     // Returns whether the chance for n people (n below the series' length) is at least target:

@@ -89,9 +89,6 @@ std::optional<PositiveSeries> truncatedExponential(const Ball &c, std::size_t te
     const auto value = nearby(arb_midref(c.get()));
     if (!value || terms == 0 || arb_rel_accuracy_bits(c.get()) < Limits::digits)
         return std::nullopt;
-    // The midpoint's truncation to kReadBits and the radius.
-    const long double error = std::ldexp(2.0L, 1 - int(kReadBits)) +
-        std::ldexp(2.0L, -int(arb_rel_accuracy_bits(c.get())));
     PositiveSeries series;
     series.coefficients.reserve(terms);
     long double coefficient = 1;
@@ -101,13 +98,32 @@ std::optional<PositiveSeries> truncatedExponential(const Ball &c, std::size_t te
         series.coefficients.push_back(coefficient);
         coefficient = coefficient * *value / static_cast<long double>(j + 1);
     }
-    // c^j / j! takes j factors of c, each within error of its own, and 2 j roundings.
-    const long double last = static_cast<long double>(terms - 1);
-    const long double sum = last * (error + 2 * kUnit);
-    if (!(sum < kMostError))
+    series.error = exponentialError(terms, arb_rel_accuracy_bits(c.get()));
+    if (!(series.error < kMostError))
         return std::nullopt;
-    series.error = sum * (1 + 1e-5L);
     return series;
+}
+
+long double exponentialError(std::size_t terms, slong accurateBits)
+{
+    // The midpoint's truncation to kReadBits and the radius; c^j / j! takes j factors of c, each
+    // within that of its own, and 2 j roundings.
+    const long double error =
+        std::ldexp(2.0L, 1 - int(kReadBits)) + std::ldexp(2.0L, -int(accurateBits));
+    const long double last = static_cast<long double>(terms - 1);
+    return last * (error + 2 * kUnit) * (1 + 1e-5L);
+}
+
+long double productError(std::size_t lengthA, long double errorA, std::size_t lengthB,
+                         long double errorB)
+{
+    // A sum of m products, each positive, is within gamma_m = m u / (1 - m u) of itself (Higham,
+    // Accuracy and Stability of Numerical Algorithms, 3.1), and the factors' errors multiply:
+    // (1 + ea)(1 + eb)(1 + gamma) - 1, which is below (ea + eb + gamma)(1 + 1e-5) while that sum
+    // is below 1e-6, the roundings of these few steps included.
+    const long double m = static_cast<long double>(std::min(lengthA, lengthB));
+    const long double gamma = m * kUnit / (1 - m * kUnit);
+    return (errorA + errorB + gamma) * (1 + 1e-5L);
 }
 
 std::optional<PositiveSeries> multiply(const PositiveSeries &a, const PositiveSeries &b,
@@ -139,16 +155,9 @@ std::optional<PositiveSeries> multiply(const PositiveSeries &a, const PositiveSe
             return std::nullopt;
         product.coefficients[n] = sum;
     }
-    // A sum of m products, each positive, is within gamma_m = m u / (1 - m u) of itself (Higham,
-    // Accuracy and Stability of Numerical Algorithms, 3.1), and the factors' errors multiply:
-    // (1 + ea)(1 + eb)(1 + gamma) - 1, which is below (ea + eb + gamma)(1 + 1e-5) while that sum
-    // is below 1e-6, the roundings of these few steps included.
-    const long double m = static_cast<long double>(std::min(x.size(), y.size()));
-    const long double gamma = m * kUnit / (1 - m * kUnit);
-    const long double sum = a.error + b.error + gamma;
-    if (!(sum < kMostError))
+    product.error = productError(x.size(), a.error, y.size(), b.error);
+    if (!(product.error < kMostError))
         return std::nullopt;
-    product.error = sum * (1 + 1e-5L);
     return product;
 }
 

@@ -30,6 +30,13 @@ std::optional<PositiveSeries> truncatedExponential(const Ball &c, std::size_t te
 std::optional<PositiveSeries> multiply(const PositiveSeries &a, const PositiveSeries &b,
                                        std::size_t terms);
 
+// The bounds these give, from the lengths alone, so that a product's bound is known before it
+// is made: truncatedExponential's for terms of a ball good to accurateBits, and multiply's for
+// factors of the given lengths and bounds. A bound of 1e-6 or more is too loose to be kept.
+long double exponentialError(std::size_t terms, slong accurateBits);
+long double productError(std::size_t lengthA, long double errorA, std::size_t lengthB,
+                         long double errorB);
+
 // Returns balls that hold the true coefficients of s, their x^n scaled by 2^(scaleBits * n).
 BallPolynomial ballsOf(const PositiveSeries &s, slong scaleBits);
 

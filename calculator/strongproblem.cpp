@@ -53,7 +53,7 @@ public:
         return Rational(sum, power(m_total, people));
     }
 
-    std::optional<double> passSteps(const Integer &last) const override
+    std::optional<double> passSteps(const Integer &last, slong) const override
     {
         // Each size carries every term started so far: three steps, and one to add it up.
         const double sizes = last.toDouble() + 1;
@@ -110,7 +110,7 @@ public:
         const double terms = strongProblemTerms(m_groups);
         if (m_dayCount > 1e6 || terms > 1e6)
             throw Refusal(Refusal::Code::TooManyTerms, {}, {}, std::max(m_dayCount, terms), 1e6);
-        const double steps = *passSteps(Integer(ulong(searchBound(target))));
+        const double steps = *passSteps(Integer(ulong(searchBound(target))), passPrecision(0));
         const double seconds = steps * ballStepSeconds(passPrecision(0));
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
         if (seconds > allowed * 0.8)

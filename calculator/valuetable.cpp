@@ -36,11 +36,12 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
     rows.seconds += rows.bits * kSecondsPerExactBit;
     // Rows computed exactly need the column prepared; a pass needs it only where a ball fails.
     rows.seconds += column.prepareBits(request.lastPeople) / 8 * kSecondsPerExactBit;
+    const slong passPrecision =
+        column.passPrecision(request.digits) + slong(request.lastPeople.bits());
     const std::optional<double> steps =
-        request.exact ? std::nullopt : column.passSteps(request.lastPeople);
+        request.exact ? std::nullopt : column.passSteps(request.lastPeople, passPrecision);
     if (steps) {
-        ColumnPlan pass {true,
-                         column.passPrecision(request.digits) + slong(request.lastPeople.bits())};
+        ColumnPlan pass {true, passPrecision};
         pass.seconds = *steps * ballStepSeconds(pass.passPrecision);
         if (pass.seconds < rows.seconds * kExactRowsPremium)
             return pass;

@@ -176,7 +176,7 @@ void expectValue(const Model &model, const Request &request, int people, const m
     // six digits' precision, where a product of positive terms may run in floating point, and at
     // more.
     for (const slong prec : {calculator::precisionForDigits(6), slong(128)}) {
-        if (!column->passSteps(n))
+        if (!column->passSteps(n, prec))
             break;
         int seen = 0;
         column->pass(
