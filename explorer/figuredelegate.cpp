@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QtMath>
 
 void FigureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
@@ -47,11 +48,28 @@ void FigureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option
     painter->restore();
 }
 
+QSize FigureDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
+{
+    QStyleOptionViewItem item = option;
+    initStyleOption(&item, index);
+    if (item.features &
+            (QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::HasCheckIndicator |
+             QStyleOptionViewItem::WrapText) ||
+        index.data(Qt::SizeHintRole).isValid())
+        return QStyledItemDelegate::sizeHint(option, index);
+    const int width = qCeil(laidOut(item.text, item.font).size().width());
+    if (!m_margins)
+        m_margins = QStyledItemDelegate::sizeHint(option, index) - QSize(width, 0);
+    return QSize(width + m_margins->width(), m_margins->height());
+}
+
 const QStaticText &FigureDelegate::laidOut(const QString &text, const QFont &font) const
 {
     // A table's worth of texts, a few times over; a new font lays them all out again.
     constexpr qsizetype kMostKept = 20000;
     if (font != m_font || m_texts.size() > kMostKept) {
+        if (font != m_font)
+            m_margins.reset();
         m_texts.clear();
         m_font = font;
     }

@@ -1,12 +1,15 @@
 // The explorer's table model and its worker: the model shows the calculator's answer cell for
-// cell and copies a selection as tab-separated text; the worker answers off the user-interface
-// thread, lets only the newest request through, and stops the one it supersedes.
+// cell, copies a selection as tab-separated text, and its cells are sized as the style sizes
+// them; the worker answers off the user-interface thread, lets only the newest request through,
+// and stops the one it supersedes.
 
 #include "resultmodel.h"
 #include "evaluationworker.h"
+#include "figuredelegate.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -44,10 +47,45 @@ private slots:
     void showsTheAnswerCellForCell();
     void copiesASelectionAsTabSeparatedText();
     void aTableOfTheSameShapeIsShownInPlace();
+    void cellsAreSizedAsTheStyleSizesThem();
     void onlyTheNewestRequestIsAnswered();
     void theEventLoopKeepsRunningWhileAHeavyRequestRuns();
     void destroyingTheWorkerStopsWhatRuns();
 };
+
+void ResultModelTest::cellsAreSizedAsTheStyleSizesThem()
+{
+    // Figures, words, a dash for a missing value, a long fraction: each cell's size, from the
+    // delegate's kept layouts, is the one the style's own item gives it.
+    calculator::Table table;
+    table.header = {"people", "365", "us-births"};
+    table.rows = {{"1", "0.000000", std::nullopt},
+                  {"23", "0.507297", "1/3"},
+                  {"1000000000000000000", "1.000000", "123456789/987654321987654321"},
+                  {"-", "0.1", "0.999999"}};
+    ResultModel model;
+    model.setTable(table);
+    QTableView view;
+    view.setModel(&model);
+    FigureDelegate figures(&view);
+    QStyledItemDelegate styled;
+    QStyleOptionViewItem option;
+    option.initFrom(&view);
+    option.widget = &view;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            for (int column = 0; column < model.columnCount(); ++column) {
+                const QModelIndex index = model.index(row, column);
+                QCOMPARE(figures.sizeHint(option, index), styled.sizeHint(option, index));
+            }
+        }
+        // In another font too, once the delegate has kept the first one's layouts.
+        QFont bigger = option.font;
+        bigger.setPointSizeF(bigger.pointSizeF() * 1.7);
+        option.font = bigger;
+        option.fontMetrics = QFontMetrics(bigger);
+    }
+}
 
 void ResultModelTest::showsTheAnswerCellForCell()
 {
@@ -179,5 +217,5 @@ void ResultModelTest::destroyingTheWorkerStopsWhatRuns()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
-QTEST_GUILESS_MAIN(ResultModelTest)
+QTEST_MAIN(ResultModelTest)
 #include "resultmodeltest.moc"
