@@ -736,8 +736,10 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     if (isVisible())
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     emit updated();
-    // Ahead, once the change has been painted and the window is idle.
-    m_prefetchTimer.start();
+    // Ahead, once the change has been painted and the window is idle; an answer shown before the
+    // window waits for its first paint (createRooms), so that nothing competes with opening it.
+    if (isVisible())
+        m_prefetchTimer.start();
 }
 
 void ExplorerWindow::prefetch()
@@ -1115,6 +1117,7 @@ void ExplorerWindow::createRooms()
     if (m_shown)
         m_rooms->setQuestion(m_shown->values);
     emit roomsReady();
+    m_prefetchTimer.start();
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
