@@ -7,6 +7,7 @@
 #include "model.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace calculator {
@@ -28,6 +29,22 @@ IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong term
 // budget is polled between products, so that a stop waits for one product at the most.
 BallPolynomial truncatedPower(const BallPolynomial &p, ulong m, slong terms, slong prec,
                               const Budget &budget);
+
+// Returns p^m (m above 0) from the top bit of m down, squaring and multiplying by p where a bit
+// is set, so that one factor of each product stays short; times(a, b) returns a b, or nothing
+// to give up. The budget is polled between bits.
+template<typename Factor, typename Times>
+std::optional<Factor> powerOf(const Factor &p, ulong m, const Times &times, const Budget &budget)
+{
+    std::optional<Factor> result = p;
+    for (int bit = 62 - __builtin_clzl(m); bit >= 0 && result; --bit) {
+        result = times(*result, *result);
+        if (result && (m >> bit) & 1)
+            result = times(*result, p);
+        budget.poll();
+    }
+    return result;
+}
 
 // Days alike for the given person's birthday: the share of the given person's chance that falls
 // on them, and the chance q = reachable / outOf that one member of the group lands within reach

@@ -385,32 +385,8 @@ private:
         return day;
     }
 
-    // Returns p^m by squaring, with times(a, b) the product of a and b or nothing.
-    template<typename Factor, typename Times>
-    static std::optional<Factor> powerOf(const Factor &p, ulong m, const Times &times,
-                                         const Budget &budget)
-    {
-        std::optional<Factor> result;
-        Factor square = p;
-        while (true) {
-            if (m & 1) {
-                result = result ? times(*result, square) : square;
-                if (!result)
-                    return std::nullopt;
-            }
-            m >>= 1;
-            if (m == 0)
-                return result;
-            auto next = times(square, square);
-            if (!next)
-                return std::nullopt;
-            square = std::move(*next);
-            budget.poll();
-        }
-    }
-
     // Returns the product of factors (at least one), balanced so that the factors of each
-    // multiplication stay alike in size, with times as for powerOf.
+    // multiplication stay alike in size, with times as for powerOf (algorithms.h).
     template<typename Factor, typename Times>
     static std::optional<Factor> productOf(std::vector<Factor> factors, const Times &times,
                                            const Budget &budget)
@@ -473,7 +449,7 @@ private:
     // positive numbers make no error of their own beyond the roundings, so they need no balls.
     std::optional<BallPolynomial> fastSeries(ulong length, slong enough, const Budget &budget) const
     {
-        if (length > kFastLength || enough > kFastBits || !fastEnough(shapeOf(length), enough))
+        if (!fastEnough(shapeOf(length), enough))
             return std::nullopt;
         // x = y / 2^s keeps the coefficients near 1 in scale up to y^length, where the chance
         // that no day holds K is n! times that of x^n: (2^s)^n / n! peaks at e^(2^s) when n is

@@ -45,19 +45,14 @@ IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong term
 BallPolynomial truncatedPower(const BallPolynomial &p, ulong m, slong terms, slong prec,
                               const Budget &budget)
 {
-    BallPolynomial result = p;
-    arb_poly_truncate(result.get(), terms);
-    BallPolynomial product;
-    for (int bit = 62 - __builtin_clzl(m); bit >= 0; --bit) {
-        arb_poly_mullow(product.get(), result.get(), result.get(), terms, prec);
-        arb_poly_swap(result.get(), product.get());
-        if ((m >> bit) & 1) {
-            arb_poly_mullow(product.get(), result.get(), p.get(), terms, prec);
-            arb_poly_swap(result.get(), product.get());
-        }
-        budget.poll();
-    }
-    return result;
+    BallPolynomial truncated = p;
+    arb_poly_truncate(truncated.get(), terms);
+    const auto times = [terms, prec](const BallPolynomial &a, const BallPolynomial &b) {
+        std::optional<BallPolynomial> product(std::in_place);
+        arb_poly_mullow(product->get(), a.get(), b.get(), terms, prec);
+        return product;
+    };
+    return *powerOf(truncated, m, times, budget);
 }
 
 } // namespace calculator
