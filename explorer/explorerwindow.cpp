@@ -560,16 +560,8 @@ void ExplorerWindow::answerQuestion()
     proveTargets(plan, requests);
     // The values and the targets are computed apart: the table and the curves show as soon as
     // their parts are in, and the target's markers follow.
-    std::vector<calculator::Request> missingValues;
-    std::vector<calculator::Request> missingTargets;
-    for (const calculator::Request &part : plan.values) {
-        if (!m_cache.find(part))
-            missingValues.push_back(part);
-    }
-    for (const calculator::Request &part : plan.targets) {
-        if (!m_cache.find(part))
-            missingTargets.push_back(part);
-    }
+    std::vector<calculator::Request> missingValues = notKept(plan.values);
+    std::vector<calculator::Request> missingTargets = notKept(plan.targets);
     m_partsComputed = missingValues.size() + missingTargets.size();
     m_targetFault.clear();
     m_currentPlan = plan;
@@ -633,6 +625,17 @@ void ExplorerWindow::answerQuestion()
         m_busyTimer.start();
 }
 
+std::vector<calculator::Request>
+ExplorerWindow::notKept(const std::vector<calculator::Request> &parts) const
+{
+    std::vector<calculator::Request> missing;
+    for (const calculator::Request &part : parts) {
+        if (!m_cache.find(part))
+            missing.push_back(part);
+    }
+    return missing;
+}
+
 void ExplorerWindow::keep(std::vector<calculator::Request> &parts,
                           const std::vector<calculator::Table> &tables)
 {
@@ -650,11 +653,7 @@ void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
     proveTargets(m_currentPlan, *m_currentRequests);
     if (m_targetsWaitForValues) {
         m_targetsWaitForValues = false;
-        std::vector<calculator::Request> unproved;
-        for (const calculator::Request &part : m_missingTargets) {
-            if (!m_cache.find(part))
-                unproved.push_back(part);
-        }
+        std::vector<calculator::Request> unproved = notKept(m_missingTargets);
         m_missingTargets = unproved;
         if (!unproved.empty())
             m_targetWorker.evaluate(std::move(unproved));

@@ -96,6 +96,8 @@ private:
     // the worker for the parts it lacks; a fault is marked at its field and computes nothing.
     void answerQuestion();
     void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
+    // Returns the parts whose answers are not kept.
+    std::vector<calculator::Request> notKept(const std::vector<calculator::Request> &parts) const;
     // Keeps the answers to parts, in their order, and empties parts.
     void keep(std::vector<calculator::Request> &parts,
               const std::vector<calculator::Table> &tables);
