@@ -716,8 +716,16 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     m_model.setTable(explorer::joinValues(plan, values));
     // Measuring the cells costs more than the rest of a change: only new columns are measured.
     if (m_model.table().header != header) {
-        m_ui->tableView->resizeColumnsToContents();
+        {
+            // Told of each column it resizes, the view would paint itself once more after the
+            // paint that shows the new columns.
+            const QSignalBlocker quiet(m_ui->tableView->horizontalHeader());
+            m_ui->tableView->resizeColumnsToContents();
+        }
         widenTable();
+        // The view would set its scroll bars for the new columns only after its next paint, and
+        // then paint again without the one that widening has made needless.
+        m_ui->tableView->doItemsLayout();
     }
     m_targets = explorer::joinTargets(targets);
     m_shown = requests;
