@@ -60,8 +60,8 @@ private:
     std::size_t m_stored = 0;
 };
 
-// Returns a text that two requests share exactly when they ask the same: every field, and each
-// model's name and days.
+// Returns a string of bytes that two requests share exactly when they ask the same: every field,
+// and each model's name, days and weights.
 std::string keyOf(const calculator::Request &request);
 
 } // namespace explorer

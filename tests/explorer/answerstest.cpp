@@ -1,5 +1,6 @@
 // The explorer's answers in parts: a target that a model's column of values proves is the group
-// the calculator's own search finds, and where the column cannot prove it, none is made up.
+// the calculator's own search finds, and where the column cannot prove it, none is made up; a kept
+// answer is found again only for the request it answers.
 
 #include "answers.h"
 
@@ -31,6 +32,16 @@ explorer::Question questionOf(const char *kind, const char *k, const char *w, co
     return question;
 }
 
+// A weighted year with a weight of two machine words, as a weights file may give.
+calculator::Request weightedRequest()
+{
+    calculator::Request request;
+    calculator::Integer big;
+    fmpz_ui_pow_ui(big.get(), 2, 70);
+    request.models = {{"weights", calculator::Integer(3), {{calculator::Integer(1), 2}, {big, 1}}}};
+    return request;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(explorer::Question)
@@ -42,6 +53,7 @@ class AnswersTest : public QObject
 private slots:
     void aTargetTheValuesProveIsTheSearchsGroup_data();
     void aTargetTheValuesProveIsTheSearchsGroup();
+    void aKeptAnswerIsFoundOnlyForItsOwnRequest();
 };
 
 void AnswersTest::aTargetTheValuesProveIsTheSearchsGroup_data()
@@ -82,6 +94,64 @@ void AnswersTest::aTargetTheValuesProveIsTheSearchsGroup()
         const calculator::Table searched = calculator::evaluate(target);
         QCOMPARE(found->header, searched.header);
         QCOMPARE(found->rows, searched.rows);
+    }
+}
+
+void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
+{
+    // Each request differs from the first in one thing; every one is kept, and each is found
+    // again, built afresh, with its own answer.
+    using Change = void (*)(calculator::Request &);
+    const std::vector<std::pair<const char *, Change>> changes = {
+        {"as it is", [](calculator::Request &) {}},
+        {"question", [](calculator::Request &r) { r.question = calculator::Question::Given; }},
+        {"at least", [](calculator::Request &r) { r.atLeast = 3; }},
+        {"within", [](calculator::Request &r) { r.within = 1; }},
+        {"first", [](calculator::Request &r) { r.firstPeople = calculator::Integer(3); }},
+        {"last", [](calculator::Request &r) { r.lastPeople = calculator::Integer(101); }},
+        {"target 1/2",
+         [](calculator::Request &r) {
+             r.target = calculator::Rational(calculator::Integer(1), calculator::Integer(2));
+         }},
+        {"target 1/3",
+         [](calculator::Request &r) {
+             r.target = calculator::Rational(calculator::Integer(1), calculator::Integer(3));
+         }},
+        {"digits", [](calculator::Request &r) { r.digits = 7; }},
+        {"exact", [](calculator::Request &r) { r.exact = true; }},
+        {"approximations", [](calculator::Request &r) { r.approximations = true; }},
+        {"name", [](calculator::Request &r) { r.models[0].name = "weights2"; }},
+        {"days", [](calculator::Request &r) { r.models[0].days = calculator::Integer(4); }},
+        {"small weight",
+         [](calculator::Request &r) { r.models[0].groups[0].weight = calculator::Integer(2); }},
+        {"big weight's low word",
+         [](calculator::Request &r) {
+             fmpz_add_ui(r.models[0].groups[1].weight.get(), r.models[0].groups[1].weight.get(), 1);
+         }},
+        {"big weight's length",
+         [](calculator::Request &r) {
+             fmpz_mul_2exp(r.models[0].groups[1].weight.get(), r.models[0].groups[1].weight.get(),
+                           64);
+         }},
+        {"a group's days", [](calculator::Request &r) { r.models[0].groups[0].days = 3; }},
+        {"one group more",
+         [](calculator::Request &r) {
+             r.models[0].groups.push_back({calculator::Integer(5), 1});
+         }},
+        {"one model more", [](calculator::Request &r) { r.models.push_back(r.models[0]); }},
+    };
+    const auto requestFor = [&](std::size_t change) {
+        calculator::Request request = weightedRequest();
+        changes[change].second(request);
+        return request;
+    };
+    explorer::AnswerCache cache;
+    for (std::size_t change = 0; change < changes.size(); ++change)
+        cache.store(requestFor(change), {{changes[change].first}, {}});
+    for (std::size_t change = 0; change < changes.size(); ++change) {
+        const calculator::Table *found = cache.find(requestFor(change));
+        QVERIFY2(found, changes[change].first);
+        QCOMPARE(found->header.front(), changes[change].first);
     }
 }
 
