@@ -72,7 +72,8 @@ Plan planFor(const Requests &requests)
     return plan;
 }
 
-calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Table> &answers)
+calculator::Table joinValues(const Plan &plan,
+                             const std::vector<const calculator::Table *> &answers)
 {
     calculator::Table table;
     if (plan.models == 0 || answers.empty())
@@ -80,14 +81,17 @@ calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Tab
     const std::size_t parts = answers.size() / plan.models; // a model's parts
     table.header.push_back("people");
     for (std::size_t m = 0; m < plan.models; ++m) {
-        const auto &header = answers[m * parts].header;
+        const auto &header = answers[m * parts]->header;
         table.header.insert(table.header.end(), header.begin() + 1, header.end());
     }
+    const std::size_t width = table.header.size();
     for (std::size_t part = 0; part < parts; ++part) {
-        for (std::size_t row = 0; row < answers[part].rows.size(); ++row) {
-            std::vector<std::optional<std::string>> cells {answers[part].rows[row].front()};
+        for (std::size_t row = 0; row < answers[part]->rows.size(); ++row) {
+            std::vector<std::optional<std::string>> cells;
+            cells.reserve(width);
+            cells.push_back(answers[part]->rows[row].front());
             for (std::size_t m = 0; m < plan.models; ++m) {
-                const auto &source = answers[m * parts + part].rows[row];
+                const auto &source = answers[m * parts + part]->rows[row];
                 cells.insert(cells.end(), source.begin() + 1, source.end());
             }
             table.rows.push_back(std::move(cells));
@@ -96,12 +100,12 @@ calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Tab
     return table;
 }
 
-calculator::Table joinTargets(const std::vector<calculator::Table> &answers)
+calculator::Table joinTargets(const std::vector<const calculator::Table *> &answers)
 {
     calculator::Table table;
-    for (const calculator::Table &answer : answers) {
-        table.header = answer.header;
-        table.rows.insert(table.rows.end(), answer.rows.begin(), answer.rows.end());
+    for (const calculator::Table *answer : answers) {
+        table.header = answer->header;
+        table.rows.insert(table.rows.end(), answer->rows.begin(), answer->rows.end());
     }
     return table;
 }

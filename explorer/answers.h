@@ -29,10 +29,11 @@ Plan planFor(const Requests &requests);
 
 // Returns the table of values that the answers to plan.values (in their order) make together:
 // the group sizes, then each model's columns.
-calculator::Table joinValues(const Plan &plan, const std::vector<calculator::Table> &answers);
+calculator::Table joinValues(const Plan &plan,
+                             const std::vector<const calculator::Table *> &answers);
 
 // Returns the target table that the answers to plan.targets make together: a row a model.
-calculator::Table joinTargets(const std::vector<calculator::Table> &answers);
+calculator::Table joinTargets(const std::vector<const calculator::Table *> &answers);
 
 // Returns the answer to target, a single model's search for the smallest group that reaches the
 // target, where values (that model's column over consecutive group sizes, for the same question)

@@ -35,6 +35,7 @@
 #include <QValueAxis>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 using explorer::Field;
@@ -75,8 +76,14 @@ std::optional<double> toDouble(const std::optional<std::string> &cell)
     if (!cell)
         return std::nullopt;
     const std::size_t slash = cell->find('/');
-    if (slash == std::string::npos)
-        return QByteArray::fromStdString(*cell).toDouble();
+    if (slash == std::string::npos) {
+        double value = 0;
+        const char *end = cell->data() + cell->size();
+        const auto [stop, fault] = std::from_chars(cell->data(), end, value);
+        if (fault != std::errc() || stop != end)
+            return std::nullopt;
+        return value;
+    }
     calculator::Integer numerator;
     calculator::Integer denominator;
     if (fmpz_set_str(numerator.get(), cell->substr(0, slash).c_str(), 10) != 0 ||
@@ -703,14 +710,14 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         m_busyTimer.stop();
         m_busyBar->hide();
     }
-    std::vector<calculator::Table> values;
+    std::vector<const calculator::Table *> values;
     for (const calculator::Request &part : plan.values)
-        values.push_back(*m_cache.find(part));
+        values.push_back(m_cache.find(part));
     // The targets that are in; the rest follow.
-    std::vector<calculator::Table> targets;
+    std::vector<const calculator::Table *> targets;
     for (const calculator::Request &part : plan.targets) {
         if (const calculator::Table *target = m_cache.find(part))
-            targets.push_back(*target);
+            targets.push_back(target);
     }
     const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(explorer::joinValues(plan, values));
@@ -847,7 +854,7 @@ void ExplorerWindow::drawChart()
     auto *yAxis = static_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front());
 
     for (const auto &row : table.rows)
-        m_xs.push_back(QByteArray::fromStdString(*row.front()).toDouble());
+        m_xs.push_back(toDouble(row.front()).value_or(0));
     double lowest = 0;
     double highest = pairs ? 0 : 1;
     double xLow = m_xs.empty() ? 0 : m_xs.front();
