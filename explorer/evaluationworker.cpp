@@ -3,11 +3,16 @@
 #include <QMetaObject>
 
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <optional>
 #include <variant>
 
 namespace {
+
+// A thread idle this long gives its caches' memory back; one that computes again soon finds
+// them warm.
+constexpr auto kIdleBeforeRelease = std::chrono::seconds(30);
 
 // What answering one part came to.
 using Outcome = std::variant<calculator::Table, calculator::Refusal, QString>;
@@ -15,6 +20,8 @@ using Outcome = std::variant<calculator::Table, calculator::Refusal, QString>;
 Outcome answer(const calculator::Request &request, const calculator::Limits &limits,
                std::stop_token stop, char separator)
 {
+    if (stop.stop_requested())
+        return calculator::Refusal(calculator::Refusal::Code::Stopped);
     try {
         return calculator::evaluate(request, limits, stop, separator);
     } catch (const calculator::Refusal &refusal) {
@@ -24,43 +31,34 @@ Outcome answer(const calculator::Request &request, const calculator::Limits &lim
     }
 }
 
-// Answers every part of batch, on up to one thread a processor, part i on thread i modulo the
-// number of threads; once a part fails, the others are stopped.
-std::vector<Outcome> answerAll(const std::vector<calculator::Request> &batch,
-                               const calculator::Limits &limits, std::stop_token stop,
-                               char separator)
-{
-    std::vector<Outcome> outcomes(batch.size(), QString());
-    const std::size_t threads =
-        std::min<std::size_t>(batch.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::stop_source failed;
-    std::stop_callback forward(stop, [&failed] { failed.request_stop(); });
-    const auto work = [&](std::size_t from) {
-        for (std::size_t i = from; i < batch.size() && !failed.stop_requested(); i += threads) {
-            outcomes[i] = answer(batch[i], limits, failed.get_token(), separator);
-            if (!std::holds_alternative<calculator::Table>(outcomes[i]))
-                failed.request_stop();
-        }
-        calculator::releaseThreadMemory();
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t);
-    work(0);
-    helpers.clear();
-    return outcomes;
-}
-
 } // namespace
+
+struct EvaluationWorker::Batch
+{
+    quint64 generation = 0;
+    std::vector<calculator::Request> parts;
+    calculator::Limits limits;
+    char separator = '.';
+    // Asked of the whole batch once a newer one supersedes it, or once one of its parts fails.
+    std::stop_source stop;
+    std::vector<Outcome> outcomes;
+    std::size_t taken = 0; // under the worker's mutex, as is unanswered
+    std::size_t unanswered = 0;
+};
 
 EvaluationWorker::EvaluationWorker(QObject *parent) : QObject(parent) { }
 
 EvaluationWorker::~EvaluationWorker()
 {
-    for (Job &job : m_jobs)
-        job.stop.request_stop();
-    for (Job &job : m_jobs)
-        job.thread.join();
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+        if (m_batch)
+            m_batch->stop.request_stop();
+    }
+    m_wake.notify_all();
+    for (std::thread &thread : m_threads)
+        thread.join();
 }
 
 void EvaluationWorker::evaluate(calculator::Request request, calculator::Limits limits,
@@ -71,78 +69,124 @@ void EvaluationWorker::evaluate(calculator::Request request, calculator::Limits 
     evaluate(std::move(batch), limits, separator);
 }
 
-void EvaluationWorker::evaluate(std::vector<calculator::Request> batch, calculator::Limits limits,
+void EvaluationWorker::evaluate(std::vector<calculator::Request> parts, calculator::Limits limits,
                                 char separator)
 {
-    for (Job &job : m_jobs)
-        job.stop.request_stop();
-    reapFinished();
-    const quint64 generation = ++m_newest;
+    auto batch = std::make_shared<Batch>();
+    batch->generation = ++m_newest;
+    batch->outcomes.resize(parts.size(), QString());
+    batch->unanswered = parts.size();
+    batch->parts = std::move(parts);
+    batch->limits = limits;
+    batch->separator = separator;
     m_busy = true;
-    Job job;
-    const std::stop_token stop = job.stop.get_token();
-    const auto done = job.done;
-    job.thread = std::thread(
-        [this, generation, stop, done, separator, batch = std::move(batch), limits]() mutable {
-            std::vector<Outcome> outcomes = answerAll(batch, limits, stop, separator);
-            batch = {};
-            // The first fault in the batch's order speaks for it, but not a part that was stopped
-            // because another failed.
-            const auto isStopped = [](const Outcome &outcome) {
-                const auto *refusal = std::get_if<calculator::Refusal>(&outcome);
-                return refusal && refusal->code() == calculator::Refusal::Code::Stopped;
-            };
-            std::optional<Outcome> fault;
-            for (Outcome &outcome : outcomes) {
-                if (std::holds_alternative<calculator::Table>(outcome))
-                    continue;
-                if (!fault || (isStopped(*fault) && !isStopped(outcome)))
-                    fault = outcome;
-            }
-            std::vector<calculator::Table> tables;
-            if (!fault) {
-                for (Outcome &outcome : outcomes)
-                    tables.push_back(std::move(std::get<calculator::Table>(outcome)));
-            }
-            calculator::releaseThreadMemory();
-            // The destructor joins this thread before the object goes, so the call reaches it or,
-            // queued behind the destructor, is dropped with it.
-            QMetaObject::invokeMethod(
-                this,
-                [this, generation, fault = std::move(fault), tables = std::move(tables)] {
-                    if (generation != m_newest)
-                        return;
-                    m_busy = false;
-                    if (!fault)
-                        emit answered(tables);
-                    else if (const auto *refusal = std::get_if<calculator::Refusal>(&*fault))
-                        emit refused(*refusal);
-                    else
-                        emit failed(std::get<QString>(*fault));
-                },
-                Qt::QueuedConnection);
-            *done = true;
-        });
-    m_jobs.push_back(std::move(job));
+    // Up to a thread a processor; those still finishing a superseded part join in once they
+    // have stopped it.
+    const std::size_t threads = std::min<std::size_t>(
+        batch->parts.size(), std::max(1u, std::thread::hardware_concurrency()));
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_batch)
+            m_batch->stop.request_stop();
+        m_batch = batch;
+        while (m_threads.size() < threads)
+            m_threads.emplace_back([this] { work(); });
+    }
+    m_wake.notify_all();
+    if (batch->parts.empty())
+        deliver(*batch);
 }
 
 void EvaluationWorker::cancel()
 {
-    for (Job &job : m_jobs)
-        job.stop.request_stop();
-    reapFinished();
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_batch)
+            m_batch->stop.request_stop();
+        m_batch.reset();
+    }
     ++m_newest;
     m_busy = false;
 }
 
-void EvaluationWorker::reapFinished()
+void EvaluationWorker::work()
 {
-    for (auto job = m_jobs.begin(); job != m_jobs.end();) {
-        if (*job->done) {
-            job->thread.join();
-            job = m_jobs.erase(job);
+    std::unique_lock lock(m_mutex);
+    bool holdsMemory = false;
+    const auto hasWork = [this] {
+        return m_ending || (m_batch && m_batch->taken < m_batch->parts.size());
+    };
+    for (;;) {
+        if (holdsMemory) {
+            if (!m_wake.wait_for(lock, kIdleBeforeRelease, hasWork)) {
+                lock.unlock();
+                calculator::releaseThreadMemory();
+                lock.lock();
+                holdsMemory = false;
+                continue;
+            }
         } else {
-            ++job;
+            m_wake.wait(lock, hasWork);
+        }
+        if (m_ending)
+            break;
+        const std::shared_ptr<Batch> batch = m_batch;
+        const std::size_t part = batch->taken++;
+        lock.unlock();
+        Outcome outcome =
+            answer(batch->parts[part], batch->limits, batch->stop.get_token(), batch->separator);
+        holdsMemory = true;
+        // Once a part fails, the batch's answer is that failure: the other parts stop.
+        if (!std::holds_alternative<calculator::Table>(outcome))
+            batch->stop.request_stop();
+        batch->outcomes[part] = std::move(outcome);
+        lock.lock();
+        if (--batch->unanswered == 0) {
+            lock.unlock();
+            deliver(*batch);
+            lock.lock();
         }
     }
+    lock.unlock();
+    calculator::releaseThreadMemory();
+}
+
+void EvaluationWorker::deliver(Batch &batch)
+{
+    // The first fault in the batch's order speaks for it, but not a part that was stopped
+    // because another failed.
+    const auto isStopped = [](const Outcome &outcome) {
+        const auto *refusal = std::get_if<calculator::Refusal>(&outcome);
+        return refusal && refusal->code() == calculator::Refusal::Code::Stopped;
+    };
+    std::optional<Outcome> fault;
+    for (Outcome &outcome : batch.outcomes) {
+        if (std::holds_alternative<calculator::Table>(outcome))
+            continue;
+        if (!fault || (isStopped(*fault) && !isStopped(outcome)))
+            fault = outcome;
+    }
+    std::vector<calculator::Table> tables;
+    if (!fault) {
+        for (Outcome &outcome : batch.outcomes)
+            tables.push_back(std::move(std::get<calculator::Table>(outcome)));
+    }
+    batch.outcomes.clear();
+    // The destructor joins the threads before the object goes, so the call reaches it or,
+    // queued behind the destructor, is dropped with it.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = batch.generation, fault = std::move(fault),
+         tables = std::move(tables)] {
+            if (generation != m_newest)
+                return;
+            m_busy = false;
+            if (!fault)
+                emit answered(tables);
+            else if (const auto *refusal = std::get_if<calculator::Refusal>(&*fault))
+                emit refused(*refusal);
+            else
+                emit failed(std::get<QString>(*fault));
+        },
+        Qt::QueuedConnection);
 }

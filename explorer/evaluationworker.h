@@ -1,17 +1,18 @@
 #pragma once
 
 // Runs the calculator off the user-interface thread. A request is a batch of parts, answered in
-// parallel on a few threads of its own; each batch supersedes the one before: the running one is
-// asked to stop through its stop token and its answer never arrives, so the window only ever
-// hears of the newest. Destroying the worker stops what runs and waits for it, which the
-// calculator's polling keeps to milliseconds.
+// parallel on threads the worker keeps between batches, so that their caches stay warm; each
+// batch supersedes the one before: the running one is asked to stop through its stop token and
+// its answer never arrives, so the window only ever hears of the newest. Destroying the worker
+// stops what runs and waits for it, which the calculator's polling keeps to milliseconds.
 
 #include "calculator.h"
 
 #include <QObject>
 
-#include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -46,17 +47,18 @@ signals:
     void failed(const QString &message);
 
 private:
-    struct Job
-    {
-        std::stop_source stop;
-        std::thread thread;
-        std::shared_ptr<std::atomic<bool>> done = std::make_shared<std::atomic<bool>>(false);
-    };
+    struct Batch;
 
-    // Joins the threads that have ended.
-    void reapFinished();
+    // A thread's life: takes the newest batch's parts one at a time until the worker goes.
+    void work();
+    // Hands a batch whose every part has been answered to the worker's own thread.
+    void deliver(Batch &batch);
 
-    std::vector<Job> m_jobs;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    std::shared_ptr<Batch> m_batch; // the newest; its parts not yet taken wait here
+    bool m_ending = false;
+    std::vector<std::thread> m_threads;
     quint64 m_newest = 0;
     bool m_busy = false;
 };
