@@ -11,6 +11,14 @@ namespace calculator {
 
 namespace {
 
+// Returns ln(x!) in doubles, for estimates. std::lgamma sets the global signgam, on which threads
+// answering requests at once would race; lgamma_r leaves the sign in a variable of its own.
+double logFactorial(double x)
+{
+    int sign = 0;
+    return lgamma_r(x + 1, &sign);
+}
+
 // Multiplies product by the short factor in place, keeping its first `terms` coefficients. From
 // the highest coefficient down, each new one needs only the old ones below it.
 void multiplyByShort(IntegerPolynomial &product, const IntegerPolynomial &factor, slong terms)
@@ -300,7 +308,7 @@ private:
         const double t = target.numerator().toDouble() / target.denominator().toDouble();
         const double goal = -std::log1p(-t);
         const double k = double(m_atLeast);
-        const double logFactorial = std::lgamma(k + 1);
+        const double logKFactorial = logFactorial(k);
         // Each group's share of a person, and its days, in doubles once rather than per step.
         const double total = m_total.toDouble();
         std::vector<std::pair<double, double>> groups;
@@ -312,7 +320,7 @@ private:
             for (const auto &[share, days] : groups) {
                 const double mean = n * share;
                 // P(X >= K) = sum over j >= K of e^-mean mean^j / j!, its terms falling past K.
-                double term = std::exp(-mean + k * std::log(mean) - logFactorial);
+                double term = std::exp(-mean + k * std::log(mean) - logKFactorial);
                 double tail = 0;
                 for (double j = k; j < k + 10000 && term > tail * 1e-12; ++j) {
                     tail += term;
@@ -536,10 +544,10 @@ private:
     {
         const double log2e = 1 / std::log(2.0);
         const double highest = std::min(double(m_atLeast - 1), n);
-        const double scaleBits = std::lgamma(highest + 1) * log2e;
+        const double scaleBits = logFactorial(highest) * log2e;
         const double atOne = double(m_dayCount) * (scaleBits + 2) + highest * m_dayWeightBits;
         const double bound = double(m_dayCount) * scaleBits +
-            n * (std::log2(double(m_dayCount)) + m_heaviestBits) - std::lgamma(n + 1) * log2e;
+            n * (std::log2(double(m_dayCount)) + m_heaviestBits) - logFactorial(n) * log2e;
         return std::min(atOne, bound) + 64;
     }
 
