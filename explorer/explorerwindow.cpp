@@ -721,7 +721,7 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     }
     const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(explorer::joinValues(plan, values));
-    // Measuring the cells costs more than the rest of a change: only new columns are measured.
+    // Measuring the cells costs more than the rest of a change: only a change of columns does.
     if (m_model.table().header != header) {
         {
             // Told of each column it resizes, the view would paint itself once more after the
@@ -926,7 +926,7 @@ void ExplorerWindow::drawChart()
                                .arg(QString::fromStdString(modelName),
                                     QString::fromStdString(people),
                                     QString::fromStdString(m_shown->target->targetText));
-            const double n = QByteArray::fromStdString(people).toDouble();
+            const double n = toDouble(row[1]).value_or(0);
             if (n < xLow || n > xHigh)
                 continue;
             level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
