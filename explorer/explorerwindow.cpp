@@ -478,8 +478,15 @@ void ExplorerWindow::closeEvent(QCloseEvent *event)
     const Question asked = question();
     QSettings settings;
     settings.beginGroup(QStringLiteral("question"));
+    // Only what differs is set: writing the file syncs it to disk twice (its lock and itself),
+    // which took milliseconds of each close, and a close mostly leaves the question as it was.
+    const auto keep = [&](const char *key, const QVariant &value, auto read) {
+        const QString name = QLatin1String(key);
+        if (!settings.contains(name) || read(settings.value(name)) != read(value))
+            settings.setValue(name, value);
+    };
     const auto text = [&](const char *key, const std::string &value) {
-        settings.setValue(QLatin1String(key), QString::fromStdString(value));
+        keep(key, QString::fromStdString(value), [](const QVariant &v) { return v.toString(); });
     };
     text("question", asked.question);
     text("atLeast", asked.atLeast);
@@ -493,8 +500,8 @@ void ExplorerWindow::closeEvent(QCloseEvent *event)
     QStringList models;
     for (const std::string &name : asked.namedModels)
         models << QString::fromStdString(name);
-    settings.setValue(QStringLiteral("models"), models);
-    settings.setValue(QStringLiteral("approximations"), asked.approximations);
+    keep("models", models, [](const QVariant &v) { return v.toStringList(); });
+    keep("approximations", asked.approximations, [](const QVariant &v) { return v.toBool(); });
     event->accept();
 }
 
@@ -1113,7 +1120,8 @@ void ExplorerWindow::moveCursor(std::optional<std::size_t> row)
 
 void ExplorerWindow::createRooms()
 {
-    if (m_rooms)
+    // A window closed before this call came needs none; it makes them when painted again.
+    if (m_rooms || !isVisible())
         return;
     m_rooms = new RoomPanel;
     m_ui->roomArea->setWidget(m_rooms);

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -38,6 +39,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <variant>
 #include <vector>
 
@@ -121,6 +123,7 @@ private slots:
     void aBadFieldIsMarkedAndNotComputed();
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void resetReturnsToTheClassicPair();
+    void keepsTheLastQuestionForTheNextStart();
     void followsADarkPalette();
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
@@ -132,11 +135,15 @@ private:
     QList<QLineSeries *> lines() const;
 
     std::unique_ptr<ExplorerWindow> m_window;
+    // The tests' own settings: the test runs in several sessions at once.
+    QTemporaryDir m_settings;
 };
 
 void ExplorerWindowTest::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_settings.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
 }
 
 void ExplorerWindowTest::init()
@@ -450,6 +457,37 @@ void ExplorerWindowTest::resetReturnsToTheClassicPair()
     QVERIFY(m_window->question() == explorer::Question {});
     QCOMPARE(QByteArray::fromStdString(m_window->csvText()),
              tableProgram({"-n", "1..100", "-f", "csv"}));
+}
+
+void ExplorerWindowTest::keepsTheLastQuestionForTheNextStart()
+{
+    QSettings().clear();
+    QVERIFY(ExplorerWindow::savedQuestion() == explorer::Question {});
+    const explorer::Question asked = questionFor(
+        {"-k", "3", "-m", "gregorian,1000", "-n", "5..9", "--digits", "9", "--approximations"});
+    ask(asked);
+    m_window->close();
+    QVERIFY(ExplorerWindow::savedQuestion() == asked);
+
+    // A close that changes nothing leaves the file alone: each write replaces it by a new one.
+    const QByteArray path = QFile::encodeName(QSettings().fileName());
+    struct stat written
+    { };
+    QCOMPARE(::stat(path.constData(), &written), 0);
+    m_window->show();
+    m_window->close();
+    struct stat after
+    { };
+    QCOMPARE(::stat(path.constData(), &after), 0);
+    QCOMPARE(after.st_ino, written.st_ino);
+
+    // A change is kept, and so are a field emptied, a model unchecked and approximations off.
+    m_window->show();
+    const explorer::Question changed =
+        questionFor({"-q", "given", "-k", "4", "-m", "gregorian", "-n", "5..9", "--digits", "9"});
+    ask(changed);
+    m_window->close();
+    QVERIFY(ExplorerWindow::savedQuestion() == changed);
 }
 
 void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
