@@ -2,6 +2,9 @@
 
 #include <QMetaObject>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <exception>
@@ -13,16 +16,22 @@ namespace {
 // A thread idle this long gives its caches' memory back; one that computes again soon finds
 // them warm.
 constexpr auto kIdleBeforeRelease = std::chrono::seconds(30);
+// How much nicer than the window the calculator's threads are (as nice(1) counts), so that on a
+// machine with fewer cores than busy threads the window keeps answering; the threads that a
+// search starts inherit it.
+constexpr int kWorkerNiceness = 5;
 
 // What answering one part came to.
 using Outcome = std::variant<calculator::Table, calculator::Refusal, QString>;
 
-Outcome answer(const calculator::Request &request, const calculator::Limits &limits,
-               std::stop_token stop, char separator)
+Outcome answer(const EvaluationWorker::Evaluator &evaluator, const calculator::Request &request,
+               const calculator::Limits &limits, std::stop_token stop, char separator)
 {
     if (stop.stop_requested())
         return calculator::Refusal(calculator::Refusal::Code::Stopped);
     try {
+        if (evaluator)
+            return evaluator(request, limits, stop, separator);
         return calculator::evaluate(request, limits, stop, separator);
     } catch (const calculator::Refusal &refusal) {
         return refusal;
@@ -39,6 +48,7 @@ struct EvaluationWorker::Batch
     std::vector<calculator::Request> parts;
     calculator::Limits limits;
     char separator = '.';
+    EvaluationWorker::Evaluator evaluator;
     // Asked of the whole batch once a newer one supersedes it, or once one of its parts fails.
     std::stop_source stop;
     std::vector<Outcome> outcomes;
@@ -79,6 +89,7 @@ void EvaluationWorker::evaluate(std::vector<calculator::Request> parts, calculat
     batch->parts = std::move(parts);
     batch->limits = limits;
     batch->separator = separator;
+    batch->evaluator = m_evaluator;
     m_busy = true;
     // Up to a thread a processor; those still finishing a superseded part join in once they
     // have stopped it.
@@ -111,6 +122,7 @@ void EvaluationWorker::cancel()
 
 void EvaluationWorker::work()
 {
+    setpriority(PRIO_PROCESS, id_t(gettid()), kWorkerNiceness);
     std::unique_lock lock(m_mutex);
     bool holdsMemory = false;
     const auto hasWork = [this] {
@@ -133,8 +145,8 @@ void EvaluationWorker::work()
         const std::shared_ptr<Batch> batch = m_batch;
         const std::size_t part = batch->taken++;
         lock.unlock();
-        Outcome outcome =
-            answer(batch->parts[part], batch->limits, batch->stop.get_token(), batch->separator);
+        Outcome outcome = answer(batch->evaluator, batch->parts[part], batch->limits,
+                                 batch->stop.get_token(), batch->separator);
         holdsMemory = true;
         // Once a part fails, the batch's answer is that failure: the other parts stop.
         if (!std::holds_alternative<calculator::Table>(outcome))

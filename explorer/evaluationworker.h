@@ -11,6 +11,7 @@
 #include <QObject>
 
 #include <condition_variable>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <stop_token>
@@ -22,8 +23,16 @@ class EvaluationWorker : public QObject
     Q_OBJECT
 
 public:
+    // Answers a part, as calculator::evaluate does; it throws calculator::Refusal to refuse.
+    using Evaluator = std::function<calculator::Table(
+        const calculator::Request &, const calculator::Limits &, std::stop_token, char)>;
+
     explicit EvaluationWorker(QObject *parent = nullptr);
     ~EvaluationWorker() override;
+
+    // Answers the batches that come after with evaluator instead of the calculator, so that a
+    // test can hold a part for as long as it likes; an empty one restores the calculator.
+    void setEvaluator(Evaluator evaluator) { m_evaluator = std::move(evaluator); }
 
     // Starts answering every request of the batch within limits, with separator before the
     // decimals; a batch still running is asked to stop, and its answer is dropped.
@@ -61,4 +70,5 @@ private:
     std::vector<std::thread> m_threads;
     quint64 m_newest = 0;
     bool m_busy = false;
+    Evaluator m_evaluator;
 };

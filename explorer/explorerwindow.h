@@ -67,6 +67,13 @@ public:
     }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_cache = {}; }
+    // Answers the values, the targets and the computing ahead with evaluator from the next
+    // change on (for tests that hold a computation while they look at the window).
+    void setEvaluator(const EvaluationWorker::Evaluator &evaluator)
+    {
+        for (EvaluationWorker *worker : {&m_worker, &m_targetWorker, &m_prefetch})
+            worker->setEvaluator(evaluator);
+    }
     // Returns whether the window is about to compute, or computing, ahead for the changes made
     // most often.
     bool isPrefetching() const { return m_prefetchTimer.isActive() || m_prefetch.isBusy(); }

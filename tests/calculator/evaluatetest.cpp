@@ -227,13 +227,16 @@ TEST(Evaluate, ARangeComesFromOnePassAndEqualsItsRowsAlone)
 
 TEST(Evaluate, StopsSoonWhenAnotherThreadAsksIt)
 {
-    // The strong problem over 4000 group sizes takes a good part of a second.
-    const Request request = rows(requestFor("365,quarter", Question::Everyone), 1, 4000);
+    // The strong problem over 100,000 group sizes takes half a minute, given the time: a stop
+    // ends it, whether it comes before the work or during it.
+    const Request request = rows(requestFor("365,quarter", Question::Everyone), 1, 100000);
+    Limits patient;
+    patient.time = std::chrono::hours(1);
     std::stop_source stop;
     std::optional<Code> code;
     std::thread worker([&] {
         try {
-            evaluate(request, {}, stop.get_token());
+            evaluate(request, patient, stop.get_token());
         } catch (const Refusal &refusal) {
             code = refusal.code();
         }

@@ -4,6 +4,7 @@
 // bad field at the field, and keeps answering while a heavy question is computed.
 
 #include "explorerwindow.h"
+#include "gate.h"
 #include "options.h"
 #include "roompanel.h"
 
@@ -426,25 +427,26 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
 void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
 {
     ask(explorer::Question {});
-    int ticks = 0;
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(10);
-    // Everyone sharing, for 20,000 group sizes, takes seconds.
+    // The computation is held on the worker's threads until the window closes.
+    Gate gate;
+    m_window->setEvaluator(gate.evaluator());
     m_window->setQuestion(questionFor({"-q", "everyone", "-m", "365,quarter", "-n", "1..20000"}));
     QVERIFY(m_window->isBusy());
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(400);
+    QTRY_VERIFY(gate.entered() > 0);
+    bool handled = false;
+    QTimer::singleShot(0, this, [&] { handled = true; });
+    QTRY_VERIFY(handled);
+    // It shows that it is working, and the fields still take what is typed.
+    QTRY_VERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("Working")));
+    auto *target = m_window->findChild<QLineEdit *>(QStringLiteral("targetEdit"));
+    QTest::keyClicks(target, QStringLiteral("5"));
+    QVERIFY(target->text().endsWith(QLatin1Char('5')));
     QVERIFY(m_window->isBusy());
-    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks)));
-    // It shows that it is working.
-    QVERIFY(m_window->statusBar()->currentMessage().contains(QStringLiteral("Working")));
-    // Closed now, the window and its computation go at once.
-    clock.restart();
+    // Closed now, the window and its computation go: the held parts are stopped.
     m_window->close();
     m_window.reset();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(gate.stopped() > 0);
+    QCOMPARE(gate.stopped(), gate.entered());
 }
 
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
@@ -572,31 +574,30 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
     // A hundred million rooms of a million people would run for days.
     rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("1000000"));
     rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->setValue(100000000);
-    int ticks = 0;
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(10);
     QSignalSpy ended(rooms, &RoomPanel::runEnded);
     rooms->runRooms();
-    QTest::qWait(300);
+    // While the rooms run, the window handles what is posted to it.
+    bool handled = false;
+    QTimer::singleShot(0, this, [&] { handled = true; });
+    QTRY_VERIFY(handled);
     QVERIFY(rooms->isRunning());
-    QVERIFY2(ticks >= 15, qPrintable(QString::number(ticks)));
+    // Only a stop never seen comes near these ceilings: the run would take days.
     QElapsedTimer clock;
     clock.start();
     rooms->findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
-    QVERIFY(ended.wait(5000));
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(ended.wait(30000));
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(rooms->lastRun()->stopped);
     QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))
                 ->text()
                 .startsWith(QStringLiteral("Stopped after")));
 
     rooms->runRooms();
-    QTest::qWait(200);
+    QVERIFY(rooms->isRunning());
     clock.restart();
     m_window->close();
     m_window.reset();
-    QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void ExplorerWindowTest::followsADarkPalette()

@@ -6,6 +6,7 @@
 #include "resultmodel.h"
 #include "evaluationworker.h"
 #include "figuredelegate.h"
+#include "gate.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -192,29 +193,53 @@ void ResultModelTest::onlyTheNewestRequestIsAnswered()
 void ResultModelTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
 {
     EvaluationWorker worker;
+    Gate gate;
+    calculator::Table held;
+    held.header = {"people", "365"};
+    worker.setEvaluator(gate.evaluator(held));
     QSignalSpy answered(&worker, &EvaluationWorker::answered);
-    int ticks = 0;
-    QTimer timer;
-    connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(10);
-    worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 4000));
-    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 20000);
-    // The answer took several timer periods, and the timer ticked through them.
-    QVERIFY2(ticks >= 3, qPrintable(QString::number(ticks)));
+    worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
+    QTRY_COMPARE(gate.entered(), 1);
+    // While the part is held on the worker's thread, events posted to this one are handled.
+    bool handled = false;
+    QTimer::singleShot(0, this, [&] { handled = true; });
+    QTRY_VERIFY(handled);
+    QVERIFY(worker.isBusy());
+    QCOMPARE(answered.size(), 0);
+    gate.open();
+    QTRY_COMPARE(answered.size(), 1);
+    QVERIFY(!worker.isBusy());
+    QCOMPARE(answered.first().first().value<std::vector<calculator::Table>>().front().header,
+             held.header);
 }
 
 void ResultModelTest::destroyingTheWorkerStopsWhatRuns()
 {
+    // A part that would be held for ever ends when the worker goes: the destructor returns.
+    Gate gate;
+    {
+        EvaluationWorker worker;
+        worker.setEvaluator(gate.evaluator());
+        worker.evaluate({requestFor("365", calculator::Question::Any, 23, 23),
+                         requestFor("quarter", calculator::Question::Any, 23, 23)});
+        QTRY_COMPARE(gate.entered(), 2);
+    }
+    QCOMPARE(gate.stopped(), 2);
+
+    // And with the calculator itself: a request of half a minute, stopped at once.
     QElapsedTimer clock;
     {
         EvaluationWorker worker;
-        worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 20000));
+        calculator::Limits patient;
+        patient.time = std::chrono::hours(1);
+        worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 100000),
+                        patient);
         QTest::qWait(50);
         clock.start();
     }
-    // Not a speed goal (bench/calculatorbenchmark.cpp measures that), but no hang: the request
-    // alone would run for seconds.
-    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    // Not a speed goal (bench/calculatorbenchmark.cpp measures that): only a stop that was
+    // never seen comes near the ceiling.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
 }
 
 QTEST_MAIN(ResultModelTest)

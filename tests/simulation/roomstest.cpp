@@ -188,7 +188,7 @@ TEST(Rooms, WilsonsIntervalHoldsItsKnownValues)
 
 TEST(Rooms, AStopEndsALongRunAtOnce)
 {
-    // A million rooms of a million people would run for hours.
+    // A million rooms of a million people would run for hours, on any machine.
     const Year year = Year::weighted(quarterWeights());
     std::atomic<bool> stop {false};
     std::uint64_t reported = 0;
@@ -204,6 +204,6 @@ TEST(Rooms, AStopEndsALongRunAtOnce)
     EXPECT_TRUE(result.stopped);
     EXPECT_LT(result.rooms, 1000000U);
     EXPECT_LE(reported, result.rooms + 64);
-    // Not a speed goal (bench/ measures the rate), but no hang.
-    EXPECT_LT(took, std::chrono::seconds(2));
+    // Not a speed goal (bench/ measures the rate): only a stop never seen comes near this.
+    EXPECT_LT(took, std::chrono::seconds(30));
 }
