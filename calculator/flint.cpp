@@ -14,7 +14,8 @@ std::string takeString(char *text)
     return text;
 }
 
-[[noreturn]] void throwFlintError()
+// Declared as flint_set_abort's parameter is, whose noreturn clang takes as part of the type.
+FLINT_NORETURN void throwFlintError()
 {
     throw std::runtime_error("the arithmetic library failed (out of memory)");
 }

@@ -17,9 +17,14 @@ set -uo pipefail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 read -r -a flags <<<"${HARDENING_FLAGS:-}"
-echo 'int main() { return 0; }' >"$work/probe.cpp"
-"${CXX:-c++}" "${flags[@]}" -fPIE -pie -Wl,-z,relro,-z,now "$work/probe.cpp" -o "$work/probe" ||
-    fail "cannot build a program with ${flags[*]}"
+# The probe writes a line with fprintf, the one call of the programs' that GCC fortifies: clang
+# fortifies no call of a variable number of arguments, so for it the programs have none either.
+cat >"$work/probe.cpp" <<'PROBE'
+#include <cstdio>
+int main(int argc, char *argv[]) { std::fprintf(stderr, "%s %d\n", argv[0], argc); }
+PROBE
+"${CXX:-c++}" "${flags[@]}" -O2 -D_FORTIFY_SOURCE=2 -fPIE -pie -Wl,-z,relro,-z,now \
+    "$work/probe.cpp" -o "$work/probe" || fail "cannot build a program with ${flags[*]}"
 probe_report=$(hardening-check "$work/probe" 2>&1)
 tool_help=$(hardening-check --help 2>&1)
 
@@ -34,6 +39,7 @@ for check in "cfprotection:-fcf-protection:Control flow integrity" \
         options+=("--no$name")
     fi
 done
+grep -q "^ *Fortify Source functions: yes" <<<"$probe_report" || options+=(--nofortify)
 
 for program in "$@"; do
     hardening-check "${options[@]}" "$program" ||
