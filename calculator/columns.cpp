@@ -61,9 +61,10 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
     if (k > 2 || w > 0)
         throw Refusal(Refusal::Code::EveryoneNeedsTwoSharing, model.name);
     std::vector<DayGroup> groups = groupsOf(model);
-    // One term for every way of taking single days from each weight.
+    // One term for every way of taking single days from each weight. Days of one weight take a
+    // term for each count of single days up to the group, which the estimates price.
     const double terms = strongProblemTerms(groups);
-    if (terms > 1e7)
+    if (groups.size() > 1 && terms > 1e7)
         throw Refusal(Refusal::Code::TooManyTerms, model.name, {}, terms, 1e7);
     return makeStrongProblem(std::move(groups));
 }

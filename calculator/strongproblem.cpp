@@ -107,8 +107,10 @@ public:
 
     Estimate searchEstimate(const Rational &target, const Budget &budget) const override
     {
+        // A year of different weights takes a term for each choice of single days among them;
+        // one of equal days a term for each count of them, priced below like any other.
         const double terms = strongProblemTerms(m_groups);
-        if (m_dayCount > 1e6 || terms > 1e6)
+        if (m_groups.size() > 1 && (m_dayCount > 1e6 || terms > 1e6))
             throw Refusal(Refusal::Code::TooManyTerms, {}, {}, std::max(m_dayCount, terms), 1e6);
         const double steps = *passSteps(Integer(ulong(searchBound(target))), passPrecision(0));
         const double seconds = steps * ballStepSeconds(passPrecision(0));

@@ -29,11 +29,14 @@ std::string seconds(double value)
     return text;
 }
 
-// Writes a count in digits, or beyond 10^12 as a power of ten: "about 10^62".
+// Writes a count in digits, or beyond 10^12 as a power of ten: "about 10^62", and a count
+// beyond a double's range as "more than 10^308".
 std::string number(double value)
 {
     char text[64];
-    if (value >= 1e12)
+    if (!std::isfinite(value))
+        std::snprintf(text, sizeof text, "more than 10^308");
+    else if (value >= 1e12)
         std::snprintf(text, sizeof text, "about 10^%.0f", std::floor(std::log10(value)));
     else
         std::snprintf(text, sizeof text, "%.0f", value);
@@ -93,8 +96,8 @@ std::string describe(const calculator::Refusal &refusal)
             (refusal.people().empty() ? "; ask for fewer rows or digits" : "");
     case Code::TooManyTerms:
         return "everyone sharing" + in(refusal) + " takes " + number(refusal.needed()) +
-            " terms to compute, more than the " + number(refusal.allowed()) +
-            " allowed: the year has too many different weights of day";
+            " terms to compute, where " + number(refusal.allowed()) +
+            " are allowed: the year has too many different weights of day";
     case Code::OutOfTime:
         return "the request took longer than " + seconds(refusal.allowed());
     case Code::Undecidable:

@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <fcntl.h>
 #include <getopt.h>
 #include <map>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using calculator::Integer;
 using calculator::Model;
@@ -20,7 +23,7 @@ namespace {
 
 // Weights files larger than this are refused after reading no more than one byte past it:
 // 100,000 lines of "12,31,<19 digits>".
-constexpr std::streamsize kMostWeightBytes = 4 << 20;
+constexpr std::size_t kMostWeightBytes = 4 << 20;
 
 constexpr struct
 {
@@ -68,6 +71,30 @@ std::string optionName(int value)
     return "-" + std::string(1, char(value));
 }
 
+// Returns the long options that an abbreviation such as --a could stand for.
+std::vector<std::string> optionsStartingWith(std::string_view argument)
+{
+    std::vector<std::string> names;
+    if (!argument.starts_with("--"))
+        return names;
+    argument.remove_prefix(2);
+    argument = argument.substr(0, argument.find('='));
+    for (const option &entry : kOptions) {
+        if (entry.name && std::string_view(entry.name).starts_with(argument))
+            names.push_back(std::string("--") + entry.name);
+    }
+    return names;
+}
+
+// Returns names as "--a, --b or --c".
+std::string oneOf(const std::vector<std::string> &names)
+{
+    std::string list;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+    return list;
+}
+
 // What the options give before they are checked together.
 struct Given
 {
@@ -104,33 +131,47 @@ std::optional<Integer> wholeNumber(std::string_view text, const Integer &most)
     return value;
 }
 
+// The most digits a probability's fraction takes above and below its line, or after its point.
+constexpr std::size_t kMostProbabilityDigits = 1000;
+
+// Why a text is not a probability.
+enum class NotAProbability { Malformed, TooLong };
+
 // A probability strictly between 0 and 1: a decimal such as 0.5 or .99, or a fraction p/q.
-std::optional<Rational> probability(std::string_view text)
+std::variant<Rational, NotAProbability> probability(std::string_view text)
 {
     Rational value;
-    const Integer most = calculator::power(Integer(10), 1000);
+    const auto integer = [](std::string_view digits) {
+        Integer number;
+        fmpz_set_str(number.get(), std::string(digits).c_str(), 10);
+        return number;
+    };
     if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
-        const auto p = allDigits(text.substr(0, slash)) ? wholeNumber(text.substr(0, slash), most)
-                                                        : std::nullopt;
-        const auto q = allDigits(text.substr(slash + 1)) ? wholeNumber(text.substr(slash + 1), most)
-                                                         : std::nullopt;
-        if (!p || !q || fmpz_is_zero(q->get()))
-            return std::nullopt;
-        value = Rational(*p, *q);
+        const std::string_view p = text.substr(0, slash);
+        const std::string_view q = text.substr(slash + 1);
+        if (!allDigits(p) || !allDigits(q))
+            return NotAProbability::Malformed;
+        if (p.size() > kMostProbabilityDigits || q.size() > kMostProbabilityDigits)
+            return NotAProbability::TooLong;
+        const Integer denominator = integer(q);
+        if (fmpz_is_zero(denominator.get()))
+            return NotAProbability::Malformed;
+        value = Rational(integer(p), denominator);
     } else {
         const std::size_t point = text.find('.');
         const std::string_view whole = text.substr(0, point);
         const std::string_view decimals =
             point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
         if ((!whole.empty() && !allDigits(whole)) || (!decimals.empty() && !allDigits(decimals)) ||
-            (whole.empty() && decimals.empty()) || decimals.size() > 1000 || whole.size() > 80)
-            return std::nullopt;
-        Integer numerator;
-        fmpz_set_str(numerator.get(), (std::string(whole) + std::string(decimals)).c_str(), 10);
-        value = Rational(numerator, calculator::power(Integer(10), decimals.size()));
+            (whole.empty() && decimals.empty()) || whole.size() > 80)
+            return NotAProbability::Malformed;
+        if (decimals.size() > kMostProbabilityDigits)
+            return NotAProbability::TooLong;
+        value = Rational(integer(std::string(whole) + std::string(decimals)),
+                         calculator::power(Integer(10), decimals.size()));
     }
     if (fmpq_sgn(value.get()) <= 0 || compare(value, Rational(Integer(1))) >= 0)
-        return std::nullopt;
+        return NotAProbability::Malformed;
     return value;
 }
 
@@ -178,10 +219,14 @@ Error parseQuestion(std::string_view argument, Settings &settings)
 
 Error parseTarget(std::string_view argument, Settings &settings)
 {
-    const auto target = probability(argument);
-    if (!target)
+    auto target = probability(argument);
+    if (const auto *why = std::get_if<NotAProbability>(&target)) {
+        if (*why == NotAProbability::TooLong)
+            return "is too long: a probability takes up to 1000 digits after its point, or "
+                   "above and below a fraction's line";
         return "is not a probability above 0 and below 1 (such as 0.5 or 1/3)";
-    settings.request.target = *target;
+    }
+    settings.request.target = std::get<Rational>(std::move(target));
     settings.targetText = argument;
     return std::nullopt;
 }
@@ -247,21 +292,69 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
     return "is not an option";
 }
 
+// Returns what kind of file mode names, where it is not a regular file.
+const char *kindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a folder";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    return "not a regular file";
+}
+
+// Reads a weights file whole. Only a regular file is read: opening a named pipe could wait for
+// a writer for ever, and a device such as /dev/zero never ends, so both are refused at once.
 std::optional<std::string> readFile(const std::string &path, std::string &error)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    struct stat status
+    { };
+    if (stat(path.c_str(), &status) != 0) {
         error = std::string(": ") + std::strerror(errno);
         return std::nullopt;
     }
-    std::string text(std::size_t(kMostWeightBytes) + 1, '\0');
-    file.read(text.data(), kMostWeightBytes + 1);
-    if (file.bad()) {
-        error = " cannot be read";
+    const auto notRegular = [&](mode_t mode) {
+        error = std::string(" is ") + kindOf(mode) + ", not a file of counts";
+        return std::nullopt;
+    };
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    // Without blocking, in case the name came to mean a pipe after the look above.
+    const struct Descriptor
+    {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                close(fd);
+        }
+    } file {open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = file.fd;
+    if (fd < 0) {
+        error = std::string(": ") + std::strerror(errno);
         return std::nullopt;
     }
-    text.resize(std::size_t(file.gcount()));
-    if (text.size() > std::size_t(kMostWeightBytes)) {
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    std::string text(kMostWeightBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t read = ::read(fd, text.data() + got, text.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            error = " cannot be read";
+            return std::nullopt;
+        }
+        if (read == 0)
+            break;
+        got += std::size_t(read);
+    }
+    text.resize(got);
+    if (text.size() > kMostWeightBytes) {
         error = " is larger than 4 MiB";
         return std::nullopt;
     }
@@ -352,6 +445,9 @@ std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
         if (value == '?') {
             const std::string unknown =
                 optopt ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]);
+            if (const auto candidates = optionsStartingWith(unknown); candidates.size() > 1)
+                return "ambiguous option " + terminalQuoted(unknown) + ": it could be " +
+                    oneOf(candidates);
             return "unrecognised option " + terminalQuoted(unknown);
         }
         if (value == ':') {

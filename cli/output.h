@@ -8,5 +8,7 @@
 inline constexpr char kProgram[] = "shared-birthday-table";
 
 // Writes text to standard output and returns the exit status: 0 where all of it got there, else
-// 1 after a line on standard error that says why (a full disk, a closed pipe).
+// 1 after a line on standard error that says why (a full disk). A pipe closed by its reader ends
+// the program through SIGPIPE, quietly, as the standard tools end (status 141 in a shell); only
+// where SIGPIPE is ignored does the write fail, and that is reported as the others are.
 int writeAll(std::string_view text);

@@ -13,9 +13,11 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <signal.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -50,13 +52,23 @@ std::string scratchFile()
     return name;
 }
 
+// Where a run's standard output goes: a file (a scratch file of the test's own when empty), or
+// a descriptor of the test's, such as a pipe's end; and how the run finds SIGPIPE.
+struct Output
+{
+    std::string path;
+    int descriptor = -1;
+    bool pipeSignalIgnored = false;
+};
+
 // Runs the program with exactly the given arguments and environment (plus the sanitizers'
 // settings, when the tests have any), no standard input, and its standard output sent to
-// stdoutPath (a scratch file when empty).
+// output.
 ProgramRun runTable(const std::vector<std::string> &arguments,
-                    const std::vector<std::string> &environment, std::string stdoutPath = {})
+                    const std::vector<std::string> &environment, Output output = {})
 {
-    const bool capture = stdoutPath.empty();
+    std::string stdoutPath = output.path;
+    const bool capture = stdoutPath.empty() && output.descriptor < 0;
     if (capture)
         stdoutPath = scratchFile();
     const std::string stderrPath = scratchFile();
@@ -80,13 +92,37 @@ ProgramRun runTable(const std::vector<std::string> &arguments,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
+    if (output.descriptor >= 0)
+        posix_spawn_file_actions_adddup2(&actions, output.descriptor, 1);
+    else
+        posix_spawn_file_actions_addopen(&actions, 1, stdoutPath.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
+    // SIGPIPE as a shell leaves it, or ignored as some parents leave it.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    const struct sigaction previous = [&] {
+        struct sigaction action
+        { };
+        struct sigaction old
+        { };
+        action.sa_handler = output.pipeSignalIgnored ? SIG_IGN : SIG_DFL;
+        sigaction(SIGPIPE, &action, &old);
+        return old;
+    }();
+    if (!output.pipeSignalIgnored) {
+        posix_spawnattr_setsigdefault(&attributes, &pipeSignal);
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    }
     pid_t pid = 0;
-    const int spawnError = posix_spawn(&pid, argv[0].c_str(), &actions, nullptr,
+    const int spawnError = posix_spawn(&pid, argv[0].c_str(), &actions, &attributes,
                                        argvPointers.data(), envPointers.data());
+    sigaction(SIGPIPE, &previous, nullptr);
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
 
     ProgramRun run;
@@ -219,6 +255,14 @@ const BadArguments kBadArguments[] = {
     {"target_one", {"-p", "1"}, "--target: '1'"},
     {"target_zero", {"--target=0.0"}, "--target: '0.0'"},
     {"target_fraction_zero_denominator", {"-p", "1/0"}, "--target: '1/0'"},
+    {"target_fraction_too_long", {"-p", "1/1" + std::string(1000, '0')}, "is too long"},
+    {"target_decimals_too_long", {"-p", "0." + std::string(1001, '1')}, "is too long"},
+    {"ambiguous_abbreviation",
+     {"--a"},
+     "ambiguous option '--a': it could be --at-least or "
+     "--approximations"},
+    {"weights_a_folder", {"--weights", "/"}, "'/' is a folder"},
+    {"weights_a_device", {"--weights", "/dev/zero"}, "'/dev/zero' is a device"},
     {"digits_zero", {"--digits", "0"}, "--digits: '0'"},
     {"digits_too_many", {"--digits=1001"}, "--digits: '1001'"},
     {"format_unknown", {"-f", "xml"}, "--format: 'xml'"},
@@ -308,6 +352,19 @@ TEST_P(SharedBirthdayTableBadWeights, AreRefusedWithOneLineNamingTheFileAndTheLi
 INSTANTIATE_TEST_SUITE_P(Files, SharedBirthdayTableBadWeights, testing::ValuesIn(kBadWeights),
                          [](const auto &info) { return std::string(info.param.name); });
 
+TEST(SharedBirthdayTableProgram, RefusesANamedPipeForWeightsWithoutWaitingForAWriter)
+{
+    // Opening a pipe that no one writes to would wait for ever.
+    const std::string path = scratchFile();
+    std::remove(path.c_str());
+    ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << std::strerror(errno);
+    const ProgramRun run = runTable({"--weights", path, "-n", "23"}, {});
+    std::remove(path.c_str());
+    EXPECT_EQ(run.exitStatus, 2);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_NE(run.err.find("'" + path + "' is a named pipe"), std::string::npos) << run.err;
+}
+
 TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
 {
     const std::vector<std::string> tooLarge[] = {
@@ -317,6 +374,8 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"-k", "1000", "-m", "100000000", "-n", "1000000"},
         // Everyone sharing in a year of hundreds of different weights of day.
         {"-q", "everyone", "-m", "us-births"},
+        // And in a year of equal days, where the search is too long rather than the terms.
+        {"-q", "everyone", "-p", "0.5", "-m", "10000000"},
     };
     for (const auto &arguments : tooLarge) {
         const ProgramRun run = runTable(arguments, {});
@@ -324,6 +383,31 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     }
+}
+
+TEST(SharedBirthdayTableProgram, RefusalsNameTheTrueReasonWithAFiniteFigure)
+{
+    // A year of equal days is answered, or refused for its time, never for its kinds of day.
+    const ProgramRun pair =
+        runTable({"-q", "everyone", "-n", "2", "-m", "10000000", "--exact"}, {});
+    EXPECT_EQ(pair.exitStatus, 0) << pair.err;
+    EXPECT_NE(pair.out.find("\n2        1/10000000\n"), std::string::npos) << pair.out;
+    const ProgramRun search = runTable({"-q", "everyone", "-p", "0.5", "-m", "10000000"}, {});
+    EXPECT_EQ(search.exitStatus, 1);
+    EXPECT_NE(search.err.find("would take about"), std::string::npos) << search.err;
+
+    // Two thousand different weights: more terms than a double holds, said as a figure.
+    const std::string path = scratchFile();
+    {
+        std::ofstream weights(path);
+        for (int count = 1; count <= 2000; ++count)
+            weights << count << '\n';
+    }
+    const ProgramRun terms = runTable({"-q", "everyone", "-n", "23", "--weights", path}, {});
+    std::remove(path.c_str());
+    EXPECT_EQ(terms.exitStatus, 1);
+    EXPECT_NE(terms.err.find("takes more than 10^308 terms"), std::string::npos) << terms.err;
+    EXPECT_EQ(terms.err.find("inf"), std::string::npos) << terms.err;
 }
 
 TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)
@@ -410,7 +494,29 @@ TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
 {
     if (access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "this machine has no /dev/full";
-    const ProgramRun run = runTable({}, {}, "/dev/full");
+    const ProgramRun run = runTable({}, {}, {"/dev/full"});
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+TEST(SharedBirthdayTableProgram, EndsAtAClosedPipeAsTheStandardToolsDo)
+{
+    // As `shared-birthday-table -n 1..100000 | head -1` leaves it, once head has gone: SIGPIPE
+    // ends it quietly; where its parent ignores SIGPIPE, the failed write is reported.
+    for (const bool ignored : {false, true}) {
+        int ends[2];
+        ASSERT_EQ(pipe(ends), 0);
+        close(ends[0]);
+        const ProgramRun run = runTable({"-n", "1..100000"}, {}, {{}, ends[1], ignored});
+        close(ends[1]);
+        if (ignored) {
+            EXPECT_EQ(run.exitStatus, 1);
+            EXPECT_NE(run.err.find("cannot write to standard output: Broken pipe"),
+                      std::string::npos)
+                << run.err;
+        } else {
+            EXPECT_EQ(run.exitStatus, 128 + SIGPIPE);
+            EXPECT_EQ(run.err, "");
+        }
+    }
 }
