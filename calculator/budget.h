@@ -5,6 +5,7 @@
 #include "refusal.h"
 
 #include <chrono>
+#include <optional>
 #include <stop_token>
 
 namespace calculator {
@@ -17,6 +18,16 @@ struct Limits
     std::chrono::milliseconds time {10000}; // wall-clock time for the whole request
     unsigned long rows = 100000; // rows of one table
 };
+
+// Returns the bytes this process may still take: the least of what RLIMIT_AS and RLIMIT_DATA
+// leave beside what it holds now, and what the memory.max of its cgroup and of each cgroup above
+// it leave beside their memory.current; nullopt where nothing limits it.
+std::optional<double> memoryRoom();
+
+// Returns the default limits with bits lowered, where this process may take less than the
+// values' four times bits, to a quarter of that room: a request that would not fit is refused
+// from its estimates.
+Limits limitsOfThisProcess();
 
 // What answering a request, or a part of it, is estimated to take.
 struct Estimate

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <future>
 #include <memory>
+#include <system_error>
 
 namespace calculator {
 
@@ -34,18 +35,27 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
     const auto policy = longest < 0.02 ? std::launch::deferred : std::launch::async;
     std::vector<std::future<std::string>> searches;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        searches.push_back(std::async(policy, [&, c, policy] {
-            struct Release
-            {
-                bool ownThread;
-                ~Release()
+        const auto search = [&, c](std::launch launch) {
+            return std::async(launch, [&, c, launch] {
+                struct Release
                 {
-                    if (ownThread)
-                        releaseThreadMemory();
-                }
-            } release {policy == std::launch::async};
-            return columns[c]->smallestGroupReaching(*request.target, budget).toString();
-        }));
+                    bool ownThread;
+                    ~Release()
+                    {
+                        if (ownThread)
+                            releaseThreadMemory();
+                    }
+                } release {launch == std::launch::async};
+                return columns[c]->smallestGroupReaching(*request.target, budget).toString();
+            });
+        };
+        // A thread is only quicker: where none can be had (a process short of memory or of
+        // threads), the search runs in turn.
+        try {
+            searches.push_back(search(policy));
+        } catch (const std::system_error &) {
+            searches.push_back(search(std::launch::deferred));
+        }
     }
     Table table;
     table.header = {"model", "people"};

@@ -1,7 +1,13 @@
 #include "flint.h"
 
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 
 namespace calculator {
@@ -20,12 +26,89 @@ FLINT_NORETURN void throwFlintError()
     throw std::runtime_error("the arithmetic library failed (out of memory)");
 }
 
+// What exitOnAllocationFailure() writes, once it has been called.
+std::atomic<const char *> failureMessage {nullptr};
+
+// Writes the message and ends the process, calling nothing that could allocate.
+[[noreturn]] void exitForMemory()
+{
+    const char *message = failureMessage.load();
+    if (message) {
+        const auto ignored = write(STDERR_FILENO, message, std::strlen(message));
+        const auto alsoIgnored = write(STDERR_FILENO, "\n", 1);
+        (void)ignored;
+        (void)alsoIgnored;
+    }
+    _exit(1);
+}
+
+FLINT_NORETURN void exitForFlint()
+{
+    exitForMemory();
+}
+
+// GMP's allocation functions, as its default ones but for what they do when memory runs out.
+void *allocate(std::size_t bytes)
+{
+    void *block = std::malloc(bytes);
+    if (!block)
+        exitForMemory();
+    return block;
+}
+
+void *reallocate(void *block, std::size_t, std::size_t bytes)
+{
+    void *moved = std::realloc(block, bytes);
+    if (!moved)
+        exitForMemory();
+    return moved;
+}
+
+void release(void *block, std::size_t)
+{
+    std::free(block);
+}
+
+// FLINT's, which would otherwise write a message of their own before they abort.
+void *flintAllocate(std::size_t bytes)
+{
+    return allocate(bytes);
+}
+
+void *flintAllocateZeroed(std::size_t count, std::size_t bytes)
+{
+    void *block = std::calloc(count, bytes);
+    if (!block)
+        exitForMemory();
+    return block;
+}
+
+void *flintReallocate(void *block, std::size_t bytes)
+{
+    void *moved = std::realloc(block, bytes);
+    if (!moved)
+        exitForMemory();
+    return moved;
+}
+
 } // namespace
 
 void throwOnFlintAbort()
 {
     static std::once_flag once;
-    std::call_once(once, [] { flint_set_abort(throwFlintError); });
+    std::call_once(once, [] {
+        if (!failureMessage.load())
+            flint_set_abort(throwFlintError);
+    });
+}
+
+void exitOnAllocationFailure(const char *message)
+{
+    failureMessage = message;
+    mp_set_memory_functions(allocate, reallocate, release);
+    __flint_set_memory_functions(flintAllocate, flintAllocateZeroed, flintReallocate, std::free);
+    flint_set_abort(exitForFlint);
+    std::set_new_handler(exitForMemory);
 }
 
 void releaseThreadMemory()

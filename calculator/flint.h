@@ -160,6 +160,11 @@ void releaseThreadMemory();
 // computing then is abandoned, its memory not given back.
 void throwOnFlintAbort();
 
+// Makes every failed allocation, by GMP, by FLINT or by operator new, on any thread, write
+// message and a newline on standard error and end the process with status 1, for a program that
+// has no use for the half-done work; throwOnFlintAbort() then leaves FLINT's errors to it.
+void exitOnAllocationFailure(const char *message);
+
 // Returns base^exponent.
 Integer power(const Integer &base, ulong exponent);
 // Returns n choose k, 0 when k > n; n must not be negative.

@@ -11,6 +11,9 @@
 #include "sharedbirthdaytable.h"
 #include "usage.h"
 
+#include <malloc.h>
+#include <sys/resource.h>
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -54,6 +57,14 @@ constexpr std::string_view kUsageEnd =
 extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMain(int argc,
                                                                                    char *argv[])
 {
+    // Whatever thread runs out of memory, the program says so in one line and exits 1.
+    static const std::string outOfMemory =
+        std::string(kProgram) + ": the request needs more memory than there is";
+    calculator::exitOnAllocationFailure(outOfMemory.c_str());
+    // Where the address space is limited, the threads share one malloc arena: glibc reserves
+    // 64 MiB of it for each arena of a thread's own, which a small limit cannot spare.
+    if (rlimit space {}; getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
+        mallopt(M_ARENA_MAX, 1);
     auto parsed = parseArguments(argc, argv);
     if (const auto *error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
@@ -69,17 +80,14 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     if (settings.classic)
         return writeAll(birthday::tableText(separator));
     try {
-        const calculator::Table table =
-            calculator::evaluate(settings.request, {}, {}, pointFor(settings, separator));
+        const calculator::Table table = calculator::evaluate(
+            settings.request, calculator::limitsOfThisProcess(), {}, pointFor(settings, separator));
         return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string advice =
             refusal.isCapacity() ? "" : "; try '" + std::string(kProgram) + " --help'";
         std::fprintf(stderr, "%s: %s%s\n", kProgram, describe(refusal).c_str(), advice.c_str());
         return refusal.isCapacity() ? 1 : 2;
-    } catch (const std::bad_alloc &) {
-        std::fprintf(stderr, "%s: the request needs more memory than there is\n", kProgram);
-        return 1;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.what());
         return 1;

@@ -7,7 +7,8 @@ using Code = calculator::Refusal::Code;
 
 namespace {
 
-// Writes a count of bits as bytes in the largest binary unit that holds it whole: "1 GiB".
+// Writes a count of bits as bytes in the largest binary unit that holds it whole, "1 GiB", or
+// else to a tenth of the largest unit it fills, "31.5 MiB".
 std::string bytes(double bits)
 {
     static const char *const units[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
@@ -17,8 +18,13 @@ std::string bytes(double bits)
         value /= 1024;
         ++unit;
     }
+    const bool whole = value < 1024;
+    while (unit < 6 && value >= 1024) {
+        value /= 1024;
+        ++unit;
+    }
     char text[64];
-    std::snprintf(text, sizeof text, "%.0f %s", value, units[unit]);
+    std::snprintf(text, sizeof text, whole ? "%.0f %s" : "%.1f %s", value, units[unit]);
     return text;
 }
 

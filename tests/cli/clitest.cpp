@@ -59,7 +59,30 @@ struct Output
     std::string path;
     int descriptor = -1;
     bool pipeSignalIgnored = false;
+    long addressSpaceKiB = 0; // the run's address space, as ulimit -v sets it; 0 for no limit
 };
+
+Output toFile(std::string path)
+{
+    Output output;
+    output.path = std::move(path);
+    return output;
+}
+
+Output toDescriptor(int descriptor, bool pipeSignalIgnored)
+{
+    Output output;
+    output.descriptor = descriptor;
+    output.pipeSignalIgnored = pipeSignalIgnored;
+    return output;
+}
+
+Output withAddressSpace(long kib)
+{
+    Output output;
+    output.addressSpaceKiB = kib;
+    return output;
+}
 
 // Runs the program with exactly the given arguments and environment (plus the sanitizers'
 // settings, when the tests have any), no standard input, and its standard output sent to
@@ -74,6 +97,10 @@ ProgramRun runTable(const std::vector<std::string> &arguments,
     const std::string stderrPath = scratchFile();
 
     std::vector<std::string> argv {SHARED_BIRTHDAY_TABLE};
+    if (output.addressSpaceKiB > 0)
+        argv = {"/bin/sh", "-c",
+                "ulimit -v " + std::to_string(output.addressSpaceKiB) + " && exec \"$@\"", "sh",
+                SHARED_BIRTHDAY_TABLE};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     std::vector<char *> argvPointers;
     for (std::string &argument : argv)
@@ -494,9 +521,37 @@ TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
 {
     if (access("/dev/full", W_OK) != 0)
         GTEST_SKIP() << "this machine has no /dev/full";
-    const ProgramRun run = runTable({}, {}, {"/dev/full"});
+    const ProgramRun run = runTable({}, {}, toFile("/dev/full"));
     EXPECT_EQ(run.exitStatus, 1);
     EXPECT_NE(run.err.find("cannot write"), std::string::npos) << run.err;
+}
+
+TEST(SharedBirthdayTableProgram, SaysInOneLineWhenMemoryRunsShort)
+{
+#ifdef SHARED_BIRTHDAY_SANITIZED
+    GTEST_SKIP() << "the sanitizers reserve more address space than any limit here leaves";
+#endif
+    // Two searches at once once failed inside GMP, on a thread of their own, at 150 MB; with
+    // less, the request is refused from its estimates or ends at the allocation that fails,
+    // either way in one line with status 1.
+    const std::vector<std::string> search = {"-k", "50", "-p", "0.5"};
+    const ProgramRun roomy = runTable(search, {}, withAddressSpace(150000));
+    EXPECT_EQ(roomy.exitStatus, 0) << roomy.err;
+    EXPECT_NE(roomy.out.find("quarter    11679\n"), std::string::npos) << roomy.out;
+    for (const long kib : {30000L, 40000L, 60000L}) {
+        const ProgramRun run = runTable(search, {}, withAddressSpace(kib));
+        if (run.exitStatus == 0)
+            continue;
+        EXPECT_EQ(run.exitStatus, 1) << kib << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << kib << run.err;
+        EXPECT_EQ(run.err.rfind("shared-birthday-table: ", 0), 0U) << run.err;
+    }
+    // A value that would not fit what the process may take is refused before any work.
+    const ProgramRun large =
+        runTable({"--exact", "-m", "2^64", "-n", "5000000"}, {}, withAddressSpace(150000));
+    EXPECT_EQ(large.exitStatus, 1);
+    EXPECT_NE(large.err.find("needs more memory than"), std::string::npos) << large.err;
+    EXPECT_EQ(large.err.find("1 GiB"), std::string::npos) << large.err;
 }
 
 TEST(SharedBirthdayTableProgram, EndsAtAClosedPipeAsTheStandardToolsDo)
@@ -507,7 +562,7 @@ TEST(SharedBirthdayTableProgram, EndsAtAClosedPipeAsTheStandardToolsDo)
         int ends[2];
         ASSERT_EQ(pipe(ends), 0);
         close(ends[0]);
-        const ProgramRun run = runTable({"-n", "1..100000"}, {}, {{}, ends[1], ignored});
+        const ProgramRun run = runTable({"-n", "1..100000"}, {}, toDescriptor(ends[1], ignored));
         close(ends[1]);
         if (ignored) {
             EXPECT_EQ(run.exitStatus, 1);
