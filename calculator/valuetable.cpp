@@ -2,6 +2,7 @@
 
 #include "algorithms.h"
 #include "approximation.h"
+#include "fractiontext.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -32,6 +33,9 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
         if (cost > limit)
             throw Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
         rows.bits += cost;
+        // A fraction is written out in full, which for a large one takes longer than computing it.
+        if (request.exact)
+            rows.seconds += decimalTextSeconds(cost);
     }
     rows.seconds += rows.bits * kSecondsPerExactBit;
     // Rows computed exactly need the column prepared; a pass needs it only where a ball fails.
@@ -75,7 +79,7 @@ std::string valueAt(const Column &column, const Integer &n, const Request &reque
         return column.exact(n);
     };
     if (request.exact)
-        return exactly().toString();
+        return fractionText(exactly(), budget);
     if (cost <= budget.cheapBits || !column.canEnclose())
         return roundedDecimal(exactly(), request.digits, separator);
     const auto enclosed = [&](slong prec) { return column.enclose(n, prec); };

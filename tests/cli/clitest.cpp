@@ -401,6 +401,8 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"-k", "1000", "-m", "100000000", "-n", "1000000"},
         // Everyone sharing in a year of hundreds of different weights of day.
         {"-q", "everyone", "-m", "us-births"},
+        // A fraction of 77 million digits, which takes longer to write out than to compute.
+        {"-q", "pairs", "-k", "1000000", "-n", "10^18", "--exact", "-m", "2^256"},
         // And in a year of equal days, where the search is too long rather than the terms.
         {"-q", "everyone", "-p", "0.5", "-m", "10000000"},
     };

@@ -1,0 +1,81 @@
+#include "fractiontext.h"
+
+#include <cmath>
+#include <map>
+
+namespace calculator {
+
+namespace {
+
+// Numbers up to this size are written by FLINT in one call, a few milliseconds at the most.
+constexpr ulong kDirectBits = 1UL << 20;
+
+// Writes numbers into one text, keeping the powers of ten the halves are split at.
+class DecimalWriter
+{
+public:
+    explicit DecimalWriter(const Budget &budget) : m_budget(budget) { }
+
+    // Appends x (at least 0) to text, with leading zeros up to width digits.
+    void append(const Integer &x, std::size_t width, std::string &text)
+    {
+        if (fmpz_bits(x.get()) <= kDirectBits) {
+            const std::string digits = fmpz_is_zero(x.get()) && width > 0 ? "" : x.toString();
+            if (digits.size() < width)
+                text.append(width - digits.size(), '0');
+            text += digits;
+            return;
+        }
+        // sizeinbase may count one digit too many, which only moves the split.
+        const std::size_t digits = std::max(width, fmpz_sizeinbase(x.get(), 10));
+        const std::size_t low = digits / 2;
+        Integer high;
+        Integer rest;
+        fmpz_tdiv_qr(high.get(), rest.get(), x.get(), tenTo(low).get());
+        m_budget.poll();
+        append(high, width > low ? width - low : 0, text);
+        append(rest, low, text);
+    }
+
+private:
+    const Integer &tenTo(std::size_t exponent)
+    {
+        auto found = m_powers.find(exponent);
+        if (found == m_powers.end()) {
+            found = m_powers.emplace(exponent, power(Integer(10), exponent)).first;
+            m_budget.poll();
+        }
+        return found->second;
+    }
+
+    const Budget &m_budget;
+    std::map<std::size_t, Integer> m_powers;
+};
+
+} // namespace
+
+std::string fractionText(const Rational &x, const Budget &budget)
+{
+    std::string text;
+    Integer numerator = x.numerator();
+    if (fmpz_sgn(numerator.get()) < 0) {
+        text += '-';
+        fmpz_neg(numerator.get(), numerator.get());
+    }
+    DecimalWriter writer(budget);
+    writer.append(numerator, 0, text);
+    if (!fmpz_is_one(x.denominator().get())) {
+        text += '/';
+        writer.append(x.denominator(), 0, text);
+    }
+    return text;
+}
+
+double decimalTextSeconds(double bits)
+{
+    // Measured: 2^20 bits take 15 ms, 2^26 bits 2.7 s, growing as bits log^2 bits.
+    const double levels = std::log2(std::max(bits, 2.0));
+    return 6e-11 * bits * levels * levels;
+}
+
+} // namespace calculator
