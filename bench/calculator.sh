@@ -32,7 +32,26 @@ slow_requests=(
     "-k 80 -p 0.5"
     "-k 20 -p 0.5 -m us-births"
     "-m 2^64 -n 1..22700 --digits 1000"
+    # Once refused for memory they do not need, or for the kinds of day of a year of equal days.
+    "-n 3 -m 2^32 -k 3"
+    "-n 1500 -m 100000 -k 8"
+    "-n 26830 -m 365 -k 100"
+    "-n 17604 -k 70"
+    "-n 16147 -m 1000000 -k 3"
+    "-n 25248 -m 100000 -k 5"
+    "-n 2 -m 10000000 -q everyone"
+    # Once slow, or stopped by the clock.
+    "-n 1642..1672 -m us-births -k 7 -q given --exact"
+    "-q given -p 0.5 -m 250332"
+    "-k 5 -p 0.5 -m 100000"
+    "-k 3 -p 0.5 -m 1000000"
+    "-k 8 --exact --weights $build_dir/bench-weights-10000.txt"
+    # Once ran 27 s writing out a fraction of 77 million digits; now refused at once.
+    "-q pairs -k 1000000 -n 10^18 --exact -m 2^256"
 )
+# 10,000 days of different weights, the same each run.
+awk 'BEGIN { for (i = 1; i <= 10000; ++i) print 1000 + (i * 7919) % 99001 }' \
+    >"$build_dir/bench-weights-10000.txt"
 for request in "${slow_requests[@]}"; do
     commands=("$table $request")
     [ -n "${BASELINE:-}" ] && commands+=("$BASELINE $request")

@@ -21,6 +21,10 @@ std::unique_ptr<Column> makeFallingFactorial(Integer days, ulong within);
 // product of truncated power series (polynomialproduct.cpp).
 std::unique_ptr<Column> makePolynomialProduct(std::vector<DayGroup> groups, ulong atLeast);
 
+// Some day holds at least K >= 3 of n people in d equally likely days, for any d: the counts of
+// placements that leave every day below K, by a recurrence (equaldays.cpp).
+std::unique_ptr<Column> makeEqualDays(Integer days, ulong atLeast);
+
 // Returns p^m truncated to its first `terms` coefficients, exactly, for p with a constant term
 // above zero (truncatedpower.cpp); the budget is polled as it goes.
 IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong terms,

@@ -9,6 +9,12 @@ double Column::prepareBits(const Integer &) const
     return 0;
 }
 
+double Column::prepareSeconds(const Integer &largest) const
+{
+    // A nanosecond a byte of what is made, about what FLINT's products of large numbers take.
+    return prepareBits(largest) / 8 * 1e-9;
+}
+
 void Column::prepare(const Integer &, const Budget &) { }
 
 double Column::encloseSteps(const Integer &) const
@@ -38,7 +44,10 @@ Estimate Column::searchEstimate(const Rational &, const Budget &) const
 
 bool Column::reaches(const Integer &n, const Rational &target, const Budget &budget) const
 {
-    if (exactCost(n) <= budget.cheapBits || !canEnclose())
+    // A search compares some dozens of values with the target; exact ones of more than a few
+    // thousand words cost more than balls that mostly decide at once.
+    constexpr double kCheapComparisonBits = double(1 << 16);
+    if (exactCost(n) <= std::min(budget.cheapBits, kCheapComparisonBits) || !canEnclose())
         return compare(exact(n), target) >= 0;
     for (slong prec = 128; prec <= kMostPrecision; prec *= 2) {
         if (const auto decided = atLeast(enclose(n, prec), target, prec))

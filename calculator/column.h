@@ -20,12 +20,17 @@ public:
 
     // Returns an estimate of the bits that getting ready for group sizes up to largest takes.
     virtual double prepareBits(const Integer &largest) const;
+    // Returns an estimate of the seconds that getting ready for group sizes up to largest takes.
+    virtual double prepareSeconds(const Integer &largest) const;
     // Makes ready for group sizes up to largest, polling the budget as it goes; callers check
     // prepareBits against the budget first.
     virtual void prepare(const Integer &largest, const Budget &budget);
 
     // Returns an estimate of the bits the exact value for n people takes to compute.
     virtual double exactCost(const Integer &n) const = 0;
+    // Returns an estimate of the bits of the exact value for n people, as a fraction in lowest
+    // terms: at most its computing's, which exactCost gives.
+    virtual double valueBits(const Integer &n) const { return exactCost(n); }
     // Returns the exact value for n people (a probability, or for Pairs an expectation), for n
     // up to what the column is prepared for.
     virtual Rational exact(const Integer &n) const = 0;

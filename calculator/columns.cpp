@@ -37,6 +37,8 @@ std::unique_ptr<Column> anyColumn(const Model &model, ulong k, ulong w)
         throw Refusal(Refusal::Code::WithinNeedsTwoSharing, model.name);
     if (model.equallyLikely() && k == 2)
         return makeFallingFactorial(model.days, w);
+    if (model.equallyLikely())
+        return makeEqualDays(model.days, k);
     return makePolynomialProduct(groupsOf(model), k);
 }
 

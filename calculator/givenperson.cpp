@@ -1,6 +1,7 @@
 #include "algorithms.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace calculator {
@@ -25,22 +26,62 @@ public:
         return cost;
     }
 
+    double valueBits(const Integer &n) const override
+    {
+        // Over the kinds' outOf^n and the shares' denominators.
+        double bits = 64;
+        for (const Reach &reach : m_reaches)
+            bits = std::max(bits,
+                            n.toDouble() * log2Of(reach.outOf) +
+                                double(fmpz_bits(fmpq_denref(reach.share.get()))));
+        return 2 * bits;
+    }
+
+    // The kinds' chances share the denominator outOf^n, and mostly their shares one too: their
+    // numerators are added as whole numbers and reduced once, where adding fractions would
+    // take a greatest common divisor of the growing sum for each kind.
     Rational exact(const Integer &n) const override
     {
         const ulong people = toWord(n);
+        const ulong below = std::min(m_atLeast - 2, people); // the most within reach that miss
+        Integer shares(1); // the shares' common denominator
+        for (const Reach &reach : m_reaches)
+            fmpz_lcm(shares.get(), shares.get(), fmpq_denref(reach.share.get()));
         Rational miss; // the chance that fewer than K - 1 are within reach
+        std::optional<Integer> outOf;
+        Integer sum; // of the kinds whose outOf is outOf's, over shares outOf^n
+        const auto addSum = [&] {
+            if (!outOf)
+                return;
+            Rational part(sum, shares * power(*outOf, people));
+            fmpq_add(miss.get(), miss.get(), part.get());
+            fmpz_zero(sum.get());
+        };
         for (const Reach &reach : m_reaches) {
+            if (outOf && reach.outOf != *outOf)
+                addSum();
+            outOf = reach.outOf;
+            // sum_{j <= below} C(n, j) r^j u^(n - j) = u^(n - below) sum_j C(n, j) r^j u^(below -
+            // j), with r the days within reach and u the rest.
             const Integer unreachable = reach.outOf - reach.reachable;
             Integer favourable;
-            for (ulong j = 0; j < m_atLeast - 1 && j <= people; ++j) {
-                const Integer term =
-                    binomial(n, j) * power(reach.reachable, j) * power(unreachable, people - j);
+            Integer choose(1);
+            Integer reachablePower(1);
+            for (ulong j = 0; j <= below; ++j) {
+                const Integer term = choose * reachablePower * power(unreachable, below - j);
                 fmpz_add(favourable.get(), favourable.get(), term.get());
+                fmpz_mul_ui(choose.get(), choose.get(), people - j);
+                fmpz_divexact_ui(choose.get(), choose.get(), j + 1);
+                fmpz_mul(reachablePower.get(), reachablePower.get(), reach.reachable.get());
             }
-            Rational part(favourable, power(reach.outOf, people));
-            fmpq_mul(part.get(), part.get(), reach.share.get());
-            fmpq_add(miss.get(), miss.get(), part.get());
+            favourable = favourable * power(unreachable, people - below);
+            // share favourable / outOf^n, over shares outOf^n
+            Integer scale;
+            fmpz_divexact(scale.get(), shares.get(), fmpq_denref(reach.share.get()));
+            fmpz_mul(scale.get(), scale.get(), fmpq_numref(reach.share.get()));
+            fmpz_addmul(sum.get(), scale.get(), favourable.get());
         }
+        addSum();
         return oneMinus(miss);
     }
 

@@ -19,27 +19,34 @@ double logFactorial(double x)
     return lgamma_r(x + 1, &sign);
 }
 
-// Multiplies product by the short factor in place, keeping its first `terms` coefficients. From
-// the highest coefficient down, each new one needs only the old ones below it.
-void multiplyByShort(IntegerPolynomial &product, const IntegerPolynomial &factor, slong terms)
+// Adds a day of the given weight to counts, where counts_m are the placements of m people on
+// the days so far, each weighed by the product of its people's weights, that leave every day
+// below K, here at most highest on a day: a day holding j of m people takes C(m, j) w^j of them.
+// From the highest m down, each new count needs only the old ones below it; counts stay below
+// terms.
+void addDay(std::vector<Integer> &counts, const Integer &weight, ulong highest, ulong terms)
 {
-    const slong length = fmpz_poly_length(product.get());
-    const slong factorLength = fmpz_poly_length(factor.get());
-    const slong newLength = std::min(terms, length + factorLength - 1);
-    fmpz_poly_fit_length(product.get(), newLength);
-    fmpz *p = product.get()->coeffs;
-    const fmpz *f = factor.get()->coeffs;
-    const bool monic = fmpz_is_one(f); // as for two sharing, where the factor is 1 + w x
-    for (slong j = newLength - 1; j >= 0; --j) {
-        if (j >= length)
-            fmpz_zero(p + j);
-        else if (!monic)
-            fmpz_mul(p + j, p + j, f);
-        for (slong i = std::max<slong>(1, j - length + 1); i < factorLength && i <= j; ++i)
-            fmpz_addmul(p + j, f + i, p + j - i);
+    const ulong length = counts.size();
+    const ulong newLength = std::min(terms, length + highest);
+    counts.resize(newLength);
+    std::vector<Integer> powers(highest + 1); // w^j
+    fmpz_one(powers[0].get());
+    for (ulong j = 1; j <= highest; ++j)
+        fmpz_mul(powers[j].get(), powers[j - 1].get(), weight.get());
+    Integer choose;
+    Integer factor;
+    for (ulong m = newLength; m-- > 0;) {
+        // j = 0 leaves counts_m as it is, where it was there.
+        fmpz_one(choose.get());
+        for (ulong j = 1; j <= highest && j <= m; ++j) {
+            fmpz_mul_ui(choose.get(), choose.get(), m - j + 1);
+            fmpz_divexact_ui(choose.get(), choose.get(), j);
+            if (m - j >= length)
+                continue;
+            fmpz_mul(factor.get(), choose.get(), powers[j].get());
+            fmpz_addmul(counts[m].get(), factor.get(), counts[m - j].get());
+        }
     }
-    _fmpz_poly_set_length(product.get(), newLength);
-    _fmpz_poly_normalise(product.get());
 }
 
 // Returns a day's factor over the integers, sum_{j<=h} h!/j! (w x)^j, for weight w and h highest,
@@ -72,6 +79,8 @@ public:
         for (const DayGroup &group : m_groups) {
             fmpz_addmul_ui(m_total.get(), group.weight.get(), group.days);
             m_dayCount += group.days;
+            if (group.days == 1)
+                ++m_singleDays;
             // The plan asks for the bound of every row: its sums over the days are made once.
             const double weightBits = log2Of(group.weight);
             m_dayWeightBits += double(group.days) * weightBits;
@@ -101,35 +110,56 @@ public:
         // A day's terms beyond x^needed cannot reach the coefficients wanted.
         m_highest = std::min(m_atLeast - 1, needed.toUnsigned());
         std::vector<IntegerPolynomial> factors;
-        IntegerPolynomial running;
-        fmpz_poly_one(running.get());
         const Integer scale = factorial(m_highest);
+        Integer productScale(1);
+        // A day of a weight of its own joins the running counts: their few terms take a few
+        // products of a large by a small number a count, where the balanced product would
+        // transform polynomials of large numbers. The counts are of placements, as whole
+        // numbers, which grow by the people's weights alone; a day's factor scaled to whole
+        // numbers would grow by h! a day. Once the counts are long, the balanced product is
+        // quicker, and it takes them as one factor.
+        std::vector<Integer> counts {Integer(1)};
+        const auto flush = [&] {
+            if (counts.size() == 1)
+                return;
+            // counts_m x^m / m!, scaled to whole numbers by top! = (terms - 1)!.
+            const ulong top = ulong(terms - 1);
+            IntegerPolynomial factor;
+            Integer ratio(1); // top! / m!, from the highest m down
+            for (ulong i = counts.size(); i <= top; ++i)
+                fmpz_mul_ui(ratio.get(), ratio.get(), i);
+            for (ulong m = counts.size(); m-- > 0;) {
+                const Integer coefficient = counts[m] * ratio;
+                fmpz_poly_set_coeff_fmpz(factor.get(), slong(m), coefficient.get());
+                fmpz_mul_ui(ratio.get(), ratio.get(), m);
+            }
+            productScale = productScale * factorial(top);
+            factors.push_back(std::move(factor));
+            counts = {Integer(1)};
+            budget.poll();
+        };
+        ulong scaledDays = 0;
         for (const DayGroup &group : m_groups) {
-            const IntegerPolynomial day = dayFactor(group.weight, m_highest, scale);
-            // A day of a weight of its own multiplies a running product in place: its few terms
-            // take a few products of a large by a small number a coefficient, where the balanced
-            // product would transform polynomials of large numbers. Once the running product is
-            // long, the balanced product is quicker, and it takes it as one factor.
-            if (group.days == 1 && fmpz_poly_length(day.get()) <= kShortFactor) {
-                multiplyByShort(running, day, terms);
-                if (fmpz_poly_length(running.get()) >= kRunningTerms && terms > kRunningTerms) {
-                    factors.push_back(std::move(running));
-                    fmpz_poly_one(running.get());
-                    budget.poll();
-                }
+            if (group.days == 1 && slong(m_highest) + 1 <= kShortFactor) {
+                addDay(counts, group.weight, m_highest, ulong(terms));
+                if (slong(counts.size()) >= kRunningTerms && terms > kRunningTerms)
+                    flush();
                 continue;
             }
+            const IntegerPolynomial day = dayFactor(group.weight, m_highest, scale);
             factors.push_back(truncatedPower(day, group.days, terms, budget));
+            scaledDays += group.days;
         }
-        if (factors.empty() || !fmpz_poly_is_one(running.get()))
-            factors.push_back(std::move(running));
+        flush();
+        if (factors.empty())
+            fmpz_poly_one(factors.emplace_back().get());
         const auto times = [terms](const IntegerPolynomial &a, const IntegerPolynomial &b) {
             std::optional<IntegerPolynomial> product(std::in_place);
             fmpz_poly_mullow(product->get(), a.get(), b.get(), terms);
             return product;
         };
         m_product = *productOf(std::move(factors), times, budget);
-        m_scale = power(scale, m_dayCount);
+        m_scale = power(scale, scaledDays) * productScale;
         m_prepared = needed;
     }
 
@@ -539,15 +569,26 @@ private:
     Integer mostWithoutCertainty() const { return Integer(m_atLeast - 1) * Integer(m_dayCount); }
 
     // An upper bound on the bits of the coefficients of the product up to x^n: at most its value
-    // at 1, and at most (K-1)!^D (D w)^n / n!, as the days' factors are below (K-1)! e^(w x).
+    // at 1, and at most S (D w)^n / n!, as the days' factors are below (K-1)! e^(w x). S is the
+    // product's scale: (K-1)! for each day scaled so, and for the running counts of single days
+    // n! each time they join the product.
     double coefficientBits(double n) const
     {
         const double log2e = 1 / std::log(2.0);
         const double highest = std::min(double(m_atLeast - 1), n);
         const double scaleBits = logFactorial(highest) * log2e;
-        const double atOne = double(m_dayCount) * (scaleBits + 2) + highest * m_dayWeightBits;
-        const double bound = double(m_dayCount) * scaleBits +
-            n * (std::log2(double(m_dayCount)) + m_heaviestBits) - logFactorial(n) * log2e;
+        const bool counted = highest + 1 <= double(kShortFactor);
+        const double singleDays = counted ? double(m_singleDays) : 0;
+        const double scaledDays = double(m_dayCount) - singleDays;
+        const double joins = singleDays == 0 ? 0
+            : n + 1 > double(kRunningTerms)
+            ? std::ceil(singleDays * highest / double(kRunningTerms))
+            : 1;
+        const double scale = scaledDays * scaleBits + joins * logFactorial(n) * log2e;
+        const double atOne = scale + scaledDays * 2 + singleDays * (2 + std::log2(highest + 1)) +
+            highest * m_dayWeightBits;
+        const double bound =
+            scale + n * (std::log2(double(m_dayCount)) + m_heaviestBits) - logFactorial(n) * log2e;
         return std::min(atOne, bound) + 64;
     }
 
@@ -555,6 +596,7 @@ private:
     ulong m_atLeast;
     Integer m_total;
     ulong m_dayCount = 0;
+    ulong m_singleDays = 0; // in groups of one day
     double m_dayWeightBits = 0; // the sum over the days of log2 of their weights
     double m_heaviestBits = 1; // log2 of the heaviest weight, and at least 1
     double m_totalBits = 0;

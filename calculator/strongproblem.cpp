@@ -38,6 +38,11 @@ public:
         return activeTerms(n.toDouble()) * (n.toDouble() + 1) * log2Of(m_total);
     }
 
+    double valueBits(const Integer &n) const override
+    {
+        return 2 * (n.toDouble() * log2Of(m_total) + 64); // a numerator and T^n
+    }
+
     Rational exact(const Integer &n) const override
     {
         const ulong people = toWord(n);

@@ -22,34 +22,44 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
                    const std::string &model)
 {
     const double limit = budget.limits().bits;
+    // Rows computed exactly need the column prepared, and each exact value held; where one of
+    // them would not fit, only a pass in balls answers.
     ColumnPlan rows;
+    std::optional<Refusal> tooLarge;
+    const double prepareBits = column.prepareBits(request.lastPeople);
+    if (prepareBits > limit)
+        tooLarge = Refusal(Refusal::Code::TooMuchMemory, model, request.lastPeople.toString(),
+                           prepareBits, limit);
     const double ballSeconds = ballStepSeconds(precisionForDigits(request.digits));
-    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
+    for (Integer n = request.firstPeople; n <= request.lastPeople && !tooLarge;
+         n = n + Integer(1)) {
         const double cost = column.exactCost(n);
         if (!request.exact && column.canEnclose() && cost > budget.cheapBits) {
             rows.seconds += column.encloseSteps(n) * ballSeconds;
             continue;
         }
         if (cost > limit)
-            throw Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
+            tooLarge = Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
         rows.bits += cost;
         // A fraction is written out in full, which for a large one takes longer than computing it.
         if (request.exact)
-            rows.seconds += decimalTextSeconds(cost);
+            rows.seconds += decimalTextSeconds(column.valueBits(n));
     }
-    rows.seconds += rows.bits * kSecondsPerExactBit;
-    // Rows computed exactly need the column prepared; a pass needs it only where a ball fails.
-    rows.seconds += column.prepareBits(request.lastPeople) / 8 * kSecondsPerExactBit;
+    rows.seconds += rows.bits * kSecondsPerExactBit + column.prepareSeconds(request.lastPeople);
+    rows.bits += prepareBits;
     const slong passPrecision =
         column.passPrecision(request.digits) + slong(request.lastPeople.bits());
     const std::optional<double> steps =
         request.exact ? std::nullopt : column.passSteps(request.lastPeople, passPrecision);
-    if (steps) {
+    // The approximations' errors take the exact values, which need the column prepared.
+    if (steps && !(tooLarge && request.approximations)) {
         ColumnPlan pass {true, passPrecision};
         pass.seconds = *steps * ballStepSeconds(pass.passPrecision);
-        if (pass.seconds < rows.seconds * kExactRowsPremium)
+        if (tooLarge || pass.seconds < rows.seconds * kExactRowsPremium)
             return pass;
     }
+    if (tooLarge)
+        throw *tooLarge;
     return rows;
 }
 
@@ -98,6 +108,31 @@ std::string roundedValue(const std::function<Ball(slong)> &value, int digits, ch
     throw Refusal(Refusal::Code::Undecidable);
 }
 
+// Returns the value for n people that a pass's ball left undecided: the exact value where the
+// column may be prepared for it, else the pass for n alone at more and more bits.
+std::string undecidedAt(Column &column, const Integer &n, const ColumnPlan &plan,
+                        const Request &request, char separator, const Budget &budget)
+{
+    if (column.prepareBits(request.lastPeople) <= budget.limits().bits &&
+        column.exactCost(n) <= budget.limits().bits) {
+        column.prepare(request.lastPeople, budget);
+        return valueAt(column, n, request, separator, budget);
+    }
+    std::optional<std::string> text;
+    for (slong prec = 2 * plan.passPrecision; !text && prec <= kMostPrecision; prec *= 2) {
+        column.pass(
+            n, n, prec,
+            [&](const Integer &, const Ball &value) {
+                text = roundedDecimal(value, request.digits, separator);
+                return false;
+            },
+            budget);
+    }
+    if (!text)
+        throw Refusal(Refusal::Code::Undecidable, {}, n.toString());
+    return *text;
+}
+
 // Returns the cells of one column for every row: the column's value, then with approximations
 // each formula's value and its error.
 std::vector<std::vector<std::optional<std::string>>>
@@ -111,12 +146,10 @@ columnCells(Column &column, const Model &model, const ColumnPlan &plan, const Re
         column.pass(
             request.firstPeople, request.lastPeople, plan.passPrecision,
             [&](const Integer &n, const Ball &value) {
-                if (auto text = roundedDecimal(value, request.digits, separator)) {
+                if (auto text = roundedDecimal(value, request.digits, separator))
                     cells.push_back({*text});
-                } else {
-                    column.prepare(request.lastPeople, budget);
-                    cells.push_back({valueAt(column, n, request, separator, budget)});
-                }
+                else
+                    cells.push_back({undecidedAt(column, n, plan, request, separator, budget)});
                 return true;
             },
             budget);
@@ -169,14 +202,10 @@ TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Co
     const double allowed = std::chrono::duration<double>(budget.limits().time).count();
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const std::string &name = request.models[c].name;
-        const double prepareBits = columns[c]->prepareBits(request.lastPeople);
-        if (prepareBits > bitLimit)
-            throw Refusal(Refusal::Code::TooMuchMemory, name, request.lastPeople.toString(),
-                          prepareBits, bitLimit);
         const ColumnPlan column = planFor(*columns[c], request, plan.budget, name);
         plan.columns.push_back(column);
         plan.estimate.seconds += column.seconds;
-        plan.estimate.bits += column.bits + prepareBits;
+        plan.estimate.bits += column.bits;
         if (request.approximations) // two formulas, each a value and an error
             plan.estimate.seconds +=
                 rows * 4 * kLogGammaSteps * ballStepSeconds(precisionForDigits(request.digits));

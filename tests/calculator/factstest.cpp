@@ -192,8 +192,6 @@ TEST(Refusals, WhatCannotBeComputedIsRefusedUpFront)
         return std::optional<Refusal::Code>();
     };
     using Code = Refusal::Code;
-    // K = 3 in 2^64 days has no exact form of a size that fits.
-    EXPECT_EQ(refusal(requestFor("2^64", {Question::Any, 3, 0})), Code::TooMuchMemory);
     Request exact = requestFor("2^64", {});
     exact.exact = true;
     exact.firstPeople = exact.lastPeople = Integer(5000000000);
