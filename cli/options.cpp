@@ -362,7 +362,7 @@ std::optional<std::string> readFile(const std::string &path, std::string &error)
 }
 
 // Reads the models of the list, in its order, then the weights file.
-Error readModels(const Given &given, Settings &settings)
+Error readModels(const Given &given, Settings &settings, const WeightsReader &read)
 {
     const auto bad = [](std::string_view value, const std::string &allowed) {
         return "--model: " + terminalQuoted(value) + " " + allowed;
@@ -383,10 +383,11 @@ Error readModels(const Given &given, Settings &settings)
     if (given.weightsPath) {
         const std::string file = "--weights: " + terminalQuoted(*given.weightsPath);
         std::string error;
-        const auto text = readFile(*given.weightsPath, error);
+        auto text = read(*given.weightsPath, error);
         if (!text)
             return file + error;
         auto model = calculator::parseWeights(*text, "weights");
+        settings.weightsText = std::make_shared<const std::string>(std::move(*text));
         if (const auto *wrong = std::get_if<calculator::WeightsError>(&model))
             return file + weightsErrorText(*wrong);
         models.push_back(std::get<Model>(std::move(model)));
@@ -431,7 +432,13 @@ std::string_view questionName(Question question)
     return {};
 }
 
-std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
+std::optional<std::string> readWeightsFile(const std::string &path, std::string &error)
+{
+    return readFile(path, error);
+}
+
+std::variant<Settings, std::string> parseArguments(int argc, char *argv[],
+                                                   const WeightsReader &read)
 {
     Settings settings;
     Given given;
@@ -469,7 +476,7 @@ std::variant<Settings, std::string> parseArguments(int argc, char *argv[])
         return settings;
     settings.weightsPath = given.weightsPath.value_or("");
     settings.peopleGiven = given.people;
-    if (const Error error = readModels(given, settings))
+    if (const Error error = readModels(given, settings, read))
         return *error;
     if (const Error error = checkCombinations(settings, given))
         return *error;

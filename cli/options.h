@@ -4,6 +4,9 @@
 
 #include "calculator.h"
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,13 +23,25 @@ struct Settings
     calculator::Request request;
     std::string targetText; // the target as it was written
     std::string weightsPath; // the weights file as it was named, or empty
+    std::shared_ptr<const std::string> weightsText; // and its text as it was read
     bool peopleGiven = false; // the group sizes were given, not the default
     Format format = Format::Text;
 };
 
+// Returns the text of the weights file at path, or nullopt after setting error to the words that
+// follow its name in the message ("is a folder, not a file of counts").
+using WeightsReader =
+    std::function<std::optional<std::string>(const std::string &path, std::string &error)>;
+
+// Reads a weights file as the command line does: a regular file of up to 4 MiB, opened without
+// blocking, so that a named pipe or a device is refused at once.
+std::optional<std::string> readWeightsFile(const std::string &path, std::string &error);
+
 // Returns the settings the arguments ask for (argv[0] being the program's name), or the one line
-// that says which argument is wrong and what it allows. Reads the file that --weights names.
-std::variant<Settings, std::string> parseArguments(int argc, char *argv[]);
+// that says which argument is wrong and what it allows. Reads the file that --weights names with
+// read.
+std::variant<Settings, std::string> parseArguments(int argc, char *argv[],
+                                                   const WeightsReader &read = readWeightsFile);
 
 // Returns the name a question has on the command line: any, given, everyone or pairs.
 std::string_view questionName(calculator::Question question);

@@ -351,6 +351,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         if (m_currentRequests && valuesAreIn())
             showAnswer(m_currentPlan, *m_currentRequests);
     });
+    connect(&m_weightsFiles, &WeightsFiles::loaded, this, &ExplorerWindow::answerQuestion);
     connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
     connect(&m_targetWorker, &EvaluationWorker::answered, this, &ExplorerWindow::onTargetsAnswered);
     connect(
@@ -553,8 +554,14 @@ void ExplorerWindow::answerQuestion()
     const Question asked = question();
     // The log axis follows the range when the range changes, until the user toggles it.
     const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
-    auto answer = explorer::requestsFor(asked);
+    auto answer = explorer::requestsFor(asked, m_weightsFiles.reader());
     if (const auto *fault = std::get_if<explorer::Fault>(&answer)) {
+        // A weights file still being read is no fault: the question is answered once it is in.
+        if (fault->field == Field::Weights && m_weightsFiles.isLoading(asked.weightsPath)) {
+            markField(Field::None, {});
+            showStatus(tr("Reading the weights file…"));
+            return;
+        }
         markField(fault->field, QString::fromStdString(fault->message));
         showStatus(QString::fromStdString(fault->message));
         return;
@@ -792,7 +799,7 @@ void ExplorerWindow::prefetch()
     std::vector<calculator::Request> parts;
     double seconds = 0;
     for (const Question &candidate : next) {
-        const auto requests = explorer::requestsFor(candidate);
+        const auto requests = explorer::requestsFor(candidate, m_weightsFiles.reader());
         if (!std::holds_alternative<explorer::Requests>(requests))
             continue;
         const explorer::Plan plan = explorer::planFor(std::get<explorer::Requests>(requests));
@@ -1212,6 +1219,8 @@ void ExplorerWindow::chooseFile()
     m_weightsPath = path;
     m_ui->weightsLabel->setText(QFileInfo(path).fileName());
     m_ui->weightsLabel->setToolTip(path);
+    // A file opened again may have changed since it was read.
+    m_weightsFiles.forget();
     answerQuestion();
 }
 

@@ -10,6 +10,7 @@
 #include "evaluationworker.h"
 #include "question.h"
 #include "resultmodel.h"
+#include "weightsfiles.h"
 
 #include <QMainWindow>
 #include <QPointF>
@@ -63,7 +64,8 @@ public:
     // Returns whether answering the newest change is still under way.
     bool isBusy() const
     {
-        return m_worker.isBusy() || m_targetWorker.isBusy() || m_targetWait.isActive();
+        return m_worker.isBusy() || m_targetWorker.isBusy() || m_targetWait.isActive() ||
+            m_weightsFiles.isLoading(m_weightsPath.toStdString());
     }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_cache = {}; }
@@ -157,6 +159,7 @@ private:
 
     ResultModel m_model;
     calculator::Table m_targets;
+    WeightsFiles m_weightsFiles;
     EvaluationWorker m_worker; // the values
     EvaluationWorker m_targetWorker; // and the targets
     EvaluationWorker m_prefetch;

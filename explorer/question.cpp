@@ -7,20 +7,23 @@ namespace explorer {
 
 namespace {
 
-// Returns the settings that arguments ask for, or the parser's line that says what is wrong.
-std::variant<Settings, std::string> parse(std::vector<std::string> arguments)
+// Returns the settings that arguments ask for, or the parser's line that says what is wrong; a
+// weights file is read with read.
+std::variant<Settings, std::string> parse(std::vector<std::string> arguments,
+                                          const WeightsReader &read = readWeightsFile)
 {
     arguments.insert(arguments.begin(), "shared-birthday-explorer");
     std::vector<char *> argv;
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    return parseArguments(int(arguments.size()), argv.data());
+    return parseArguments(int(arguments.size()), argv.data(), read);
 }
 
-std::optional<Fault> faultOf(Field field, std::vector<std::string> arguments)
+std::optional<Fault> faultOf(Field field, std::vector<std::string> arguments,
+                             const WeightsReader &read)
 {
-    auto parsed = parse(std::move(arguments));
+    auto parsed = parse(std::move(arguments), read);
     if (const auto *message = std::get_if<std::string>(&parsed))
         return Fault {field, *message};
     return std::nullopt;
@@ -59,7 +62,7 @@ std::vector<calculator::Integer> sampleSizes(const calculator::Integer &first,
 
 } // namespace
 
-std::variant<Requests, Fault> requestsFor(const Question &question)
+std::variant<Requests, Fault> requestsFor(const Question &question, const WeightsReader &read)
 {
     const bool hasTarget = question.question != "pairs";
     const std::string people = question.firstPeople + ".." + question.lastPeople;
@@ -83,7 +86,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
             continue;
         if (field == Field::Digits && question.exact)
             continue;
-        if (auto fault = faultOf(field, arguments))
+        if (auto fault = faultOf(field, arguments, read))
             return *fault;
     }
     // A weights file alone still needs a model list; a named year stands in for the list and is
@@ -116,7 +119,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
         values.insert(values.end(), {"--digits", question.digits});
     if (question.approximations)
         values.push_back("--approximations");
-    auto parsedValues = parse(values);
+    auto parsedValues = parse(values, read);
     if (const auto *message = std::get_if<std::string>(&parsedValues))
         return Fault {Field::None, *message};
     Requests requests {std::get<Settings>(parsedValues), std::nullopt, std::move(sampled)};
@@ -124,7 +127,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question)
     if (hasTarget) {
         std::vector<std::string> target = common;
         target.insert(target.end(), {"-p", question.target});
-        auto parsedTarget = parse(target);
+        auto parsedTarget = parse(target, read);
         if (const auto *message = std::get_if<std::string>(&parsedTarget))
             return Fault {Field::None, *message};
         requests.target = std::get<Settings>(parsedTarget);

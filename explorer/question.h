@@ -62,8 +62,10 @@ struct Requests
 inline constexpr unsigned long kMostRows = 100000;
 inline constexpr unsigned long kSampledSizes = 1000;
 
-// Returns the settings question asks for, or the first fault in it.
-std::variant<Requests, Fault> requestsFor(const Question &question);
+// Returns the settings question asks for, or the first fault in it; its weights file is read
+// with read.
+std::variant<Requests, Fault> requestsFor(const Question &question,
+                                          const WeightsReader &read = readWeightsFile);
 
 // Returns the question that command-line settings describe: what the table program answers for
 // them, with the explorer's range and target where the settings give none.

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeySequence>
 #include <QListWidget>
 #include <QLocale>
@@ -95,8 +96,10 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
         if (path.isEmpty())
             return;
         QFile file(path);
-        // A list of a room's birthdays is small; a larger file is not one.
-        if (!file.open(QIODevice::ReadOnly) || file.size() > 10'000'000) {
+        // A list of a room's birthdays is small; a larger file is not one, and a named pipe or
+        // a device, which could wait or never end, is none.
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+            file.size() > 10'000'000) {
             QMessageBox::warning(this, tr("Open a List of Birthdays"),
                                  tr("Cannot read %1 as a list of birthdays.").arg(path));
             return;
@@ -191,14 +194,11 @@ void RoomPanel::chooseYear()
     if (!m_settings || m_model >= m_settings->request.models.size())
         return;
     const calculator::Model &model = m_settings->request.models[m_model];
-    // A weights file's days are read again for their dates, which the calculator's model drops;
-    // only when its rooms are wanted.
-    std::string weights;
-    if (model.name == "weights") {
-        QFile file(QString::fromStdString(m_settings->weightsPath));
-        if (file.open(QIODevice::ReadOnly))
-            weights = file.read(64 << 20).toStdString();
-    }
+    // A weights file's days are read again for their dates, which the calculator's model drops,
+    // from the text the question was read with; only when its rooms are wanted.
+    static const std::string none;
+    const std::string &weights =
+        model.name == "weights" && m_settings->weightsText ? *m_settings->weightsText : none;
     auto year = explorer::roomYearFor(model, weights);
     if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
         m_year = std::move(*found);

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
@@ -35,6 +36,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
@@ -123,6 +126,7 @@ private slots:
     void aBadFieldIsMarkedAndNotComputed_data();
     void aBadFieldIsMarkedAndNotComputed();
     void keepsAnsweringWhileAHeavyQuestionRuns();
+    void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
     void followsADarkPalette();
@@ -447,6 +451,46 @@ void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
     m_window.reset();
     QVERIFY(gate.stopped() > 0);
     QCOMPARE(gate.stopped(), gate.entered());
+}
+
+void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
+{
+    ask(explorer::Question {});
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    // A named pipe that no one writes to: a window that opened it to read would wait for ever.
+    const QString pipe = folder.filePath(QStringLiteral("pipe"));
+    QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    explorer::Question question;
+    question.namedModels = {"365"};
+    question.weightsPath = pipe.toStdString();
+    m_window->setQuestion(question);
+    auto *button = m_window->findChild<QPushButton *>(QStringLiteral("weightsButton"));
+    QVERIFY(button);
+    QTRY_VERIFY(button->property("invalid").toBool());
+    QVERIFY2(button->accessibleDescription().contains(QStringLiteral("is a named pipe")),
+             qPrintable(button->accessibleDescription()));
+
+    // A file of counts is read, and its column and its rooms' year follow.
+    const QString counts = folder.filePath(QStringLiteral("counts.txt"));
+    {
+        QFile file(counts);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        for (int day = 1; day <= 30; ++day)
+            file.write(QByteArray::number(day) + '\n');
+    }
+    question.weightsPath = counts.toStdString();
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window->setQuestion(question);
+    QVERIFY(m_window->isBusy());
+    QVERIFY(updated.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 60000);
+    QVERIFY(!button->property("invalid").toBool());
+    QCOMPARE(m_window->values().header.back(), std::string("weights"));
+    QTRY_VERIFY(m_window->rooms());
+    auto *years = m_window->rooms()->findChild<QComboBox *>(QStringLiteral("yearBox"));
+    QVERIFY(years);
+    QTRY_VERIFY(years->findText(QStringLiteral("weights")) >= 0);
 }
 
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
