@@ -1,0 +1,43 @@
+// The command line's option parser, then check() and estimate() on what it accepts: no input may
+// crash them or make them throw anything but a Refusal. The input is the arguments, one a line,
+// then after a NUL byte the text of any weights file they name.
+
+#include "calculator.h"
+#include "options.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::string_view input(reinterpret_cast<const char *>(data), size);
+    const std::size_t nul = input.find('\0');
+    const std::string_view lines = input.substr(0, nul);
+    const std::string weights =
+        nul == std::string_view::npos ? std::string() : std::string(input.substr(nul + 1));
+    std::vector<std::string> arguments {"shared-birthday-table"};
+    for (std::size_t start = 0; start <= lines.size() && arguments.size() < 40;) {
+        const std::size_t end = std::min(lines.find('\n', start), lines.size());
+        arguments.emplace_back(lines.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    const WeightsReader read = [&](const std::string &, std::string &) {
+        return std::optional<std::string>(weights);
+    };
+    const auto parsed = parseArguments(int(arguments.size()), argv.data(), read);
+    const auto *settings = std::get_if<Settings>(&parsed);
+    if (!settings || settings->classic || settings->help || settings->version)
+        return 0;
+    try {
+        calculator::check(settings->request);
+        calculator::estimate(settings->request);
+    } catch (const calculator::Refusal &) { }
+    return 0;
+}
