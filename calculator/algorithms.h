@@ -6,6 +6,7 @@
 #include "column.h"
 #include "model.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -70,8 +71,10 @@ double strongProblemTerms(const std::vector<DayGroup> &groups);
 std::unique_ptr<Column> makeStrongProblem(std::vector<DayGroup> groups);
 
 // The expected number of K-member subsets of the group that share a birthday, given the chance
-// that K given people do (expectedpairs.cpp).
-std::unique_ptr<Column> makeExpectedPairs(Rational chance, ulong atLeast);
+// that K given people do, made by chance when it is first wanted, and the bits of its
+// denominator (expectedpairs.cpp).
+std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, double chanceBits,
+                                          ulong atLeast);
 
 // Balls for the logarithms the algorithms take (loggamma.cpp): ln Gamma(x), ln x, and 1 - e^x
 // without the cancellation of 1 - exp(x) for x near 0.

@@ -2,6 +2,8 @@
 
 #include "algorithms.h"
 
+#include <cmath>
+
 namespace calculator {
 
 namespace {
@@ -76,20 +78,26 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
     requireEqualDays(model, w);
     if (w > 0 && k > 2)
         throw Refusal(Refusal::Code::WithinNeedsTwoSharing, model.name);
-    Rational chance; // that K given people share a birthday (or two lie within W days)
+    // The chance that K given people share a birthday (or that two lie within W days).
     if (model.equallyLikely() && w > 0) {
-        chance = Rational(daysWithinReach(model.days, w), model.days);
-    } else if (model.equallyLikely()) {
-        chance = Rational(Integer(1), power(model.days, k - 1));
-    } else {
-        Integer sum;
-        for (const DayGroup &group : model.groups) {
-            const Integer term = power(group.weight, k);
-            fmpz_addmul_ui(sum.get(), term.get(), group.days);
-        }
-        chance = Rational(sum, power(model.totalWeight(), k));
+        Rational chance(daysWithinReach(model.days, w), model.days);
+        const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
+        return makeExpectedPairs([chance] { return chance; }, bits, k);
     }
-    return makeExpectedPairs(std::move(chance), k);
+    if (model.equallyLikely()) {
+        // 1 / d^(K-1), whose denominator has (K - 1) log2 d bits and one more.
+        const double bits = double(k - 1) * std::log2(model.days.toDouble()) + 1;
+        return makeExpectedPairs(
+            [days = model.days, k] { return Rational(Integer(1), power(days, k - 1)); }, bits, k);
+    }
+    Integer sum;
+    for (const DayGroup &group : model.groups) {
+        const Integer term = power(group.weight, k);
+        fmpz_addmul_ui(sum.get(), term.get(), group.days);
+    }
+    Rational chance(sum, power(model.totalWeight(), k));
+    const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
+    return makeExpectedPairs([chance] { return chance; }, bits, k);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "algorithms.h"
 
+#include <functional>
+#include <optional>
 #include <utility>
 
 namespace calculator {
@@ -11,18 +13,23 @@ namespace {
 class ExpectedPairs : public Column
 {
 public:
-    ExpectedPairs(Rational chance, ulong atLeast) : m_chance(std::move(chance)), m_atLeast(atLeast)
+    ExpectedPairs(std::function<Rational()> chance, double chanceBits, ulong atLeast)
+        : m_makeChance(std::move(chance)), m_chanceBits(chanceBits), m_atLeast(atLeast)
     { }
 
     double exactCost(const Integer &n) const override
     {
-        return double(m_atLeast) * log2Of(n) + double(fmpz_bits(fmpq_denref(m_chance.get())) + 1);
+        return double(m_atLeast) * log2Of(n) + m_chanceBits + 1;
     }
 
     Rational exact(const Integer &n) const override
     {
+        // Made once it is wanted: for a large K in a long year it takes hundreds of megabits,
+        // which a request refused for its size should not pay for.
+        if (!m_chance)
+            m_chance = m_makeChance();
         Rational result(binomial(n, m_atLeast));
-        fmpq_mul(result.get(), result.get(), m_chance.get());
+        fmpq_mul(result.get(), result.get(), m_chance->get());
         return result;
     }
 
@@ -32,15 +39,18 @@ public:
     }
 
 private:
-    Rational m_chance;
+    std::function<Rational()> m_makeChance;
+    double m_chanceBits;
     ulong m_atLeast;
+    mutable std::optional<Rational> m_chance;
 };
 
 } // namespace
 
-std::unique_ptr<Column> makeExpectedPairs(Rational chance, ulong atLeast)
+std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, double chanceBits,
+                                          ulong atLeast)
 {
-    return std::make_unique<ExpectedPairs>(std::move(chance), atLeast);
+    return std::make_unique<ExpectedPairs>(std::move(chance), chanceBits, atLeast);
 }
 
 } // namespace calculator

@@ -29,9 +29,15 @@ FLINT_NORETURN void throwFlintError()
 // What exitOnAllocationFailure() writes, once it has been called.
 std::atomic<const char *> failureMessage {nullptr};
 
-// Writes the message and ends the process, calling nothing that could allocate.
+// Writes the message and ends the process, calling nothing that could allocate. Where threads
+// fail at once, the first says it and ends the process; the others wait for that.
 [[noreturn]] void exitForMemory()
 {
+    static std::atomic<bool> ending {false};
+    if (ending.exchange(true)) {
+        for (;;)
+            pause();
+    }
     const char *message = failureMessage.load();
     if (message) {
         const auto ignored = write(STDERR_FILENO, message, std::strlen(message));
