@@ -1,6 +1,6 @@
 // How soon the calculator returns once another thread asks it to stop, in the middle of long
 // requests of each kind of loop: a strong problem's pass, a given person's pass, the product of
-// a search's series, and row after row in balls. And how long a weighted year's column takes,
+// a search's series, and exact rows of a weighted year. And how long a weighted year's column takes,
 // as the explorer asks for it: US births, K = 2 to 4, 1 to 200 people and the target at 1/2.
 
 #include "calculator.h"
@@ -63,7 +63,15 @@ BENCHMARK_CAPTURE(stopLatency, givenPersonRows,
 BENCHMARK_CAPTURE(stopLatency, seriesSearch, withTarget(requestFor("365", Question::Any, 80, 2, 2)))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(stopLatency, polynomialRows, requestFor("365", Question::Any, 10, 2, 3000))
+Request exactly(Request request)
+{
+    request.exact = true;
+    return request;
+}
+
+// Exact rows of a weighted year, some seconds of them (365 days' rows now take milliseconds).
+BENCHMARK_CAPTURE(stopLatency, polynomialRows,
+                  exactly(requestFor("us-births", Question::Any, 10, 2, 3000)))
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
