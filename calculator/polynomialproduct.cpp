@@ -142,6 +142,7 @@ public:
         for (const DayGroup &group : m_groups) {
             if (group.days == 1 && slong(m_highest) + 1 <= kShortFactor) {
                 addDay(counts, group.weight, m_highest, ulong(terms));
+                budget.poll();
                 if (slong(counts.size()) >= kRunningTerms && terms > kRunningTerms)
                     flush();
                 continue;

@@ -34,12 +34,15 @@ public:
     // test can hold a part for as long as it likes; an empty one restores the calculator.
     void setEvaluator(Evaluator evaluator) { m_evaluator = std::move(evaluator); }
 
-    // Starts answering every request of the batch within limits, with separator before the
-    // decimals; a batch still running is asked to stop, and its answer is dropped.
-    void evaluate(std::vector<calculator::Request> batch, calculator::Limits limits = {},
+    // Starts answering every request of the batch within limits (by default the command line's,
+    // with the memory this process may still take), with separator before the decimals; a batch
+    // still running is asked to stop, and its answer is dropped.
+    void evaluate(std::vector<calculator::Request> batch,
+                  calculator::Limits limits = calculator::limitsOfThisProcess(),
                   char separator = '.');
     // Starts answering one request, as a batch of one.
-    void evaluate(calculator::Request request, calculator::Limits limits = {},
+    void evaluate(calculator::Request request,
+                  calculator::Limits limits = calculator::limitsOfThisProcess(),
                   char separator = '.');
     // Stops what runs and drops its answer, as a newer batch would.
     void cancel();

@@ -39,6 +39,10 @@ constexpr std::string_view kUsageEnd =
 
 int main(int argc, char *argv[])
 {
+    // Whatever thread runs out of memory, the program says so in one line and exits 1.
+    static const std::string outOfMemory =
+        std::string(kProgram) + ": a computation needs more memory than there is";
+    calculator::exitOnAllocationFailure(outOfMemory.c_str());
     std::optional<explorer::Question> asked;
     // The options are read before any window system is opened, so that --help, --version and a
     // bad option work without a display and no window flashes up for them.

@@ -15,7 +15,7 @@ for target in options weights birthdays evaluate; do
     "$build/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
         -print_final_stats=1 -artifact_prefix="$found/" "$found" "$here/corpus/$target" \
         >"$found.log" 2>&1 || status=$?
-    grep -E '^(#[0-9]+ +DONE|stat::number_of_executed_units)' "$found.log" || true
+    grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$found.log" || true
     if [ "$status" -ne 0 ]; then
         tail -n 40 "$found.log" >&2
         echo "$target failed; the input is in $found" >&2
