@@ -150,9 +150,20 @@ const calculator::Table *AnswerCache::find(const calculator::Request &request) c
     return found == m_answers.end() ? nullptr : &found->second.second;
 }
 
+void AnswerCache::keepFor(const Plan &plan)
+{
+    m_most = 2 * (plan.values.size() + plan.targets.size());
+    for (const auto *parts : {&plan.values, &plan.targets}) {
+        for (const calculator::Request &part : *parts) {
+            if (const auto found = m_answers.find(keyOf(part)); found != m_answers.end())
+                found->second.first = m_stored++;
+        }
+    }
+}
+
 void AnswerCache::store(const calculator::Request &request, calculator::Table table)
 {
-    if (m_answers.size() >= kMostAnswers) {
+    if (m_answers.size() >= std::max(kMostAnswers, m_most)) {
         const auto oldest =
             std::min_element(m_answers.begin(), m_answers.end(), [](const auto &a, const auto &b) {
                 return a.second.first < b.second.first;

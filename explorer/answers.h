@@ -48,17 +48,22 @@ std::optional<calculator::Table> targetFromValues(const calculator::Request &tar
 // over the whole range, in decimals, of a chance that grows with the group.
 bool valuesMayProveTargets(const Plan &plan, const Requests &requests);
 
-// Answers already computed, by request, up to a few hundred; the oldest go first.
+// Answers already computed, by request, up to a few hundred and at least twice the parts of the
+// newest plan; the oldest go first, and the newest plan's are the newest.
 class AnswerCache
 {
 public:
     // Returns the stored answer to request, or nullptr.
     const calculator::Table *find(const calculator::Request &request) const;
     void store(const calculator::Request &request, calculator::Table table);
+    // Makes room for every part of plan, and marks those stored as the newest, so that storing
+    // the rest of them cannot push any of them out.
+    void keepFor(const Plan &plan);
 
 private:
     std::map<std::string, std::pair<std::size_t, calculator::Table>> m_answers;
     std::size_t m_stored = 0;
+    std::size_t m_most = 0; // twice the newest plan's parts
 };
 
 // Returns a string of bytes that two requests share exactly when they ask the same: every field,

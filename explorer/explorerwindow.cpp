@@ -578,6 +578,7 @@ void ExplorerWindow::answerQuestion()
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
     explorer::Plan plan = explorer::planFor(requests);
+    m_cache.keepFor(plan);
     proveTargets(plan, requests);
     // The values and the targets are computed apart: the table and the curves show as soon as
     // their parts are in, and the target's markers follow.
@@ -725,8 +726,14 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         m_busyBar->hide();
     }
     std::vector<const calculator::Table *> values;
-    for (const calculator::Request &part : plan.values)
+    for (const calculator::Request &part : plan.values) {
         values.push_back(m_cache.find(part));
+        // Pushed out since by what was computed ahead: asked again, it is computed again.
+        if (!values.back()) {
+            answerQuestion();
+            return;
+        }
+    }
     // The targets that are in; the rest follow.
     std::vector<const calculator::Table *> targets;
     for (const calculator::Request &part : plan.targets) {

@@ -129,6 +129,8 @@ private slots:
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
+    void answersARangeOnEitherSideOfSampling();
+    void opensOnASavedQuestionItCannotAnswer();
     void followsADarkPalette();
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
@@ -642,6 +644,53 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
     m_window->close();
     m_window.reset();
     QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void ExplorerWindowTest::answersARangeOnEitherSideOfSampling()
+{
+    // 100,000 group sizes are a table of their own. One more, and the range is drawn from sampled
+    // sizes, a part each for each year: more parts than the answers once kept, whose oldest were
+    // gone by the time the answer was shown.
+    explorer::Question question;
+    question.lastPeople = "100000";
+    ask(question);
+    QCOMPARE(m_window->values().rows.size(), 100000U);
+    question.lastPeople = "100001";
+    ask(question);
+    // Each size once: the sampled sizes below a thousand or so fall on the same whole numbers.
+    QVERIFY(m_window->values().rows.size() <= explorer::kSampledSizes);
+    QVERIFY(m_window->values().rows.size() > explorer::kSampledSizes / 2);
+    QCOMPARE(*m_window->values().rows.back()[0], std::string("100001"));
+    QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365", "quarter"}));
+}
+
+void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
+{
+    // Saved by hand or by another version: the window opens on it, marks the fault, and Reset
+    // returns to the classic pair.
+    m_window.reset();
+    {
+        QSettings settings;
+        settings.clear();
+        settings.setValue(QStringLiteral("question/question"), QStringLiteral("any"));
+        settings.setValue(QStringLiteral("question/atLeast"), QStringLiteral("1"));
+        settings.setValue(QStringLiteral("question/lastPeople"), QStringLiteral("100001"));
+        settings.setValue(QStringLiteral("question/models"), QStringList {QStringLiteral("365")});
+    }
+    m_window = std::make_unique<ExplorerWindow>();
+    m_window->setQuestion(ExplorerWindow::savedQuestion());
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    auto *atLeast = m_window->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"));
+    QVERIFY(atLeast);
+    QTRY_VERIFY(atLeast->property("invalid").toBool());
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window->findChild<QPushButton *>(QStringLiteral("resetButton"))->click();
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(60000));
+    QVERIFY(!atLeast->property("invalid").toBool());
+    QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365", "quarter"}));
+    QSettings().clear();
 }
 
 void ExplorerWindowTest::followsADarkPalette()
