@@ -32,8 +32,8 @@ constexpr std::string_view kUsageEnd =
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
-    "Exit status: 0 once the window is closed; 1 where no window can be opened; 2\n"
-    "for a bad argument or weights file.\n";
+    "Exit status: 0 once the window is closed; 1 where no window can be opened or\n"
+    "memory runs out; 2 for a bad argument or weights file.\n";
 
 } // namespace
 
