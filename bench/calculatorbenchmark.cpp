@@ -1,7 +1,8 @@
 // How soon the calculator returns once another thread asks it to stop, in the middle of long
 // requests of each kind of loop: a strong problem's pass, a given person's pass, the product of
-// a search's series, and exact rows of a weighted year. And how long a weighted year's column takes,
-// as the explorer asks for it: US births, K = 2 to 4, 1 to 200 people and the target at 1/2.
+// a search's series, and exact rows of a weighted year. And how long a weighted year's column
+// takes, as the explorer asks for it: US births, K = 2 to 4, 1 to 200 people and the target at
+// 1/2.
 
 #include "calculator.h"
 

@@ -81,6 +81,8 @@ std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, doub
 Ball lgammaOf(const Integer &x, slong prec);
 Ball logOf(const Integer &x, slong prec);
 Ball oneMinusExp(const Ball &x, slong prec);
+// Returns ln(x!) in doubles, for estimates.
+double logFactorial(double x);
 // The ball steps a log-gamma takes, roughly, for the estimates.
 inline constexpr double kLogGammaSteps = 600;
 

@@ -73,17 +73,21 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
     return makeStrongProblem(std::move(groups));
 }
 
+// The expected pairs for a chance small enough to make at once.
+std::unique_ptr<Column> expectedPairsOf(Rational chance, ulong k)
+{
+    const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
+    return makeExpectedPairs([chance = std::move(chance)] { return chance; }, bits, k);
+}
+
 std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
 {
     requireEqualDays(model, w);
     if (w > 0 && k > 2)
         throw Refusal(Refusal::Code::WithinNeedsTwoSharing, model.name);
     // The chance that K given people share a birthday (or that two lie within W days).
-    if (model.equallyLikely() && w > 0) {
-        Rational chance(daysWithinReach(model.days, w), model.days);
-        const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
-        return makeExpectedPairs([chance] { return chance; }, bits, k);
-    }
+    if (model.equallyLikely() && w > 0)
+        return expectedPairsOf(Rational(daysWithinReach(model.days, w), model.days), k);
     if (model.equallyLikely()) {
         // 1 / d^(K-1), whose denominator has (K - 1) log2 d bits and one more.
         const double bits = double(k - 1) * std::log2(model.days.toDouble()) + 1;
@@ -95,9 +99,7 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
         const Integer term = power(group.weight, k);
         fmpz_addmul_ui(sum.get(), term.get(), group.days);
     }
-    Rational chance(sum, power(model.totalWeight(), k));
-    const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
-    return makeExpectedPairs([chance] { return chance; }, bits, k);
+    return expectedPairsOf(Rational(sum, power(model.totalWeight(), k)), k);
 }
 
 } // namespace

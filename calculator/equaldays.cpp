@@ -8,13 +8,6 @@ namespace calculator {
 
 namespace {
 
-// Returns ln(x!) in doubles, for estimates, setting no global as std::lgamma would.
-double logFactorial(double x)
-{
-    int sign = 0;
-    return lgamma_r(x + 1, &sign);
-}
-
 // Some day holds at least K of n people, in D equally likely days. The ways of placing n people
 // so that no day holds K, c_n = n! [x^n] e(x)^D with e(x) = sum_{j<K} x^j / j!, follow from
 // J. C. P. Miller's recurrence for a power, e g' = D e' g for g = e^D:

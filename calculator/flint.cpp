@@ -53,7 +53,8 @@ FLINT_NORETURN void exitForFlint()
     exitForMemory();
 }
 
-// GMP's allocation functions, as its default ones but for what they do when memory runs out.
+// Allocation as GMP's and FLINT's own, but for what it does when memory runs out: FLINT's would
+// write a message of its own before it aborts, GMP's abort.
 void *allocate(std::size_t bytes)
 {
     void *block = std::malloc(bytes);
@@ -62,7 +63,7 @@ void *allocate(std::size_t bytes)
     return block;
 }
 
-void *reallocate(void *block, std::size_t, std::size_t bytes)
+void *reallocate(void *block, std::size_t bytes)
 {
     void *moved = std::realloc(block, bytes);
     if (!moved)
@@ -70,18 +71,7 @@ void *reallocate(void *block, std::size_t, std::size_t bytes)
     return moved;
 }
 
-void release(void *block, std::size_t)
-{
-    std::free(block);
-}
-
-// FLINT's, which would otherwise write a message of their own before they abort.
-void *flintAllocate(std::size_t bytes)
-{
-    return allocate(bytes);
-}
-
-void *flintAllocateZeroed(std::size_t count, std::size_t bytes)
+void *allocateZeroed(std::size_t count, std::size_t bytes)
 {
     void *block = std::calloc(count, bytes);
     if (!block)
@@ -89,12 +79,15 @@ void *flintAllocateZeroed(std::size_t count, std::size_t bytes)
     return block;
 }
 
-void *flintReallocate(void *block, std::size_t bytes)
+// GMP's take the old size too, which they need not.
+void *reallocateForGmp(void *block, std::size_t, std::size_t bytes)
 {
-    void *moved = std::realloc(block, bytes);
-    if (!moved)
-        exitForMemory();
-    return moved;
+    return reallocate(block, bytes);
+}
+
+void releaseForGmp(void *block, std::size_t)
+{
+    std::free(block);
 }
 
 } // namespace
@@ -111,8 +104,8 @@ void throwOnFlintAbort()
 void exitOnAllocationFailure(const char *message)
 {
     failureMessage = message;
-    mp_set_memory_functions(allocate, reallocate, release);
-    __flint_set_memory_functions(flintAllocate, flintAllocateZeroed, flintReallocate, std::free);
+    mp_set_memory_functions(allocate, reallocateForGmp, releaseForGmp);
+    __flint_set_memory_functions(allocate, allocateZeroed, reallocate, std::free);
     flint_set_abort(exitForFlint);
     std::set_new_handler(exitForMemory);
 }

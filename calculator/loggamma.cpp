@@ -1,6 +1,16 @@
 #include "algorithms.h"
 
+#include <cmath>
+
 namespace calculator {
+
+double logFactorial(double x)
+{
+    // std::lgamma sets the global signgam, on which threads answering requests at once would
+    // race; lgamma_r leaves the sign in a variable of its own.
+    int sign = 0;
+    return lgamma_r(x + 1, &sign);
+}
 
 Ball lgammaOf(const Integer &x, slong prec)
 {

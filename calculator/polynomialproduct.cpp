@@ -11,14 +11,6 @@ namespace calculator {
 
 namespace {
 
-// Returns ln(x!) in doubles, for estimates. std::lgamma sets the global signgam, on which threads
-// answering requests at once would race; lgamma_r leaves the sign in a variable of its own.
-double logFactorial(double x)
-{
-    int sign = 0;
-    return lgamma_r(x + 1, &sign);
-}
-
 // Adds a day of the given weight to counts, where counts_m are the placements of m people on
 // the days so far, each weighed by the product of its people's weights, that leave every day
 // below K, here at most highest on a day: a day holding j of m people takes C(m, j) w^j of them.

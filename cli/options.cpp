@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <getopt.h>
 #include <map>
+#include <memory>
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -306,61 +307,6 @@ const char *kindOf(mode_t mode)
     return "not a regular file";
 }
 
-// Reads a weights file whole. Only a regular file is read: opening a named pipe could wait for
-// a writer for ever, and a device such as /dev/zero never ends, so both are refused at once.
-std::optional<std::string> readFile(const std::string &path, std::string &error)
-{
-    struct stat status
-    { };
-    if (stat(path.c_str(), &status) != 0) {
-        error = std::string(": ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    const auto notRegular = [&](mode_t mode) {
-        error = std::string(" is ") + kindOf(mode) + ", not a file of counts";
-        return std::nullopt;
-    };
-    if (!S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
-    // Without blocking, in case the name came to mean a pipe after the look above.
-    const struct Descriptor
-    {
-        int fd;
-        ~Descriptor()
-        {
-            if (fd >= 0)
-                close(fd);
-        }
-    } file {open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    const int fd = file.fd;
-    if (fd < 0) {
-        error = std::string(": ") + std::strerror(errno);
-        return std::nullopt;
-    }
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
-    std::string text(kMostWeightBytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t read = ::read(fd, text.data() + got, text.size() - got);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            error = " cannot be read";
-            return std::nullopt;
-        }
-        if (read == 0)
-            break;
-        got += std::size_t(read);
-    }
-    text.resize(got);
-    if (text.size() > kMostWeightBytes) {
-        error = " is larger than 4 MiB";
-        return std::nullopt;
-    }
-    return text;
-}
-
 // Reads the models of the list, in its order, then the weights file.
 Error readModels(const Given &given, Settings &settings, const WeightsReader &read)
 {
@@ -383,11 +329,10 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
     if (given.weightsPath) {
         const std::string file = "--weights: " + terminalQuoted(*given.weightsPath);
         std::string error;
-        auto text = read(*given.weightsPath, error);
-        if (!text)
+        settings.weightsText = read(*given.weightsPath, error);
+        if (!settings.weightsText)
             return file + error;
-        auto model = calculator::parseWeights(*text, "weights");
-        settings.weightsText = std::make_shared<const std::string>(std::move(*text));
+        auto model = calculator::parseWeights(*settings.weightsText, "weights");
         if (const auto *wrong = std::get_if<calculator::WeightsError>(&model))
             return file + weightsErrorText(*wrong);
         models.push_back(std::get<Model>(std::move(model)));
@@ -432,9 +377,59 @@ std::string_view questionName(Question question)
     return {};
 }
 
-std::optional<std::string> readWeightsFile(const std::string &path, std::string &error)
+// Only a regular file is read: opening a named pipe could wait for a writer for ever, and a
+// device such as /dev/zero never ends, so both are refused at once.
+std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std::string &error)
 {
-    return readFile(path, error);
+    struct stat status
+    { };
+    if (stat(path.c_str(), &status) != 0) {
+        error = std::string(": ") + std::strerror(errno);
+        return nullptr;
+    }
+    const auto notRegular = [&](mode_t mode) {
+        error = std::string(" is ") + kindOf(mode) + ", not a file of counts";
+        return nullptr;
+    };
+    if (!S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    // Without blocking, in case the name came to mean a pipe after the look above.
+    const struct Descriptor
+    {
+        int fd;
+        ~Descriptor()
+        {
+            if (fd >= 0)
+                close(fd);
+        }
+    } file {open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    const int fd = file.fd;
+    if (fd < 0) {
+        error = std::string(": ") + std::strerror(errno);
+        return nullptr;
+    }
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
+        return notRegular(status.st_mode);
+    std::string text(kMostWeightBytes + 1, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t read = ::read(fd, text.data() + got, text.size() - got);
+        if (read < 0 && errno == EINTR)
+            continue;
+        if (read < 0) {
+            error = " cannot be read";
+            return nullptr;
+        }
+        if (read == 0)
+            break;
+        got += std::size_t(read);
+    }
+    text.resize(got);
+    if (text.size() > kMostWeightBytes) {
+        error = " is larger than 4 MiB";
+        return nullptr;
+    }
+    return std::make_shared<const std::string>(std::move(text));
 }
 
 std::variant<Settings, std::string> parseArguments(int argc, char *argv[],

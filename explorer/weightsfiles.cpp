@@ -14,15 +14,16 @@ WeightsFiles::~WeightsFiles()
 
 WeightsReader WeightsFiles::reader()
 {
-    return [this](const std::string &path, std::string &error) -> std::optional<std::string> {
-        if (const auto found = m_read.find(path); found != m_read.end()) {
-            error = found->second.error;
-            return found->second.text;
-        }
-        load(path);
-        error = " is being read";
-        return std::nullopt;
-    };
+    return
+        [this](const std::string &path, std::string &error) -> std::shared_ptr<const std::string> {
+            if (const auto found = m_read.find(path); found != m_read.end()) {
+                error = found->second.error;
+                return found->second.text;
+            }
+            load(path);
+            error = " is being read";
+            return nullptr;
+        };
 }
 
 bool WeightsFiles::isLoading(const std::string &path) const

@@ -10,7 +10,7 @@
 #include <QObject>
 
 #include <map>
-#include <optional>
+#include <memory>
 #include <set>
 #include <string>
 #include <thread>
@@ -39,7 +39,7 @@ signals:
 private:
     struct Read
     {
-        std::optional<std::string> text;
+        std::shared_ptr<const std::string> text; // shared with the settings read from it
         std::string error;
     };
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view input(reinterpret_cast<const char *>(data), size);
     const std::size_t nul = input.find('\0');
     const std::string_view lines = input.substr(0, nul);
-    const std::string weights =
-        nul == std::string_view::npos ? std::string() : std::string(input.substr(nul + 1));
+    const auto weights = std::make_shared<const std::string>(
+        nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));
     std::vector<std::string> arguments {"shared-birthday-table"};
     for (std::size_t start = 0; start <= lines.size() && arguments.size() < 40;) {
         const std::size_t end = std::min(lines.find('\n', start), lines.size());
@@ -28,9 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (std::string &argument : arguments)
         argv.push_back(argument.data());
     argv.push_back(nullptr);
-    const WeightsReader read = [&](const std::string &, std::string &) {
-        return std::optional<std::string>(weights);
-    };
+    const WeightsReader read = [&](const std::string &, std::string &) { return weights; };
     const auto parsed = parseArguments(int(arguments.size()), argv.data(), read);
     const auto *settings = std::get_if<Settings>(&parsed);
     if (!settings || settings->classic || settings->help || settings->version)
