@@ -4,15 +4,10 @@
 #include "terminalquote.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
 #include <getopt.h>
 #include <map>
 #include <memory>
 #include <optional>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <vector>
 
 using calculator::Integer;
@@ -21,10 +16,6 @@ using calculator::Question;
 using calculator::Rational;
 
 namespace {
-
-// Weights files larger than this are refused after reading no more than one byte past it:
-// 100,000 lines of "12,31,<19 digits>".
-constexpr std::size_t kMostWeightBytes = 4 << 20;
 
 constexpr struct
 {
@@ -293,20 +284,6 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
     return "is not an option";
 }
 
-// Returns what kind of file mode names, where it is not a regular file.
-const char *kindOf(mode_t mode)
-{
-    if (S_ISDIR(mode))
-        return "a folder";
-    if (S_ISFIFO(mode))
-        return "a named pipe";
-    if (S_ISSOCK(mode))
-        return "a socket";
-    if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
-}
-
 // Reads the models of the list, in its order, then the weights file.
 Error readModels(const Given &given, Settings &settings, const WeightsReader &read)
 {
@@ -375,61 +352,6 @@ std::string_view questionName(Question question)
             return entry.name;
     }
     return {};
-}
-
-// Only a regular file is read: opening a named pipe could wait for a writer for ever, and a
-// device such as /dev/zero never ends, so both are refused at once.
-std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std::string &error)
-{
-    struct stat status
-    { };
-    if (stat(path.c_str(), &status) != 0) {
-        error = std::string(": ") + std::strerror(errno);
-        return nullptr;
-    }
-    const auto notRegular = [&](mode_t mode) {
-        error = std::string(" is ") + kindOf(mode) + ", not a file of counts";
-        return nullptr;
-    };
-    if (!S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
-    // Without blocking, in case the name came to mean a pipe after the look above.
-    const struct Descriptor
-    {
-        int fd;
-        ~Descriptor()
-        {
-            if (fd >= 0)
-                close(fd);
-        }
-    } file {open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
-    const int fd = file.fd;
-    if (fd < 0) {
-        error = std::string(": ") + std::strerror(errno);
-        return nullptr;
-    }
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
-        return notRegular(status.st_mode);
-    std::string text(kMostWeightBytes + 1, '\0');
-    std::size_t got = 0;
-    while (got < text.size()) {
-        const ssize_t read = ::read(fd, text.data() + got, text.size() - got);
-        if (read < 0 && errno == EINTR)
-            continue;
-        if (read < 0) {
-            error = " cannot be read";
-            return nullptr;
-        }
-        if (read == 0)
-            break;
-        got += std::size_t(read);
-    }
-    text.resize(got);
-    if (text.size() > kMostWeightBytes) {
-        error = " is larger than 4 MiB";
-        return nullptr;
-    }
-    return std::make_shared<const std::string>(std::move(text));
 }
 
 std::variant<Settings, std::string> parseArguments(int argc, char *argv[],

@@ -3,6 +3,7 @@
 // What the command line asks for, checked in full before any work starts.
 
 #include "calculator.h"
+#include "weightsfile.h"
 
 #include <functional>
 #include <memory>
@@ -27,15 +28,6 @@ struct Settings
     bool peopleGiven = false; // the group sizes were given, not the default
     Format format = Format::Text;
 };
-
-// Returns the text of the weights file at path, or nullptr after setting error to the words that
-// follow its name in the message ("is a folder, not a file of counts").
-using WeightsReader =
-    std::function<std::shared_ptr<const std::string>(const std::string &path, std::string &error)>;
-
-// Reads a weights file as the command line does: a regular file of up to 4 MiB, opened without
-// blocking, so that a named pipe or a device is refused at once.
-std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std::string &error);
 
 // Returns the settings the arguments ask for (argv[0] being the program's name), or the one line
 // that says which argument is wrong and what it allows. Reads the file that --weights names with
