@@ -65,15 +65,14 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     // 64 MiB of it for each arena of a thread's own, which a small limit cannot spare.
     if (rlimit space {}; getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
         mallopt(M_ARENA_MAX, 1);
-    auto parsed = parseArguments(argc, argv);
+    auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *error = std::get_if<std::string>(&parsed)) {
         std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
         return 2;
     }
     const Settings &settings = std::get<Settings>(parsed);
     if (settings.help)
-        return writeAll(std::string(kUsageStart) + std::string(kOptionsHelp) +
-                        std::string(kUsageEnd));
+        return writeAll(std::string(kUsageStart) + optionsHelp("2..100") + std::string(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();

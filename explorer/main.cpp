@@ -47,7 +47,7 @@ int main(int argc, char *argv[])
     // The options are read before any window system is opened, so that --help, --version and a
     // bad option work without a display and no window flashes up for them.
     if (argc > 1) {
-        auto parsed = parseArguments(argc, argv);
+        auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
         if (const auto *error = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
             return 2;
@@ -55,11 +55,8 @@ int main(int argc, char *argv[])
         const Settings &settings = std::get<Settings>(parsed);
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
-            std::string options(kOptionsHelp);
-            const std::string_view tableRange = "(default 2..100)";
-            if (const auto at = options.find(tableRange); at != std::string::npos)
-                options.replace(at, tableRange.size(), "(default 1..100)");
-            const std::string usage = std::string(kUsageStart) + options + std::string(kUsageEnd);
+            const std::string usage =
+                std::string(kUsageStart) + optionsHelp("1..100") + std::string(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

@@ -12,12 +12,7 @@ namespace {
 std::variant<Settings, std::string> parse(std::vector<std::string> arguments,
                                           const WeightsReader &read = readWeightsFile)
 {
-    arguments.insert(arguments.begin(), "shared-birthday-explorer");
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    return parseArguments(int(arguments.size()), argv.data(), read);
+    return parseArguments(arguments, read);
 }
 
 std::optional<Fault> faultOf(Field field, std::vector<std::string> arguments,

@@ -19,18 +19,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::string_view lines = input.substr(0, nul);
     const auto weights = std::make_shared<const std::string>(
         nul == std::string_view::npos ? std::string_view() : input.substr(nul + 1));
-    std::vector<std::string> arguments {"shared-birthday-table"};
-    for (std::size_t start = 0; start <= lines.size() && arguments.size() < 40;) {
+    std::vector<std::string> arguments;
+    for (std::size_t start = 0; start <= lines.size() && arguments.size() < 39;) {
         const std::size_t end = std::min(lines.find('\n', start), lines.size());
         arguments.emplace_back(lines.substr(start, end - start));
         start = end + 1;
     }
-    std::vector<char *> argv;
-    for (std::string &argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
     const WeightsReader read = [&](const std::string &, std::string &) { return weights; };
-    const auto parsed = parseArguments(int(arguments.size()), argv.data(), read);
+    const auto parsed = parseArguments(arguments, read);
     const auto *settings = std::get_if<Settings>(&parsed);
     if (!settings || settings->classic || settings->help || settings->version)
         return 0;

@@ -62,14 +62,10 @@ QByteArray tableProgram(const QStringList &arguments)
 // Returns the question the command line arguments describe, as the explorer's main reads it.
 explorer::Question questionFor(const QStringList &arguments)
 {
-    std::vector<std::string> words {"shared-birthday-explorer"};
+    std::vector<std::string> words;
     for (const QString &argument : arguments)
         words.push_back(argument.toStdString());
-    std::vector<char *> argv;
-    for (std::string &word : words)
-        argv.push_back(word.data());
-    argv.push_back(nullptr);
-    auto parsed = parseArguments(int(words.size()), argv.data());
+    auto parsed = parseArguments(words);
     if (const auto *error = std::get_if<std::string>(&parsed))
         qFatal("%s", error->c_str());
     return explorer::questionFrom(std::get<Settings>(parsed));

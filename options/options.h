@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 enum class Format { Text, Csv, Json };
 
@@ -29,10 +30,10 @@ struct Settings
     Format format = Format::Text;
 };
 
-// Returns the settings the arguments ask for (argv[0] being the program's name), or the one line
-// that says which argument is wrong and what it allows. Reads the file that --weights names with
-// read.
-std::variant<Settings, std::string> parseArguments(int argc, char *argv[],
+// Returns the settings that words (the arguments after the program's name) ask for, or the one
+// line that says which word is wrong and what it allows. Reads the file that --weights names with
+// read. Options are read as GNU's getopt_long reads them, but with no state kept between calls.
+std::variant<Settings, std::string> parseArguments(const std::vector<std::string> &words,
                                                    const WeightsReader &read = readWeightsFile);
 
 // Returns the name a question has on the command line: any, given, everyone or pairs.

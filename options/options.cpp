@@ -4,7 +4,6 @@
 #include "terminalquote.h"
 
 #include <algorithm>
-#include <getopt.h>
 #include <map>
 #include <memory>
 #include <optional>
@@ -37,28 +36,37 @@ enum LongOnly {
     VersionOption
 };
 
-const option kOptions[] = {
-    {"people", required_argument, nullptr, 'n'},
-    {"model", required_argument, nullptr, 'm'},
-    {"weights", required_argument, nullptr, WeightsOption},
-    {"at-least", required_argument, nullptr, 'k'},
-    {"within", required_argument, nullptr, 'w'},
-    {"question", required_argument, nullptr, 'q'},
-    {"target", required_argument, nullptr, 'p'},
-    {"digits", required_argument, nullptr, DigitsOption},
-    {"exact", no_argument, nullptr, ExactOption},
-    {"approximations", no_argument, nullptr, ApproximationsOption},
-    {"format", required_argument, nullptr, 'f'},
-    {"help", no_argument, nullptr, HelpOption},
-    {"version", no_argument, nullptr, VersionOption},
-    {nullptr, 0, nullptr, 0},
+// The short options, each of which takes a value.
+constexpr std::string_view kShortOptions = "nmkwqpf";
+
+struct LongOption
+{
+    std::string_view name;
+    bool takesValue;
+    int value; // a short option's letter, or a LongOnly
+};
+
+const LongOption kOptions[] = {
+    {"people", true, 'n'},
+    {"model", true, 'm'},
+    {"weights", true, WeightsOption},
+    {"at-least", true, 'k'},
+    {"within", true, 'w'},
+    {"question", true, 'q'},
+    {"target", true, 'p'},
+    {"digits", true, DigitsOption},
+    {"exact", false, ExactOption},
+    {"approximations", false, ApproximationsOption},
+    {"format", true, 'f'},
+    {"help", false, HelpOption},
+    {"version", false, VersionOption},
 };
 
 std::string optionName(int value)
 {
-    for (const option &entry : kOptions) {
-        if (entry.name && entry.val == value)
-            return std::string("--") + entry.name;
+    for (const LongOption &entry : kOptions) {
+        if (entry.value == value)
+            return "--" + std::string(entry.name);
     }
     return "-" + std::string(1, char(value));
 }
@@ -71,9 +79,9 @@ std::vector<std::string> optionsStartingWith(std::string_view argument)
         return names;
     argument.remove_prefix(2);
     argument = argument.substr(0, argument.find('='));
-    for (const option &entry : kOptions) {
-        if (entry.name && std::string_view(entry.name).starts_with(argument))
-            names.push_back(std::string("--") + entry.name);
+    for (const LongOption &entry : kOptions) {
+        if (entry.name.starts_with(argument))
+            names.push_back("--" + std::string(entry.name));
     }
     return names;
 }
@@ -354,41 +362,97 @@ std::string_view questionName(Question question)
     return {};
 }
 
-std::variant<Settings, std::string> parseArguments(int argc, char *argv[],
+std::variant<Settings, std::string> parseArguments(const std::vector<std::string> &words,
                                                    const WeightsReader &read)
 {
     Settings settings;
     Given given;
     std::map<int, int> seen;
-    opterr = 0;
-    optind = 0; // also resets getopt's state, for a second call in one process
-    int value;
-    while ((value = getopt_long(argc, argv, ":n:m:k:w:q:p:f:", kOptions, nullptr)) != -1) {
-        if (value == '?' && optopt >= WeightsOption)
-            return optionName(optopt) + " takes no value";
-        if (value == '?') {
-            const std::string unknown =
-                optopt ? "-" + std::string(1, char(optopt)) : std::string(argv[optind - 1]);
-            if (const auto candidates = optionsStartingWith(unknown); candidates.size() > 1)
-                return "ambiguous option " + terminalQuoted(unknown) + ": it could be " +
-                    oneOf(candidates);
-            return "unrecognised option " + terminalQuoted(unknown);
-        }
-        if (value == ':') {
-            const std::string option = optopt ? optionName(optopt) : argv[optind - 1];
-            return terminalQuoted(option) + " needs a value";
-        }
+    // Returns the fault of one option given its value, or nullopt.
+    const auto take = [&](int value, std::string_view argument) -> Error {
         const std::string option = optionName(value);
         if (++seen[value] > 1)
             return option + " is given more than once";
         if (value != HelpOption && value != VersionOption)
             settings.classic = false;
-        const std::string_view argument = optarg ? optarg : "";
         if (const Error error = parseOption(value, argument, settings, given))
             return option + ": " + terminalQuoted(argument) + " " + *error;
+        return std::nullopt;
+    };
+    // The words are read as GNU getopt_long reads them: options may follow the other words, "--"
+    // ends the options, a long option may be shortened to any prefix that names it alone, and a
+    // value follows its option in the same word or as the next one.
+    std::optional<std::string> stray; // the first word that is not an option
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (word == "--") {
+            if (!stray && i + 1 < words.size())
+                stray = words[i + 1];
+            break;
+        }
+        if (word.size() < 2 || word[0] != '-') {
+            if (!stray)
+                stray = word;
+            continue;
+        }
+        if (word[1] == '-') {
+            const std::size_t equals = word.find('=');
+            const std::string_view name = std::string_view(word).substr(2, equals - 2);
+            const LongOption *found = nullptr;
+            std::size_t matches = 0;
+            for (const LongOption &entry : kOptions) {
+                if (entry.name == name) {
+                    found = &entry;
+                    matches = 1;
+                    break;
+                }
+                if (entry.name.starts_with(name)) {
+                    found = &entry;
+                    ++matches;
+                }
+            }
+            if (name.empty())
+                found = nullptr, matches = 0;
+            if (matches > 1)
+                return "ambiguous option " + terminalQuoted(word) + ": it could be " +
+                    oneOf(optionsStartingWith(word));
+            if (!found)
+                return "unrecognised option " + terminalQuoted(word);
+            std::string_view argument;
+            if (!found->takesValue && equals != std::string::npos)
+                return optionName(found->value) + " takes no value";
+            if (found->takesValue) {
+                if (equals != std::string::npos)
+                    argument = std::string_view(word).substr(equals + 1);
+                else if (i + 1 < words.size())
+                    argument = words[++i];
+                else
+                    return terminalQuoted(optionName(found->value)) + " needs a value";
+            }
+            if (const Error error = take(found->value, argument))
+                return *error;
+            continue;
+        }
+        for (std::size_t at = 1; at < word.size(); ++at) {
+            const char letter = word[at];
+            const bool known =
+                letter != ':' && kShortOptions.find(letter) != std::string_view::npos;
+            if (!known)
+                return "unrecognised option " + terminalQuoted("-" + std::string(1, letter));
+            std::string_view argument;
+            if (at + 1 < word.size())
+                argument = std::string_view(word).substr(at + 1);
+            else if (i + 1 < words.size())
+                argument = words[++i];
+            else
+                return terminalQuoted(optionName(letter)) + " needs a value";
+            if (const Error error = take(letter, argument))
+                return *error;
+            break;
+        }
     }
-    if (optind < argc)
-        return "unrecognised argument " + terminalQuoted(argv[optind]);
+    if (stray)
+        return "unrecognised argument " + terminalQuoted(*stray);
     if (settings.help || settings.version)
         return settings;
     settings.weightsPath = given.weightsPath.value_or("");
