@@ -17,7 +17,7 @@ namespace {
 
 using namespace calculator;
 
-Request requestFor(const char *model, Question question, ulong k, slong first, slong last)
+Request requestFor(const char *model, Question question, ulong k, long first, long last)
 {
     Request request;
     request.question = question;

@@ -57,7 +57,7 @@ std::optional<Ball> approximate(Approximation approximation, const Rational &day
             return result;
         const ulong k = atLeast;
         Rational limit;
-        fmpq_mul_ui(limit.get(), days.get(), k + 1);
+        fmpq_mul_ui(get(limit), get(days), k + 1);
         if (compare(Rational(n), limit) >= 0)
             return std::nullopt;
         // ln L = ln n - n/(dK) - ln(1 - n/(d(K+1)))/K, defined while n < d(K+1).

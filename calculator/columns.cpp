@@ -76,7 +76,7 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
 // The expected pairs for a chance small enough to make at once.
 std::unique_ptr<Column> expectedPairsOf(Rational chance, ulong k)
 {
-    const double bits = double(fmpz_bits(fmpq_denref(chance.get())));
+    const double bits = double(fmpz_bits(fmpq_denref(get(chance))));
     return makeExpectedPairs([chance = std::move(chance)] { return chance; }, bits, k);
 }
 

@@ -2,19 +2,13 @@
 
 // The column that answers one question in one model of the year.
 
+#include "calculator.h"
 #include "column.h"
 #include "model.h"
 
 #include <memory>
 
 namespace calculator {
-
-enum class Question {
-    Any, // some day holds at least K of the group (with W > 0: two birthdays at most W days apart)
-    Given, // at least K - 1 of the group share the birthday of one given person outside it
-    Everyone, // everyone in the group shares a birthday with someone else in it
-    Pairs, // the expected number of K-member subsets of the group that share a birthday
-};
 
 // Returns the column that answers question with K = atLeast and W = within for model. Throws
 // Refusal for a combination that is not computed (W > 0 with a weighted year, or with K > 2

@@ -1,8 +1,12 @@
 #include "calculator.h"
 
+#include "columns.h"
+
 #include "valuetable.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <system_error>
@@ -61,7 +65,10 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
     table.header = {"model", "people"};
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
-            table.rows.push_back({request.models[c].name, searches[c].get()});
+            std::string people = searches[c].get();
+            const double figure = std::strtod(people.c_str(), nullptr);
+            table.rows.push_back({request.models[c].name, std::move(people)});
+            table.figures.push_back({std::nan(""), figure});
         } catch (const Refusal &refusal) {
             throw about(refusal, request.models[c].name);
         }
@@ -82,7 +89,7 @@ void check(const Request &request, const Limits &limits)
     if (request.models.empty())
         throw Refusal(Code::NoModel);
     if (request.target) {
-        if (fmpq_sgn(request.target->get()) <= 0 ||
+        if (fmpq_sgn(get(*request.target)) <= 0 ||
             compare(*request.target, Rational(Integer(1))) >= 0)
             throw Refusal(Code::TargetOutOfRange);
         if (request.question == Question::Pairs)

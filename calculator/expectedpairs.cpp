@@ -29,7 +29,7 @@ public:
         if (!m_chance)
             m_chance = m_makeChance();
         Rational result(binomial(n, m_atLeast));
-        fmpq_mul(result.get(), result.get(), m_chance->get());
+        fmpq_mul(get(result), get(result), get(*m_chance));
         return result;
     }
 

@@ -14,12 +14,6 @@ namespace calculator {
 
 namespace {
 
-std::string takeString(char *text)
-{
-    const std::unique_ptr<char, void (*)(void *)> owner(text, flint_free);
-    return text;
-}
-
 // Declared as flint_set_abort's parameter is, whose noreturn clang takes as part of the type.
 FLINT_NORETURN void throwFlintError()
 {
@@ -115,79 +109,6 @@ void releaseThreadMemory()
     flint_cleanup();
 }
 
-std::string Integer::toString() const
-{
-    return takeString(fmpz_get_str(nullptr, 10, get()));
-}
-
-ulong Integer::toUnsigned() const
-{
-    if (!fitsUnsigned())
-        throw std::range_error(toString() + " does not fit a machine word");
-    return fmpz_get_ui(get());
-}
-
-Rational::Rational(const Integer &numerator, const Integer &denominator)
-{
-    if (fmpz_is_zero(denominator.get()))
-        throw std::domain_error(numerator.toString() + "/0 is no number");
-    fmpq_set_fmpz_frac(get(), numerator.get(), denominator.get());
-}
-
-Rational::Rational(const Integer &value)
-{
-    fmpz_set(fmpq_numref(get()), value.get());
-}
-
-Integer operator+(const Integer &a, const Integer &b)
-{
-    Integer result;
-    fmpz_add(result.get(), a.get(), b.get());
-    return result;
-}
-
-Integer operator-(const Integer &a, const Integer &b)
-{
-    Integer result;
-    fmpz_sub(result.get(), a.get(), b.get());
-    return result;
-}
-
-Integer operator*(const Integer &a, const Integer &b)
-{
-    Integer result;
-    fmpz_mul(result.get(), a.get(), b.get());
-    return result;
-}
-
-Integer Rational::numerator() const
-{
-    Integer result;
-    fmpz_set(result.get(), fmpq_numref(get()));
-    return result;
-}
-
-Integer Rational::denominator() const
-{
-    Integer result;
-    fmpz_set(result.get(), fmpq_denref(get()));
-    return result;
-}
-
-std::string Rational::toString() const
-{
-    if (fmpz_is_one(fmpq_denref(get())))
-        return numerator().toString();
-    return numerator().toString() + '/' + denominator().toString();
-}
-
-Rational operator-(const Rational &a, const Rational &b)
-{
-    Rational result;
-    fmpq_sub(result.get(), a.get(), b.get());
-    return result;
-}
-
 Ball Ball::of(const Integer &value)
 {
     Ball result;
@@ -198,7 +119,7 @@ Ball Ball::of(const Integer &value)
 Ball Ball::of(const Rational &value, slong prec)
 {
     Ball result;
-    arb_set_fmpq(result.get(), value.get(), prec);
+    arb_set_fmpq(result.get(), calculator::get(value), prec);
     return result;
 }
 
@@ -206,13 +127,6 @@ Integer IntegerPolynomial::coefficient(slong degree) const
 {
     Integer result;
     fmpz_poly_get_coeff_fmpz(result.get(), get(), degree);
-    return result;
-}
-
-Integer power(const Integer &base, ulong exponent)
-{
-    Integer result;
-    fmpz_pow_ui(result.get(), base.get(), exponent);
     return result;
 }
 

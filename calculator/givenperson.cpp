@@ -33,7 +33,7 @@ public:
         for (const Reach &reach : m_reaches)
             bits = std::max(bits,
                             n.toDouble() * log2Of(reach.outOf) +
-                                double(fmpz_bits(fmpq_denref(reach.share.get()))));
+                                double(fmpz_bits(fmpq_denref(get(reach.share)))));
         return 2 * bits;
     }
 
@@ -46,7 +46,7 @@ public:
         const ulong below = std::min(m_atLeast - 2, people); // the most within reach that miss
         Integer shares(1); // the shares' common denominator
         for (const Reach &reach : m_reaches)
-            fmpz_lcm(shares.get(), shares.get(), fmpq_denref(reach.share.get()));
+            fmpz_lcm(shares.get(), shares.get(), fmpq_denref(get(reach.share)));
         Rational miss; // the chance that fewer than K - 1 are within reach
         std::optional<Integer> outOf;
         Integer sum; // of the kinds whose outOf is outOf's, over shares outOf^n
@@ -54,7 +54,7 @@ public:
             if (!outOf)
                 return;
             Rational part(sum, shares * power(*outOf, people));
-            fmpq_add(miss.get(), miss.get(), part.get());
+            fmpq_add(get(miss), get(miss), get(part));
             fmpz_zero(sum.get());
         };
         for (const Reach &reach : m_reaches) {
@@ -77,8 +77,8 @@ public:
             favourable = favourable * power(unreachable, people - below);
             // share favourable / outOf^n, over shares outOf^n
             Integer scale;
-            fmpz_divexact(scale.get(), shares.get(), fmpq_denref(reach.share.get()));
-            fmpz_mul(scale.get(), scale.get(), fmpq_numref(reach.share.get()));
+            fmpz_divexact(scale.get(), shares.get(), fmpq_denref(get(reach.share)));
+            fmpz_mul(scale.get(), scale.get(), fmpq_numref(get(reach.share)));
             fmpz_addmul(sum.get(), scale.get(), favourable.get());
         }
         addSum();

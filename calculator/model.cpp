@@ -1,5 +1,7 @@
 #include "model.h"
 
+#include "flint.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>

@@ -6,6 +6,7 @@
 #include "rounding.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace calculator {
 
@@ -63,14 +64,41 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
     return rows;
 }
 
+// A cell's text, and the value it was written from as a double.
+struct Cell
+{
+    std::string text;
+    double figure = 0;
+};
+
+double figureOf(const Ball &value)
+{
+    return arf_get_d(arb_midref(value.get()), ARF_RND_NEAR);
+}
+
+// Returns x rounded to digits, with its figure.
+Cell roundedCell(const Rational &x, int digits, char separator)
+{
+    return {roundedDecimal(x, digits, separator), x.toDouble()};
+}
+
+// Returns what every number in x rounds to, with its figure; nullopt where they do not all round
+// alike.
+std::optional<Cell> roundedCell(const Ball &x, int digits, char separator)
+{
+    if (auto text = roundedDecimal(x, digits, separator))
+        return Cell {std::move(*text), figureOf(x)};
+    return std::nullopt;
+}
+
 // Returns a real number, given as balls that hold it at any precision, rounded to digits;
 // nullopt where no ball up to kMostPrecision bits decides the rounding.
-std::optional<std::string> roundedFromBalls(const std::function<Ball(slong)> &value, int digits,
-                                            char separator, const Budget &budget)
+std::optional<Cell> roundedFromBalls(const std::function<Ball(slong)> &value, int digits,
+                                     char separator, const Budget &budget)
 {
     for (slong prec = precisionForDigits(digits); prec <= kMostPrecision; prec *= 2) {
-        if (auto text = roundedDecimal(value(prec), digits, separator))
-            return text;
+        if (auto cell = roundedCell(value(prec), digits, separator))
+            return cell;
         budget.poll();
     }
     return std::nullopt;
@@ -78,8 +106,8 @@ std::optional<std::string> roundedFromBalls(const std::function<Ball(slong)> &va
 
 // Returns the column's value for n people as the request wants it: the exact fraction, or the
 // value rounded to its digits, from balls where the exact value is dear.
-std::string valueAt(const Column &column, const Integer &n, const Request &request, char separator,
-                    const Budget &budget)
+Cell valueAt(const Column &column, const Integer &n, const Request &request, char separator,
+             const Budget &budget)
 {
     const double cost = column.exactCost(n);
     const auto exactly = [&] {
@@ -88,66 +116,69 @@ std::string valueAt(const Column &column, const Integer &n, const Request &reque
                           budget.limits().bits);
         return column.exact(n);
     };
-    if (request.exact)
-        return fractionText(exactly(), budget);
+    if (request.exact) {
+        const Rational value = exactly();
+        return {fractionText(value, budget), value.toDouble()};
+    }
     if (cost <= budget.cheapBits || !column.canEnclose())
-        return roundedDecimal(exactly(), request.digits, separator);
+        return roundedCell(exactly(), request.digits, separator);
     const auto enclosed = [&](slong prec) { return column.enclose(n, prec); };
-    if (auto text = roundedFromBalls(enclosed, request.digits, separator, budget))
-        return *text;
-    return roundedDecimal(exactly(), request.digits, separator);
+    if (auto cell = roundedFromBalls(enclosed, request.digits, separator, budget))
+        return *cell;
+    return roundedCell(exactly(), request.digits, separator);
 }
 
 // Returns a formula's value rounded to digits, from balls; a formula has no exact value to fall
 // back on.
-std::string roundedValue(const std::function<Ball(slong)> &value, int digits, char separator,
-                         const Budget &budget)
+Cell roundedValue(const std::function<Ball(slong)> &value, int digits, char separator,
+                  const Budget &budget)
 {
-    if (auto text = roundedFromBalls(value, digits, separator, budget))
-        return *text;
+    if (auto cell = roundedFromBalls(value, digits, separator, budget))
+        return *cell;
     throw Refusal(Refusal::Code::Undecidable);
 }
 
 // Returns the value for n people that a pass's ball left undecided: the exact value where the
 // column may be prepared for it, else the pass for n alone at more and more bits.
-std::string undecidedAt(Column &column, const Integer &n, const ColumnPlan &plan,
-                        const Request &request, char separator, const Budget &budget)
+Cell undecidedAt(Column &column, const Integer &n, const ColumnPlan &plan, const Request &request,
+                 char separator, const Budget &budget)
 {
     if (column.prepareBits(request.lastPeople) <= budget.limits().bits &&
         column.exactCost(n) <= budget.limits().bits) {
         column.prepare(request.lastPeople, budget);
         return valueAt(column, n, request, separator, budget);
     }
-    std::optional<std::string> text;
-    for (slong prec = 2 * plan.passPrecision; !text && prec <= kMostPrecision; prec *= 2) {
+    std::optional<Cell> cell;
+    for (slong prec = 2 * plan.passPrecision; !cell && prec <= kMostPrecision; prec *= 2) {
         column.pass(
             n, n, prec,
             [&](const Integer &, const Ball &value) {
-                text = roundedDecimal(value, request.digits, separator);
+                cell = roundedCell(value, request.digits, separator);
                 return false;
             },
             budget);
     }
-    if (!text)
+    if (!cell)
         throw Refusal(Refusal::Code::Undecidable, {}, n.toString());
-    return *text;
+    return *cell;
 }
 
 // Returns the cells of one column for every row: the column's value, then with approximations
 // each formula's value and its error.
-std::vector<std::vector<std::optional<std::string>>>
-columnCells(Column &column, const Model &model, const ColumnPlan &plan, const Request &request,
-            char separator, const Budget &budget)
+std::vector<std::vector<std::optional<Cell>>> columnCells(Column &column, const Model &model,
+                                                          const ColumnPlan &plan,
+                                                          const Request &request, char separator,
+                                                          const Budget &budget)
 {
-    std::vector<std::vector<std::optional<std::string>>> cells;
+    std::vector<std::vector<std::optional<Cell>>> cells;
     if (!plan.byPass || request.approximations)
         column.prepare(request.lastPeople, budget);
     if (plan.byPass) {
         column.pass(
             request.firstPeople, request.lastPeople, plan.passPrecision,
             [&](const Integer &n, const Ball &value) {
-                if (auto text = roundedDecimal(value, request.digits, separator))
-                    cells.push_back({*text});
+                if (auto cell = roundedCell(value, request.digits, separator))
+                    cells.push_back({std::move(*cell)});
                 else
                     cells.push_back({undecidedAt(column, n, plan, request, separator, budget)});
                 return true;
@@ -223,8 +254,10 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
     const TablePlan plan = planTable(request, columns, budget);
     Table table;
     table.header.push_back("people");
-    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1))
+    for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
         table.rows.push_back({n.toString()});
+        table.figures.push_back({n.toDouble()});
+    }
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Model &model = request.models[c];
         table.header.push_back(model.name);
@@ -238,8 +271,13 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
         try {
             auto cells =
                 columnCells(*columns[c], model, plan.columns[c], request, separator, plan.budget);
-            for (std::size_t r = 0; r < cells.size(); ++r)
-                table.rows[r].insert(table.rows[r].end(), cells[r].begin(), cells[r].end());
+            for (std::size_t r = 0; r < cells.size(); ++r) {
+                for (std::optional<Cell> &cell : cells[r]) {
+                    table.figures[r].push_back(cell ? cell->figure : std::nan(""));
+                    table.rows[r].push_back(cell ? std::optional(std::move(cell->text))
+                                                 : std::nullopt);
+                }
+            }
         } catch (const Refusal &refusal) {
             throw about(refusal, model.name);
         }

@@ -3,7 +3,9 @@
 // The table of values behind evaluate(): how each column's values are computed, at what cost,
 // and the proved digits they give.
 
+#include "budget.h"
 #include "calculator.h"
+#include "column.h"
 
 #include <memory>
 #include <vector>

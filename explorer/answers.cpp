@@ -1,7 +1,7 @@
 #include "answers.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace explorer {
 
@@ -9,39 +9,19 @@ namespace {
 
 constexpr std::size_t kMostAnswers = 512;
 
-// Returns the bounds of the number that cell, a decimal correctly rounded, stands for: half a
-// unit of its last digit below and above it. Returns nullopt for any other text.
-std::optional<std::pair<calculator::Rational, calculator::Rational>>
-roundedBounds(const std::optional<std::string> &cell)
-{
-    if (!cell || cell->empty())
-        return std::nullopt;
-    const std::size_t point = cell->find('.');
-    std::string digits =
-        point == std::string::npos ? *cell : cell->substr(0, point) + cell->substr(point + 1);
-    if (digits.empty() ||
-        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return std::nullopt;
-    const std::size_t decimals = point == std::string::npos ? 0 : cell->size() - point - 1;
-    calculator::Integer scaled;
-    fmpz_set_str(scaled.get(), digits.c_str(), 10);
-    // In units of half the last digit: 2 r -+ 1 over 2 * 10^decimals.
-    calculator::Integer unit;
-    fmpz_ui_pow_ui(unit.get(), 10, decimals);
-    fmpz_mul_2exp(unit.get(), unit.get(), 1);
-    fmpz_mul_2exp(scaled.get(), scaled.get(), 1);
-    calculator::Integer low;
-    calculator::Integer high;
-    fmpz_sub_ui(low.get(), scaled.get(), 1);
-    fmpz_add_ui(high.get(), scaled.get(), 1);
-    return std::pair {calculator::Rational(low, unit), calculator::Rational(high, unit)};
-}
-
 // Returns whether the chance of question can only grow with the group: a group that has the event
 // keeps it when one more joins. Everyone sharing can lose it.
 bool chanceGrows(calculator::Question question)
 {
     return question == calculator::Question::Any || question == calculator::Question::Given;
+}
+
+// Returns the figure of a cell of table, NaN where it has none.
+double figureAt(const calculator::Table &table, std::size_t row, std::size_t column)
+{
+    if (row < table.figures.size() && column < table.figures[row].size())
+        return table.figures[row][column];
+    return std::nan("");
 }
 
 } // namespace
@@ -88,13 +68,20 @@ calculator::Table joinValues(const Plan &plan,
     for (std::size_t part = 0; part < parts; ++part) {
         for (std::size_t row = 0; row < answers[part]->rows.size(); ++row) {
             std::vector<std::optional<std::string>> cells;
+            std::vector<double> figures;
             cells.reserve(width);
+            figures.reserve(width);
             cells.push_back(answers[part]->rows[row].front());
+            figures.push_back(figureAt(*answers[part], row, 0));
             for (std::size_t m = 0; m < plan.models; ++m) {
-                const auto &source = answers[m * parts + part]->rows[row];
+                const calculator::Table &answer = *answers[m * parts + part];
+                const auto &source = answer.rows[row];
                 cells.insert(cells.end(), source.begin() + 1, source.end());
+                for (std::size_t column = 1; column < source.size(); ++column)
+                    figures.push_back(figureAt(answer, row, column));
             }
             table.rows.push_back(std::move(cells));
+            table.figures.push_back(std::move(figures));
         }
     }
     return table;
@@ -105,7 +92,10 @@ calculator::Table joinTargets(const std::vector<const calculator::Table *> &answ
     calculator::Table table;
     for (const calculator::Table *answer : answers) {
         table.header = answer->header;
-        table.rows.insert(table.rows.end(), answer->rows.begin(), answer->rows.end());
+        for (std::size_t row = 0; row < answer->rows.size(); ++row) {
+            table.rows.push_back(answer->rows[row]);
+            table.figures.push_back({figureAt(*answer, row, 0), figureAt(*answer, row, 1)});
+        }
     }
     return table;
 }
@@ -120,8 +110,10 @@ std::optional<calculator::Table> targetFromValues(const calculator::Request &tar
         return std::nullopt;
     bool belowBefore = false; // the row before is proved below the target
     for (const auto &row : values.rows) {
-        const auto bounds = roundedBounds(row[1]);
-        if (!bounds || !row[0])
+        if (!row[1] || !row[0])
+            return std::nullopt;
+        const auto bounds = calculator::roundingBounds(*row[1]);
+        if (!bounds)
             return std::nullopt;
         if (compare(bounds->second, *target.target) < 0) {
             belowBefore = true;
@@ -132,6 +124,8 @@ std::optional<calculator::Table> targetFromValues(const calculator::Request &tar
         calculator::Table table;
         table.header = {"model", "people"};
         table.rows.push_back({target.models.front().name, *row[0]});
+        table.figures.push_back(
+            {std::nan(""), figureAt(values, std::size_t(&row - values.rows.data()), 0)});
         return table;
     }
     return std::nullopt;
@@ -146,7 +140,7 @@ bool valuesMayProveTargets(const Plan &plan, const Requests &requests)
 
 const calculator::Table *AnswerCache::find(const calculator::Request &request) const
 {
-    const auto found = m_answers.find(keyOf(request));
+    const auto found = m_answers.find(calculator::identityOf(request));
     return found == m_answers.end() ? nullptr : &found->second.second;
 }
 
@@ -155,7 +149,8 @@ void AnswerCache::keepFor(const Plan &plan)
     m_most = 2 * (plan.values.size() + plan.targets.size());
     for (const auto *parts : {&plan.values, &plan.targets}) {
         for (const calculator::Request &part : *parts) {
-            if (const auto found = m_answers.find(keyOf(part)); found != m_answers.end())
+            if (const auto found = m_answers.find(calculator::identityOf(part));
+                found != m_answers.end())
                 found->second.first = m_stored++;
         }
     }
@@ -170,58 +165,7 @@ void AnswerCache::store(const calculator::Request &request, calculator::Table ta
             });
         m_answers.erase(oldest);
     }
-    m_answers[keyOf(request)] = {m_stored++, std::move(table)};
-}
-
-std::string keyOf(const calculator::Request &request)
-{
-    // Fixed-width fields and counted texts, so that two keys are equal only where every field is:
-    // a year of many weights is looked up several times a change, and writing its weights in
-    // decimal each time would cost more than the rest of the change.
-    std::string key;
-    const auto word = [&key](ulong value) {
-        key.append(reinterpret_cast<const char *>(&value), sizeof value);
-    };
-    const auto integer = [&](const fmpz_t value) {
-        if (!COEFF_IS_MPZ(*value)) {
-            word(0);
-            word(ulong(*value));
-            return;
-        }
-        const mpz_srcptr big = COEFF_TO_PTR(*value);
-        word(ulong(slong(big->_mp_size)));
-        key.append(reinterpret_cast<const char *>(big->_mp_d),
-                   std::size_t(std::abs(big->_mp_size)) * sizeof(mp_limb_t));
-    };
-    const auto text = [&](const std::string &value) {
-        word(value.size());
-        key += value;
-    };
-    key.reserve(64 + request.models.size() * 32 +
-                (request.models.empty() ? 0 : request.models.front().groups.size() * 24));
-    word(ulong(request.question));
-    word(request.atLeast);
-    word(request.within);
-    integer(request.firstPeople.get());
-    integer(request.lastPeople.get());
-    word(request.target.has_value());
-    if (request.target) {
-        integer(fmpq_numref(request.target->get()));
-        integer(fmpq_denref(request.target->get()));
-    }
-    word(ulong(request.digits));
-    word(ulong(request.exact) << 1 | ulong(request.approximations));
-    word(request.models.size());
-    for (const calculator::Model &model : request.models) {
-        text(model.name);
-        integer(model.days.get());
-        word(model.groups.size());
-        for (const calculator::DayGroup &group : model.groups) {
-            integer(group.weight.get());
-            word(group.days);
-        }
-    }
-    return key;
+    m_answers[calculator::identityOf(request)] = {m_stored++, std::move(table)};
 }
 
 } // namespace explorer

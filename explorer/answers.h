@@ -66,8 +66,4 @@ private:
     std::size_t m_most = 0; // twice the newest plan's parts
 };
 
-// Returns a string of bytes that two requests share exactly when they ask the same: every field,
-// and each model's name, days and weights.
-std::string keyOf(const calculator::Request &request);
-
 } // namespace explorer

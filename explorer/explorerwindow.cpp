@@ -35,7 +35,6 @@
 #include <QValueAxis>
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 using explorer::Field;
@@ -68,32 +67,6 @@ void setPoints(QXYSeries *series, const QList<QPointF> &points)
 {
     if (series->points() != points)
         series->replace(points);
-}
-
-// Returns a cell of the calculator's table as a double: a decimal, or a fraction a/b of any size.
-std::optional<double> toDouble(const std::optional<std::string> &cell)
-{
-    if (!cell)
-        return std::nullopt;
-    const std::size_t slash = cell->find('/');
-    if (slash == std::string::npos) {
-        double value = 0;
-        const char *end = cell->data() + cell->size();
-        const auto [stop, fault] = std::from_chars(cell->data(), end, value);
-        if (fault != std::errc() || stop != end)
-            return std::nullopt;
-        return value;
-    }
-    calculator::Integer numerator;
-    calculator::Integer denominator;
-    if (fmpz_set_str(numerator.get(), cell->substr(0, slash).c_str(), 10) != 0 ||
-        fmpz_set_str(denominator.get(), cell->substr(slash + 1).c_str(), 10) != 0)
-        return std::nullopt;
-    slong top = 0;
-    slong bottom = 0;
-    const double a = fmpz_get_d_2exp(&top, numerator.get());
-    const double b = fmpz_get_d_2exp(&bottom, denominator.get());
-    return std::ldexp(a / b, int(std::clamp<slong>(top - bottom, -2000, 2000)));
 }
 
 // The lines' colours: Okabe and Ito's, which stay apart for the colour-blind too, in an order
@@ -153,10 +126,11 @@ Curve curveOf(const calculator::Table &table, std::size_t column, const std::vec
     for (std::size_t row = 0; row < table.rows.size(); ++row) {
         if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && xs[row] <= 0))
             continue;
-        if (const auto y = toDouble(table.rows[row][column])) {
-            curve.points.append({xs[row], *y});
-            curve.highest = std::max(curve.highest, *y);
-            curve.lowest = std::min(curve.lowest, *y);
+        const double y = table.figures[row][column];
+        if (!std::isnan(y)) {
+            curve.points.append({xs[row], y});
+            curve.highest = std::max(curve.highest, y);
+            curve.lowest = std::min(curve.lowest, y);
         }
     }
     return curve;
@@ -874,8 +848,8 @@ void ExplorerWindow::drawChart()
     QAbstractAxis *xAxis = m_chart->axes(Qt::Horizontal).front();
     auto *yAxis = static_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front());
 
-    for (const auto &row : table.rows)
-        m_xs.push_back(toDouble(row.front()).value_or(0));
+    for (const auto &figures : table.figures)
+        m_xs.push_back(figures.front());
     double lowest = 0;
     double highest = pairs ? 0 : 1;
     double xLow = m_xs.empty() ? 0 : m_xs.front();
@@ -928,7 +902,7 @@ void ExplorerWindow::drawChart()
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
     keptMarkers.swap(m_markers);
     if (!pairs && m_shown->target && !m_targets.rows.empty()) {
-        const double target = toDouble(m_shown->target->request.target->toString()).value_or(0);
+        const double target = m_shown->target->request.target->toDouble();
         QPen pen(palette().color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
         setPoints(
@@ -940,14 +914,15 @@ void ExplorerWindow::drawChart()
         const double span = std::max(position(xHigh) - position(xLow), 1e-9);
         std::optional<double> previous;
         int level = 0;
-        for (const auto &row : m_targets.rows) {
+        for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
+            const auto &row = m_targets.rows[r];
             const std::string modelName = *row[0];
             const std::string people = *row[1];
             description << tr("%1: %2 people reach %3.")
                                .arg(QString::fromStdString(modelName),
                                     QString::fromStdString(people),
                                     QString::fromStdString(m_shown->target->targetText));
-            const double n = toDouble(row[1]).value_or(0);
+            const double n = m_targets.figures[r][1];
             if (n < xLow || n > xHigh)
                 continue;
             level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;

@@ -44,9 +44,7 @@ std::vector<calculator::Integer> sampleSizes(const calculator::Integer &first,
     const double high = std::log(last.toDouble());
     for (unsigned long i = 1; i < kSampledSizes; ++i) {
         const double size = std::exp(low + (high - low) * double(i) / double(kSampledSizes - 1));
-        calculator::Integer n;
-        fmpz_set_d(n.get(), std::round(size));
-        n = std::clamp(n, first, last);
+        const calculator::Integer n = std::clamp(calculator::Integer::nearest(size), first, last);
         if (sizes.back() < n)
             sizes.push_back(n);
     }

@@ -29,7 +29,7 @@ std::optional<Table> answer(const Request &request, const Limits &limits)
 Rational fraction(const std::string &text)
 {
     Rational value;
-    if (fmpq_set_str(value.get(), text.c_str(), 10) != 0)
+    if (fmpq_set_str(get(value), text.c_str(), 10) != 0)
         std::abort();
     return value;
 }

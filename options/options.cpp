@@ -104,77 +104,6 @@ struct Given
     bool people = false;
 };
 
-bool allDigits(std::string_view text)
-{
-    return !text.empty() &&
-        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// A whole number no larger than most: plain digits, or a power B^E written so (10^18).
-std::optional<Integer> wholeNumber(std::string_view text, const Integer &most)
-{
-    const std::size_t caret = text.find('^');
-    const std::string_view base = text.substr(0, caret);
-    const std::string_view exponent =
-        caret == std::string_view::npos ? std::string_view("1") : text.substr(caret + 1);
-    if (!allDigits(base) || !allDigits(exponent) || base.size() > 80 || exponent.size() > 4)
-        return std::nullopt;
-    Integer value;
-    fmpz_set_str(value.get(), std::string(base).c_str(), 10);
-    const ulong power = std::stoul(std::string(exponent));
-    // A base of 2 or more to a power beyond the bits of the bound is surely too large.
-    if (value > Integer(1) && power > most.bits())
-        return std::nullopt;
-    fmpz_pow_ui(value.get(), value.get(), power);
-    if (value > most)
-        return std::nullopt;
-    return value;
-}
-
-// The most digits a probability's fraction takes above and below its line, or after its point.
-constexpr std::size_t kMostProbabilityDigits = 1000;
-
-// Why a text is not a probability.
-enum class NotAProbability { Malformed, TooLong };
-
-// A probability strictly between 0 and 1: a decimal such as 0.5 or .99, or a fraction p/q.
-std::variant<Rational, NotAProbability> probability(std::string_view text)
-{
-    Rational value;
-    const auto integer = [](std::string_view digits) {
-        Integer number;
-        fmpz_set_str(number.get(), std::string(digits).c_str(), 10);
-        return number;
-    };
-    if (const std::size_t slash = text.find('/'); slash != std::string_view::npos) {
-        const std::string_view p = text.substr(0, slash);
-        const std::string_view q = text.substr(slash + 1);
-        if (!allDigits(p) || !allDigits(q))
-            return NotAProbability::Malformed;
-        if (p.size() > kMostProbabilityDigits || q.size() > kMostProbabilityDigits)
-            return NotAProbability::TooLong;
-        const Integer denominator = integer(q);
-        if (fmpz_is_zero(denominator.get()))
-            return NotAProbability::Malformed;
-        value = Rational(integer(p), denominator);
-    } else {
-        const std::size_t point = text.find('.');
-        const std::string_view whole = text.substr(0, point);
-        const std::string_view decimals =
-            point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-        if ((!whole.empty() && !allDigits(whole)) || (!decimals.empty() && !allDigits(decimals)) ||
-            (whole.empty() && decimals.empty()) || whole.size() > 80)
-            return NotAProbability::Malformed;
-        if (decimals.size() > kMostProbabilityDigits)
-            return NotAProbability::TooLong;
-        value = Rational(integer(std::string(whole) + std::string(decimals)),
-                         calculator::power(Integer(10), decimals.size()));
-    }
-    if (fmpq_sgn(value.get()) <= 0 || compare(value, Rational(Integer(1))) >= 0)
-        return NotAProbability::Malformed;
-    return value;
-}
-
 // Each option's value, read into the settings; an error says what the value should be.
 using Error = std::optional<std::string>;
 
@@ -182,9 +111,10 @@ Error parsePeople(std::string_view argument, Settings &settings)
 {
     const Integer most(calculator::kMostPeople);
     const std::size_t dots = argument.find("..");
-    const auto first = wholeNumber(argument.substr(0, dots), most);
-    const auto last =
-        dots == std::string_view::npos ? first : wholeNumber(argument.substr(dots + 2), most);
+    const auto first = calculator::parseWholeNumber(argument.substr(0, dots), most);
+    const auto last = dots == std::string_view::npos
+        ? first
+        : calculator::parseWholeNumber(argument.substr(dots + 2), most);
     if (!first || !last)
         return "is not a group size N or range A..B of whole numbers from 0 to 10^18";
     if (*last < *first)
@@ -196,10 +126,10 @@ Error parsePeople(std::string_view argument, Settings &settings)
     return std::nullopt;
 }
 
-Error parseCount(std::string_view argument, ulong least, ulong most, const std::string &allowed,
-                 ulong &value)
+Error parseCount(std::string_view argument, unsigned long least, unsigned long most,
+                 const std::string &allowed, unsigned long &value)
 {
-    const auto number = wholeNumber(argument, Integer(most));
+    const auto number = calculator::parseWholeNumber(argument, Integer(most));
     if (!number || *number < Integer(least))
         return allowed;
     value = number->toUnsigned();
@@ -219,9 +149,9 @@ Error parseQuestion(std::string_view argument, Settings &settings)
 
 Error parseTarget(std::string_view argument, Settings &settings)
 {
-    auto target = probability(argument);
-    if (const auto *why = std::get_if<NotAProbability>(&target)) {
-        if (*why == NotAProbability::TooLong)
+    auto target = calculator::parseProbability(argument);
+    if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
+        if (*why == calculator::NotAProbability::TooLong)
             return "is too long: a probability takes up to 1000 digits after its point, or "
                    "above and below a fraction's line";
         return "is not a probability above 0 and below 1 (such as 0.5 or 1/3)";
@@ -246,7 +176,7 @@ Error parseFormat(std::string_view argument, Settings &settings)
 Error parseOption(int value, std::string_view argument, Settings &settings, Given &given)
 {
     calculator::Request &request = settings.request;
-    ulong digits = 0;
+    unsigned long digits = 0;
     switch (value) {
     case 'n':
         given.people = true;
@@ -269,8 +199,9 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         return parseTarget(argument, settings);
     case DigitsOption:
         given.digits = true;
-        if (auto error = parseCount(argument, 1, ulong(calculator::kMostDigits),
-                                    "is not a whole number from 1 to 1000", digits))
+        if (auto error =
+                parseCount(argument, 1, static_cast<unsigned long>(calculator::kMostDigits),
+                           "is not a whole number from 1 to 1000", digits))
             return error;
         request.digits = int(digits);
         return std::nullopt;
@@ -411,8 +342,6 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                     ++matches;
                 }
             }
-            if (name.empty())
-                found = nullptr, matches = 0;
             if (matches > 1)
                 return "ambiguous option " + terminalQuoted(word) + ": it could be " +
                     oneOf(optionsStartingWith(word));

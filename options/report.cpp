@@ -11,7 +11,7 @@ using calculator::Table;
 namespace {
 
 // "1 day" or "W days".
-std::string days(ulong count)
+std::string days(unsigned long count)
 {
     return std::to_string(count) + (count == 1 ? " day" : " days");
 }

@@ -170,7 +170,7 @@ void expectValue(const Model &model, const Request &request, int people, const m
     if (column->canEnclose()) {
         const calculator::Ball ball = column->enclose(n, 128);
         const calculator::Rational exact = column->exact(n);
-        EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
+        EXPECT_TRUE(arb_contains_fmpq(ball.get(), get(exact))) << exact.toString();
     }
     // Where the column has a pass over the group sizes, its ball for n holds the count too: at
     // six digits' precision, where a product of positive terms may run in floating point, and at
@@ -184,7 +184,7 @@ void expectValue(const Model &model, const Request &request, int people, const m
             [&](const Integer &size, const calculator::Ball &ball) {
                 EXPECT_EQ(size, n);
                 const calculator::Rational exact = column->exact(n);
-                EXPECT_TRUE(arb_contains_fmpq(ball.get(), exact.get())) << exact.toString();
+                EXPECT_TRUE(arb_contains_fmpq(ball.get(), get(exact))) << exact.toString();
                 ++seen;
                 return true;
             },

@@ -15,7 +15,7 @@ using namespace calculator;
 
 namespace {
 
-Request requestFor(const std::string &days, ulong k, slong first, slong last)
+Request requestFor(const std::string &days, ulong k, long first, long last)
 {
     Request request;
     request.atLeast = k;
@@ -116,7 +116,7 @@ TEST(EqualDays, ExactFractionsInYearsOfAnyLength)
 {
     for (const std::string days : {"5", "365", "2^32", "2^40", "2^64", "2^256"}) {
         for (const ulong n : {0UL, 1UL, 2UL, 3UL, 4UL, 11UL, 60UL}) {
-            Request request = requestFor(days, 3, slong(n), slong(n));
+            Request request = requestFor(days, 3, long(n), long(n));
             request.exact = true;
             EXPECT_EQ(*evaluate(request).rows.at(0).at(1), threeSharing(daysOf(days), n).get_str())
                 << days << ", " << n << " people";
@@ -157,7 +157,7 @@ TEST(EqualDays, GroupsTooLargeToHoldExactlyAgreeWithTheSearches)
     {
         const char *days;
         ulong k;
-        slong group;
+        long group;
     } cases[] = {{"365", 100, 26830}, {"1000000", 3, 16147}, {"100000", 5, 25248}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.days);

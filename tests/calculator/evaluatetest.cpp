@@ -31,7 +31,7 @@ Request requestFor(const std::string &models, Question question = Question::Any,
     return request;
 }
 
-Request rows(Request request, slong first, slong last)
+Request rows(Request request, long first, long last)
 {
     request.firstPeople = Integer(first);
     request.lastPeople = Integer(last);
@@ -162,7 +162,7 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
 {
     // A thousand decimals far from the start of 2^64 days, where no pass reaches: about 0.44 ms
     // a row in balls, so 1000 rows within 80 % of a second and 2000 beyond it.
-    const slong far = 100000000000000000;
+    const long far = 100000000000000000;
     const Request thousandDigits = withDigits(rows(requestFor("2^64"), far, far + 999), 1000);
     const Request twiceAsMany = withDigits(rows(requestFor("2^64"), far, far + 1999), 1000);
     const AtTheLimit cases[] = {
@@ -224,7 +224,7 @@ TEST(Evaluate, ARangeComesFromOnePassAndEqualsItsRowsAlone)
         request = withDigits(rows(request, 0, 400), 12);
         const Table range = evaluate(request);
         ASSERT_EQ(range.rows.size(), 401U);
-        for (const slong n : {0, 1, 7, 150, 399, 400}) {
+        for (const long n : {0, 1, 7, 150, 399, 400}) {
             const Table alone = evaluate(rows(request, n, n));
             EXPECT_EQ(range.rows[std::size_t(n)], alone.rows.at(0)) << n;
         }

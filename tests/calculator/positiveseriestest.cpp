@@ -73,8 +73,8 @@ void expectWithinBound(const PositiveSeries &s, const std::vector<mpq_class> &tr
         mpq_class scaled = truth[n];
         mpq_div_2exp(scaled.get_mpq_t(), scaled.get_mpq_t(), mp_bitcnt_t(-kScale * slong(n)));
         calculator::Rational value;
-        fmpq_set_mpq(value.get(), scaled.get_mpq_t());
-        EXPECT_TRUE(arb_contains_fmpq(balls.get()->coeffs + n, value.get())) << "x^" << n;
+        fmpq_set_mpq(get(value), scaled.get_mpq_t());
+        EXPECT_TRUE(arb_contains_fmpq(balls.get()->coeffs + n, get(value))) << "x^" << n;
     }
 }
 

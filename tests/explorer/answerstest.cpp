@@ -36,8 +36,7 @@ explorer::Question questionOf(const char *kind, const char *k, const char *w, co
 calculator::Request weightedRequest()
 {
     calculator::Request request;
-    calculator::Integer big;
-    fmpz_ui_pow_ui(big.get(), 2, 70);
+    const calculator::Integer big = calculator::power(calculator::Integer(2), 70);
     request.models = {{"weights", calculator::Integer(3), {{calculator::Integer(1), 2}, {big, 1}}}};
     return request;
 }
@@ -126,12 +125,13 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
          [](calculator::Request &r) { r.models[0].groups[0].weight = calculator::Integer(2); }},
         {"big weight's low word",
          [](calculator::Request &r) {
-             fmpz_add_ui(r.models[0].groups[1].weight.get(), r.models[0].groups[1].weight.get(), 1);
+             auto &weight = r.models[0].groups[1].weight;
+             weight = weight + calculator::Integer(1);
          }},
         {"big weight's length",
          [](calculator::Request &r) {
-             fmpz_mul_2exp(r.models[0].groups[1].weight.get(), r.models[0].groups[1].weight.get(),
-                           64);
+             auto &weight = r.models[0].groups[1].weight;
+             weight = weight * calculator::power(calculator::Integer(2), 64);
          }},
         {"a group's days", [](calculator::Request &r) { r.models[0].groups[0].days = 3; }},
         {"one group more",
@@ -147,7 +147,7 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
     };
     explorer::AnswerCache cache;
     for (std::size_t change = 0; change < changes.size(); ++change)
-        cache.store(requestFor(change), {{changes[change].first}, {}});
+        cache.store(requestFor(change), {{changes[change].first}, {}, {}});
     for (std::size_t change = 0; change < changes.size(); ++change) {
         const calculator::Table *found = cache.find(requestFor(change));
         QVERIFY2(found, changes[change].first);

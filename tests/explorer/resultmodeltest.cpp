@@ -21,8 +21,8 @@ Q_DECLARE_METATYPE(std::vector<calculator::Table>)
 
 namespace {
 
-calculator::Request requestFor(const char *models, calculator::Question question, slong first,
-                               slong last)
+calculator::Request requestFor(const char *models, calculator::Question question, long first,
+                               long last)
 {
     calculator::Request request;
     request.question = question;

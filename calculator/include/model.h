@@ -3,7 +3,7 @@
 // The years the calculator knows: a number of equally likely days, or days with whole-number
 // weights (a day's chance is its weight over the sum of all weights).
 
-#include "flint.h"
+#include "numbers.h"
 
 #include <cstddef>
 #include <string>
@@ -17,7 +17,7 @@ namespace calculator {
 struct DayGroup
 {
     Integer weight; // above zero
-    ulong days = 0; // above zero
+    unsigned long days = 0; // above zero
 };
 
 struct Model

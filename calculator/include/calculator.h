@@ -8,11 +8,10 @@
 // otherwise when the clock runs out or the caller's stop token asks it to stop. Nothing here
 // writes to a terminal or knows a command line.
 
-#include "budget.h"
-#include "columns.h"
-#include "flint.h"
 #include "model.h"
+#include "numbers.h"
 #include "refusal.h"
+#include "requestlimits.h"
 
 #include <optional>
 #include <stop_token>
@@ -21,16 +20,24 @@
 
 namespace calculator {
 
-inline constexpr ulong kMostAtLeast = 1000000;
-inline constexpr ulong kMostWithin = 1000000000000000000UL; // 10^18 days
-inline constexpr ulong kMostPeople = 1000000000000000000UL; // 10^18 people
+inline constexpr unsigned long kMostAtLeast = 1000000;
+inline constexpr unsigned long kMostWithin = 1000000000000000000UL; // 10^18 days
+inline constexpr unsigned long kMostPeople = 1000000000000000000UL; // 10^18 people
 inline constexpr int kMostDigits = 1000;
+
+enum class Question {
+    Any, // some day holds at least K of the group (with W > 0: two birthdays at most W days apart)
+    Given, // at least K - 1 of the group share the birthday of one given person outside it
+    Everyone, // everyone in the group shares a birthday with someone else in it
+    Pairs, // the expected number of K-member subsets of the group that share a birthday
+};
 
 struct Request
 {
     Question question = Question::Any;
-    ulong atLeast = 2; // K: at least K share (2 to kMostAtLeast)
-    ulong within = 0; // W: birthdays at most W days apart count as shared (0 to kMostWithin)
+    unsigned long atLeast = 2; // K: at least K share (2 to kMostAtLeast)
+    unsigned long within =
+        0; // W: birthdays at most W days apart count as shared (0 to kMostWithin)
     std::vector<Model> models; // one column each, at least one
     // The group sizes of the table's rows (0 to kMostPeople), unless a target is given.
     Integer firstPeople {2};
@@ -51,7 +58,15 @@ struct Table
 {
     std::vector<std::string> header;
     std::vector<std::vector<std::optional<std::string>>> rows;
+    // Each cell's value as the nearest double, for drawing, taken from what its text was written
+    // from (the exact fraction, or the ball that proved its digits); NaN where the cell is empty.
+    // A row of figures for each row.
+    std::vector<std::vector<double>> figures;
 };
+
+// Returns a string of bytes that two requests share exactly when they ask the same: every field,
+// and each model's name, days and weights; for a cache of answers.
+std::string identityOf(const Request &request);
 
 // Throws Refusal (one whose isCapacity() is false) where request is malformed: a value out of
 // its range, or a combination that is not computed. Computes nothing.
@@ -68,5 +83,14 @@ Estimate estimate(const Request &request, const Limits &limits = {});
 // up or stop is requested.
 Table evaluate(const Request &request, const Limits &limits = {}, std::stop_token stop = {},
                char separator = '.');
+
+// Gives back the memory FLINT and Arb keep for the calling thread (their caches of numbers and
+// constants). A thread that computed with them calls it before it ends, once its values are gone.
+void releaseThreadMemory();
+
+// Makes every failed allocation, by GMP, by FLINT or by operator new, on any thread, write
+// message and a newline on standard error and end the process with status 1, for a program that
+// has no use for the half-done work; throwOnFlintAbort() then leaves FLINT's errors to it.
+void exitOnAllocationFailure(const char *message);
 
 } // namespace calculator
