@@ -86,10 +86,8 @@ Integer Model::dayCount() const
     return total;
 }
 
-std::variant<Model, std::string> parseModel(std::string_view entry)
+std::variant<Model, ModelError> parseModel(std::string_view entry)
 {
-    const std::string allowed =
-        "a model is a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or us-births";
     // The named years are made once: a program that asks again and again, like the explorer on
     // each change, would otherwise read the US counts each time.
     if (entry == "quarter" || entry == "gregorian") {
@@ -111,16 +109,16 @@ std::variant<Model, std::string> parseModel(std::string_view entry)
     if (entry.starts_with("2^")) {
         const auto exponent = parseCount(entry.substr(2), 256);
         if (!exponent || entry.size() > 5 || (entry.substr(2).starts_with('0') && *exponent > 0))
-            return allowed;
+            return ModelError::Unknown;
         return equalDays(std::string(entry), power(Integer(2), *exponent));
     }
     if (entry.empty() || entry.size() > 78 || entry.front() == '0' ||
         !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return allowed;
+        return ModelError::Unknown;
     Integer days;
     fmpz_set_str(days.get(), std::string(entry).c_str(), 10);
     if (days > most)
-        return allowed;
+        return ModelError::Unknown;
     return equalDays(std::string(entry), std::move(days));
 }
 
@@ -147,8 +145,7 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
                 continue;
         }
         if (counts.size() == kMostWeightLines)
-            return WeightsError {lineNumber,
-                                 "more than " + std::to_string(kMostWeightLines) + " days"};
+            return WeightsError {lineNumber, WeightsError::Code::TooManyDays};
         std::string_view countText = line;
         if (*byDate) {
             const std::size_t first = line.find(',');
@@ -156,25 +153,26 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
                 first == std::string_view::npos ? first : line.find(',', first + 1);
             if (second == std::string_view::npos ||
                 line.find(',', second + 1) != std::string_view::npos)
-                return WeightsError {lineNumber, "is not month,day,count"};
+                return WeightsError {lineNumber, WeightsError::Code::NotMonthDayCount};
             const auto month = parseCount(trimmed(line.substr(0, first)), 12);
             const auto day = parseCount(trimmed(line.substr(first + 1, second - first - 1)), 31);
             if (!month || !day || *month < 1 || *day < 1 ||
                 *day > std::uint64_t(kMonthLength[*month - 1]))
-                return WeightsError {lineNumber, "does not start with a date of the year"};
+                return WeightsError {lineNumber, WeightsError::Code::NotADate};
             if (!dates.insert({int(*month), int(*day)}).second)
-                return WeightsError {lineNumber, "repeats a date"};
+                return WeightsError {lineNumber, WeightsError::Code::RepeatedDate};
             countText = trimmed(line.substr(second + 1));
         }
         if (countText.starts_with('-'))
-            return WeightsError {lineNumber, "has a negative count"};
+            return WeightsError {lineNumber, WeightsError::Code::NegativeCount};
         const auto count = parseCount(countText, kMostCount);
         if (!count)
-            return WeightsError {lineNumber, "has no whole-number count from 0 to 10^18"};
+            return WeightsError {lineNumber, WeightsError::Code::NotACount};
         counts.push_back(*count);
     }
     if (std::all_of(counts.begin(), counts.end(), [](std::uint64_t c) { return c == 0; }))
-        return WeightsError {0, counts.empty() ? "holds no counts" : "has only zero counts"};
+        return WeightsError {
+            0, counts.empty() ? WeightsError::Code::NoCounts : WeightsError::Code::OnlyZeroCounts};
     return weightedModel(std::move(name), counts);
 }
 

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         std::size_t lines = 1;
         for (const char c : text)
             lines += c == '\n';
-        if (error.what.empty() || error.line > lines)
+        if (error.line > lines)
             std::abort();
     }
     return 0;

@@ -122,10 +122,32 @@ std::string describe(const calculator::Refusal &refusal)
 
 std::string weightsErrorText(const calculator::WeightsError &error)
 {
-    if (error.line == 0)
-        return " " + error.what;
+    using Fault = calculator::WeightsError::Code;
     const std::string where = " line " + std::to_string(error.line);
-    // A fault of the line reads as a sentence about it; a limit it passes follows a colon.
-    return error.what.starts_with("more than") ? where + ": " + error.what
-                                               : where + " " + error.what;
+    switch (error.code) {
+    case Fault::TooManyDays:
+        // A limit the line passes follows a colon; a fault of the line reads as a sentence.
+        return where + ": more than " + std::to_string(calculator::kMostWeightLines) + " days";
+    case Fault::NotMonthDayCount:
+        return where + " is not month,day,count";
+    case Fault::NotADate:
+        return where + " does not start with a date of the year";
+    case Fault::RepeatedDate:
+        return where + " repeats a date";
+    case Fault::NegativeCount:
+        return where + " has a negative count";
+    case Fault::NotACount:
+        return where + " has no whole-number count from 0 to 10^18";
+    case Fault::NoCounts:
+        return " holds no counts";
+    case Fault::OnlyZeroCounts:
+        return " has only zero counts";
+    }
+    return {};
+}
+
+std::string modelErrorText(calculator::ModelError)
+{
+    return "a model is a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or "
+           "us-births";
 }

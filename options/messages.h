@@ -12,3 +12,6 @@ std::string describe(const calculator::Refusal &refusal);
 
 // Returns what is wrong with a weights file, to follow its name: " line 2 has a negative count".
 std::string weightsErrorText(const calculator::WeightsError &error);
+
+// Returns why an entry of a model list names no year, as what it should be.
+std::string modelErrorText(calculator::ModelError error);

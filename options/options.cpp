@@ -235,8 +235,8 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
         const std::size_t comma = rest.find(',');
         const std::string_view entry = rest.substr(0, comma);
         auto model = calculator::parseModel(entry);
-        if (auto *why = std::get_if<std::string>(&model))
-            return bad(entry, "is not known: " + *why);
+        if (const auto *why = std::get_if<calculator::ModelError>(&model))
+            return bad(entry, "is not known: " + modelErrorText(*why));
         models.push_back(std::get<Model>(std::move(model)));
         if (comma == std::string_view::npos)
             break;

@@ -37,16 +37,30 @@ struct Model
 
 inline constexpr std::size_t kMostWeightLines = 100000;
 
+// Why an entry of a model list names no year.
+enum class ModelError {
+    Unknown, // not a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or us-births
+};
+
 // Returns the model one entry of a model list names: a whole number N or 2^B for N equally
-// likely days (1 to 2^256), "quarter", "gregorian" or "us-births"; otherwise a sentence saying
-// what is allowed.
-std::variant<Model, std::string> parseModel(std::string_view entry);
+// likely days (1 to 2^256), "quarter", "gregorian" or "us-births".
+std::variant<Model, ModelError> parseModel(std::string_view entry);
 
 // Why a weights file was refused: the line (from 1; 0 for the file as a whole) and what is wrong.
 struct WeightsError
 {
+    enum class Code {
+        TooManyDays, // the line is one day more than kMostWeightLines
+        NotMonthDayCount, // the line has not three fields
+        NotADate, // its month and day are no date of the year
+        RepeatedDate, // its date was given on a line before
+        NegativeCount,
+        NotACount, // its count is no whole number from 0 to 10^18
+        NoCounts, // the file holds none (line 0)
+        OnlyZeroCounts, // every count is 0 (line 0)
+    };
     std::size_t line = 0;
-    std::string what;
+    Code code = Code::NoCounts;
 };
 
 // Returns the year that per-day counts describe, either as the lines "month,day,count" (after a

@@ -11,11 +11,11 @@ using namespace calculator;
 
 namespace {
 
-// Returns the model's groups as "weight x days" pairs, or the error as "line N: what".
+// Returns the model's groups as "weight x days" pairs, or the error as "line N: code".
 std::string describe(const std::variant<Model, WeightsError> &parsed)
 {
     if (const auto *error = std::get_if<WeightsError>(&parsed))
-        return "line " + std::to_string(error->line) + ": " + error->what;
+        return "line " + std::to_string(error->line) + ": " + std::to_string(int(error->code));
     std::string text;
     for (const DayGroup &group : std::get<Model>(parsed).groups)
         text +=
@@ -53,10 +53,10 @@ TEST(Models, NamesGiveTheirYears)
     EXPECT_EQ(std::get<Model>(parseModel("gregorian")).totalWeight().toString(), "146097");
     EXPECT_EQ(std::get<Model>(parseModel("us-births")).totalWeight().toString(), "62187024");
     for (const char *bad : {"", "0", "01", "-1", "2^", "2^257", "2^08", "1e3", "Quarter", "365 "})
-        EXPECT_TRUE(std::holds_alternative<std::string>(parseModel(bad))) << bad;
+        EXPECT_TRUE(std::holds_alternative<ModelError>(parseModel(bad))) << bad;
     EXPECT_TRUE(std::holds_alternative<Model>(parseModel(
         "115792089237316195423570985008687907853269984665640564039457584007913129639936")));
-    EXPECT_TRUE(std::holds_alternative<std::string>(parseModel(
+    EXPECT_TRUE(std::holds_alternative<ModelError>(parseModel(
         "115792089237316195423570985008687907853269984665640564039457584007913129639937")));
 }
 
