@@ -95,14 +95,7 @@ std::string oneOf(const std::vector<std::string> &names)
     return list;
 }
 
-// What the options give before they are checked together.
-struct Given
-{
-    std::string modelList = "365,quarter";
-    std::optional<std::string> weightsPath;
-    bool digits = false;
-    bool people = false;
-};
+using Given = OptionReader::Given;
 
 // Each option's value, read into the settings; an error says what the value should be.
 using Error = std::optional<std::string>;
@@ -213,12 +206,6 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         return std::nullopt;
     case 'f':
         return parseFormat(argument, settings);
-    case HelpOption:
-        settings.help = true;
-        return std::nullopt;
-    case VersionOption:
-        settings.version = true;
-        return std::nullopt;
     }
     return "is not an option";
 }
@@ -262,17 +249,48 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
     return std::nullopt;
 }
 
+// Each option's letter or LongOnly, as the words name it.
+int valueOf(OptionReader::Option option)
+{
+    using Option = OptionReader::Option;
+    switch (option) {
+    case Option::People:
+        return 'n';
+    case Option::Model:
+        return 'm';
+    case Option::Weights:
+        return WeightsOption;
+    case Option::AtLeast:
+        return 'k';
+    case Option::Within:
+        return 'w';
+    case Option::Question:
+        return 'q';
+    case Option::Target:
+        return 'p';
+    case Option::Digits:
+        return DigitsOption;
+    case Option::Exact:
+        return ExactOption;
+    case Option::Approximations:
+        return ApproximationsOption;
+    case Option::Format:
+        return 'f';
+    }
+    return 0;
+}
+
 // The combinations that only the command line can tell apart; the calculator checks the rest.
-Error checkCombinations(const Settings &settings, const Given &given)
+Error checkCombinations(const Settings &settings, bool digitsGiven)
 {
     const calculator::Request &request = settings.request;
     if (request.target && request.question == Question::Pairs)
         return describe(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
-    if (request.target && given.people)
+    if (request.target && settings.peopleGiven)
         return "--target finds the group size itself: leave out --people";
-    if (request.target && given.digits)
+    if (request.target && digitsGiven)
         return describe(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
-    if (request.exact && given.digits)
+    if (request.exact && digitsGiven)
         return "--exact gives fractions, not digits: leave out --digits";
     try {
         calculator::check(request);
@@ -293,22 +311,71 @@ std::string_view questionName(Question question)
     return {};
 }
 
+std::optional<OptionReader::Fault> OptionReader::take(Option option, std::string_view value)
+{
+    const int letter = valueOf(option);
+    const std::string name = optionName(letter);
+    if (std::find(m_taken.begin(), m_taken.end(), option) != m_taken.end())
+        return Fault {option, name + " is given more than once"};
+    m_taken.push_back(option);
+    m_settings.classic = false;
+    if (const Error error = parseOption(letter, value, m_settings, m_given))
+        return Fault {option, name + ": " + terminalQuoted(value) + " " + *error};
+    return std::nullopt;
+}
+
+std::optional<OptionReader::Fault> OptionReader::readModels(const WeightsReader &read)
+{
+    m_modelsRead = true;
+    m_settings.weightsPath = m_given.weightsPath.value_or("");
+    m_settings.peopleGiven = m_given.people;
+    if (const Error error = ::readModels(m_given, m_settings, read))
+        return Fault {error->starts_with("--weights") ? Option::Weights : Option::Model, *error};
+    return std::nullopt;
+}
+
+std::variant<Settings, std::string> OptionReader::finish(const WeightsReader &read) const
+{
+    Settings settings = m_settings;
+    settings.peopleGiven = m_given.people;
+    if (!m_modelsRead) {
+        settings.weightsPath = m_given.weightsPath.value_or("");
+        if (const Error error = ::readModels(m_given, settings, read))
+            return *error;
+    }
+    if (const Error error = checkCombinations(settings, m_given.digits))
+        return *error;
+    return settings;
+}
+
 std::variant<Settings, std::string> parseArguments(const std::vector<std::string> &words,
                                                    const WeightsReader &read)
 {
-    Settings settings;
-    Given given;
-    std::map<int, int> seen;
+    OptionReader reader;
+    bool help = false;
+    bool version = false;
     // Returns the fault of one option given its value, or nullopt.
     const auto take = [&](int value, std::string_view argument) -> Error {
-        const std::string option = optionName(value);
-        if (++seen[value] > 1)
-            return option + " is given more than once";
-        if (value != HelpOption && value != VersionOption)
-            settings.classic = false;
-        if (const Error error = parseOption(value, argument, settings, given))
-            return option + ": " + terminalQuoted(argument) + " " + *error;
-        return std::nullopt;
+        if (value == HelpOption || value == VersionOption) {
+            bool &seen = value == HelpOption ? help : version;
+            if (seen)
+                return optionName(value) + " is given more than once";
+            seen = true;
+            return std::nullopt;
+        }
+        for (const auto option : {OptionReader::Option::People, OptionReader::Option::Model,
+                                  OptionReader::Option::Weights, OptionReader::Option::AtLeast,
+                                  OptionReader::Option::Within, OptionReader::Option::Question,
+                                  OptionReader::Option::Target, OptionReader::Option::Digits,
+                                  OptionReader::Option::Exact, OptionReader::Option::Approximations,
+                                  OptionReader::Option::Format}) {
+            if (valueOf(option) == value) {
+                if (auto fault = reader.take(option, argument))
+                    return std::move(fault->message);
+                return std::nullopt;
+            }
+        }
+        return "is not an option";
     };
     // The words are read as GNU getopt_long reads them: options may follow the other words, "--"
     // ends the options, a long option may be shortened to any prefix that names it alone, and a
@@ -382,13 +449,11 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
     }
     if (stray)
         return "unrecognised argument " + terminalQuoted(*stray);
-    if (settings.help || settings.version)
-        return settings;
-    settings.weightsPath = given.weightsPath.value_or("");
-    settings.peopleGiven = given.people;
-    if (const Error error = readModels(given, settings, read))
-        return *error;
-    if (const Error error = checkCombinations(settings, given))
-        return *error;
-    return settings;
+    if (help || version) {
+        Settings asked;
+        asked.help = help;
+        asked.version = version;
+        return asked;
+    }
+    return reader.finish(read);
 }

@@ -30,6 +30,60 @@ struct Settings
     Format format = Format::Text;
 };
 
+// The options read one at a time, as parseArguments reads each of its words: a program that has
+// a field for each option reads each field once and tells each fault at its field. A copy goes on
+// from where the reader stands, with the models it has read.
+class OptionReader
+{
+public:
+    enum class Option {
+        People,
+        Model,
+        Weights,
+        AtLeast,
+        Within,
+        Question,
+        Target,
+        Digits,
+        Exact,
+        Approximations,
+        Format,
+    };
+
+    // What is wrong, and with which option: the line the command line would write for it.
+    struct Fault
+    {
+        Option option;
+        std::string message;
+    };
+
+    // Takes option with its value (none for --exact and --approximations), or returns what is
+    // wrong with the value; an option taken twice is wrong the second time.
+    std::optional<Fault> take(Option option, std::string_view value = {});
+    // Reads the models that the options taken name, in the model list's order and then the
+    // weights file's, read with read; returns the fault of the list (Model) or of the file
+    // (Weights). Takes no option after it but those that leave the models as they are.
+    std::optional<Fault> readModels(const WeightsReader &read = readWeightsFile);
+    // Returns the settings of the options taken, their models read where readModels() has not,
+    // or the line that says what is wrong with their combination.
+    std::variant<Settings, std::string> finish(const WeightsReader &read = readWeightsFile) const;
+
+    // What the options give before they are read together.
+    struct Given
+    {
+        std::string modelList = "365,quarter";
+        std::optional<std::string> weightsPath;
+        bool digits = false;
+        bool people = false;
+    };
+
+private:
+    Settings m_settings;
+    Given m_given;
+    bool m_modelsRead = false;
+    std::vector<Option> m_taken;
+};
+
 // Returns the settings that words (the arguments after the program's name) ask for, or the one
 // line that says which word is wrong and what it allows. Reads the file that --weights names with
 // read. Options are read as GNU's getopt_long reads them, but with no state kept between calls.
