@@ -67,6 +67,8 @@ public:
     // Returns the settings of the options taken, their models read where readModels() has not,
     // or the line that says what is wrong with their combination.
     std::variant<Settings, std::string> finish(const WeightsReader &read = readWeightsFile) const;
+    // Returns the request as the options taken have set it so far, unchecked.
+    const calculator::Request &request() const { return m_settings.request; }
 
     // What the options give before they are read together.
     struct Given

@@ -2,27 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace explorer {
 
 namespace {
 
-// Returns the settings that arguments ask for, or the parser's line that says what is wrong; a
-// weights file is read with read.
-std::variant<Settings, std::string> parse(std::vector<std::string> arguments,
-                                          const WeightsReader &read = readWeightsFile)
-{
-    return parseArguments(arguments, read);
-}
-
-std::optional<Fault> faultOf(Field field, std::vector<std::string> arguments,
-                             const WeightsReader &read)
-{
-    auto parsed = parse(std::move(arguments), read);
-    if (const auto *message = std::get_if<std::string>(&parsed))
-        return Fault {field, *message};
-    return std::nullopt;
-}
+using Option = OptionReader::Option;
 
 std::string modelList(const Question &question)
 {
@@ -58,30 +44,26 @@ std::vector<calculator::Integer> sampleSizes(const calculator::Integer &first,
 std::variant<Requests, Fault> requestsFor(const Question &question, const WeightsReader &read)
 {
     const bool hasTarget = question.question != "pairs";
-    const std::string people = question.firstPeople + ".." + question.lastPeople;
-    // Each field on its own first, so that a fault is shown where it was made.
-    const std::pair<Field, std::vector<std::string>> fields[] = {
-        {Field::Question, {"-q", question.question}},
-        {Field::AtLeast, {"-k", question.atLeast}},
-        // On a year that -w always works with, so that only the field itself is judged.
-        {Field::Within, {"-m", "365", "-w", question.within}},
-        {Field::People, {"-n", question.firstPeople}},
-        {Field::People, {"-n", question.lastPeople}},
-        {Field::Days, {"-m", question.days}},
-        {Field::Weights, {"--weights", question.weightsPath}},
-        {Field::Target, {"-p", question.target}},
-        {Field::Digits, {"--digits", question.digits}},
+    // Each field is read once, in the order of the form, so that a fault is shown where it was
+    // made; what the fields ask together is judged last.
+    OptionReader common;
+    const std::tuple<Field, Option, const std::string *> own[] = {
+        {Field::Question, Option::Question, &question.question},
+        {Field::AtLeast, Option::AtLeast, &question.atLeast},
+        {Field::Within, Option::Within, &question.within},
     };
-    for (const auto &[field, arguments] : fields) {
-        if (arguments.back().empty() && (field == Field::Days || field == Field::Weights))
-            continue;
-        if (field == Field::Target && !hasTarget)
-            continue;
-        if (field == Field::Digits && question.exact)
-            continue;
-        if (auto fault = faultOf(field, arguments, read))
-            return *fault;
+    for (const auto &[field, option, text] : own) {
+        if (auto fault = common.take(option, *text))
+            return Fault {field, std::move(fault->message)};
     }
+    // Each end of the range in a field of its own.
+    OptionReader firstEnd;
+    OptionReader lastEnd;
+    if (auto fault = firstEnd.take(Option::People, question.firstPeople))
+        return Fault {Field::People, std::move(fault->message)};
+    if (auto fault = lastEnd.take(Option::People, question.lastPeople))
+        return Fault {Field::People, std::move(fault->message)};
+
     // A weights file alone still needs a model list; a named year stands in for the list and is
     // dropped again. It is weighted, as the file is, so the same combinations hold for both.
     std::string list = modelList(question);
@@ -90,40 +72,49 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
         return Fault {Field::Models,
                       "no year is chosen: check one, enter days, or open a "
                       "weights file"};
-    if (standIn)
-        list = "us-births";
-    std::vector<std::string> common {"-q", question.question, "-k", question.atLeast,
-                                     "-w", question.within,   "-m", list};
+    common.take(Option::Model, standIn ? "us-births" : list);
     if (!question.weightsPath.empty())
-        common.insert(common.end(), {"--weights", question.weightsPath});
+        common.take(Option::Weights, question.weightsPath);
+    // The models and the weights file are read once, for the values and the target alike. Only
+    // the days field can make the list wrong: the named years are always right.
+    if (auto fault = common.readModels(read))
+        return Fault {fault->option == Option::Weights ? Field::Weights : Field::Days,
+                      std::move(fault->message)};
 
-    const auto first = std::get<Settings>(parse({"-n", question.firstPeople})).request.firstPeople;
-    const auto last = std::get<Settings>(parse({"-n", question.lastPeople})).request.firstPeople;
+    OptionReader values = common;
+    std::optional<OptionReader> target;
+    if (hasTarget) {
+        target = common;
+        if (auto fault = target->take(Option::Target, question.target))
+            return Fault {Field::Target, std::move(fault->message)};
+    }
+    if (question.exact)
+        values.take(Option::Exact);
+    else if (auto fault = values.take(Option::Digits, question.digits))
+        return Fault {Field::Digits, std::move(fault->message)};
+    if (question.approximations)
+        values.take(Option::Approximations);
+
+    const calculator::Integer &first = firstEnd.request().firstPeople;
+    const calculator::Integer &last = lastEnd.request().firstPeople;
     if (last < first)
         return Fault {Field::People, "the group sizes end before they start"};
     std::vector<calculator::Integer> sampled;
     if (calculator::Integer(kMostRows) <= last - first)
         sampled = sampleSizes(first, last);
-    std::vector<std::string> values = common;
-    values.insert(values.end(), {"-n", sampled.empty() ? people : question.firstPeople});
-    if (question.exact)
-        values.push_back("--exact");
-    else
-        values.insert(values.end(), {"--digits", question.digits});
-    if (question.approximations)
-        values.push_back("--approximations");
-    auto parsedValues = parse(values, read);
-    if (const auto *message = std::get_if<std::string>(&parsedValues))
-        return Fault {Field::None, *message};
-    Requests requests {std::get<Settings>(parsedValues), std::nullopt, std::move(sampled)};
-
-    if (hasTarget) {
-        std::vector<std::string> target = common;
-        target.insert(target.end(), {"-p", question.target});
-        auto parsedTarget = parse(target, read);
-        if (const auto *message = std::get_if<std::string>(&parsedTarget))
-            return Fault {Field::None, *message};
-        requests.target = std::get<Settings>(parsedTarget);
+    values.take(Option::People,
+                sampled.empty() ? question.firstPeople + ".." + question.lastPeople
+                                : question.firstPeople);
+    auto valueSettings = values.finish(read);
+    if (auto *message = std::get_if<std::string>(&valueSettings))
+        return Fault {Field::None, std::move(*message)};
+    Requests requests {std::get<Settings>(std::move(valueSettings)), std::nullopt,
+                       std::move(sampled)};
+    if (target) {
+        auto targetSettings = target->finish(read);
+        if (auto *message = std::get_if<std::string>(&targetSettings))
+            return Fault {Field::None, std::move(*message)};
+        requests.target = std::get<Settings>(std::move(targetSettings));
     }
     if (standIn) {
         auto &models = requests.values.request.models;
