@@ -125,6 +125,35 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     return requests;
 }
 
+std::vector<Question> questionsAhead(const Question &asked)
+{
+    std::vector<Question> next;
+    for (const std::string &name : kNamedModels) {
+        if (std::find(asked.namedModels.begin(), asked.namedModels.end(), name) ==
+            asked.namedModels.end()) {
+            Question more = asked;
+            more.namedModels = {name};
+            more.days.clear();
+            more.weightsPath.clear();
+            next.push_back(more);
+        }
+    }
+    if (asked.question != "everyone") {
+        const auto k = calculator::parseWholeNumber(asked.atLeast,
+                                                    calculator::Integer(calculator::kMostAtLeast));
+        if (k && k->fitsUnsigned()) {
+            for (const unsigned long other : {k->toUnsigned() + 1, k->toUnsigned() - 1}) {
+                if (other >= 2 && other <= calculator::kMostAtLeast) {
+                    Question changed = asked;
+                    changed.atLeast = std::to_string(other);
+                    next.push_back(changed);
+                }
+            }
+        }
+    }
+    return next;
+}
+
 Question questionFrom(const Settings &settings)
 {
     const calculator::Request &request = settings.request;

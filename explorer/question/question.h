@@ -67,6 +67,10 @@ inline constexpr unsigned long kSampledSizes = 1000;
 std::variant<Requests, Fault> requestsFor(const Question &question,
                                           const WeightsReader &read = readWeightsFile);
 
+// Returns the questions a user most often asks next after asked: each named year not chosen, on
+// its own, and K one up and one down.
+std::vector<Question> questionsAhead(const Question &asked);
+
 // Returns the question that command-line settings describe: what the table program answers for
 // them, with the explorer's range and target where the settings give none.
 Question questionFrom(const Settings &settings);

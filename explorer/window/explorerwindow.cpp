@@ -6,6 +6,7 @@
 #include "messages.h"
 #include "report.h"
 #include "roompanel.h"
+#include "savedquestion.h"
 
 #include <QApplication>
 #include <QChart>
@@ -423,60 +424,13 @@ Question ExplorerWindow::question() const
 Question ExplorerWindow::savedQuestion()
 {
     QSettings settings;
-    Question question;
-    const auto text = [&](const char *key, std::string &value) {
-        value = settings.value(QLatin1String(key), QString::fromStdString(value))
-                    .toString()
-                    .toStdString();
-    };
-    if (!settings.contains(QStringLiteral("question/question")))
-        return question;
-    settings.beginGroup(QStringLiteral("question"));
-    text("question", question.question);
-    text("atLeast", question.atLeast);
-    text("within", question.within);
-    text("firstPeople", question.firstPeople);
-    text("lastPeople", question.lastPeople);
-    text("days", question.days);
-    text("weightsPath", question.weightsPath);
-    text("target", question.target);
-    text("digits", question.digits);
-    question.namedModels.clear();
-    for (const QString &name : settings.value(QStringLiteral("models")).toStringList())
-        question.namedModels.push_back(name.toStdString());
-    question.approximations = settings.value(QStringLiteral("approximations")).toBool();
-    return question;
+    return explorer::readSavedQuestion(settings);
 }
 
 void ExplorerWindow::closeEvent(QCloseEvent *event)
 {
-    const Question asked = question();
     QSettings settings;
-    settings.beginGroup(QStringLiteral("question"));
-    // Only what differs is set: writing the file syncs it to disk twice (its lock and itself),
-    // which took milliseconds of each close, and a close mostly leaves the question as it was.
-    const auto keep = [&](const char *key, const QVariant &value, auto read) {
-        const QString name = QLatin1String(key);
-        if (!settings.contains(name) || read(settings.value(name)) != read(value))
-            settings.setValue(name, value);
-    };
-    const auto text = [&](const char *key, const std::string &value) {
-        keep(key, QString::fromStdString(value), [](const QVariant &v) { return v.toString(); });
-    };
-    text("question", asked.question);
-    text("atLeast", asked.atLeast);
-    text("within", asked.within);
-    text("firstPeople", asked.firstPeople);
-    text("lastPeople", asked.lastPeople);
-    text("days", asked.days);
-    text("weightsPath", asked.weightsPath);
-    text("target", asked.target);
-    text("digits", asked.digits);
-    QStringList models;
-    for (const std::string &name : asked.namedModels)
-        models << QString::fromStdString(name);
-    keep("models", models, [](const QVariant &v) { return v.toStringList(); });
-    keep("approximations", asked.approximations, [](const QVariant &v) { return v.toBool(); });
+    explorer::writeSavedQuestion(settings, question());
     event->accept();
 }
 
@@ -753,30 +707,7 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
 
 void ExplorerWindow::prefetch()
 {
-    // The changes a user makes next most often: a named year switched on, and K one up or down.
-    const Question asked = question();
-    std::vector<Question> next;
-    for (const std::string &name : explorer::kNamedModels) {
-        if (std::find(asked.namedModels.begin(), asked.namedModels.end(), name) ==
-            asked.namedModels.end()) {
-            Question more = asked;
-            more.namedModels = {name};
-            more.days.clear();
-            more.weightsPath.clear();
-            next.push_back(more);
-        }
-    }
-    if (asked.question != "everyone") {
-        bool whole = false;
-        const long k = QString::fromStdString(asked.atLeast).toLong(&whole);
-        for (const long other : {k + 1, k - 1}) {
-            if (whole && other >= 2) {
-                Question changed = asked;
-                changed.atLeast = std::to_string(other);
-                next.push_back(changed);
-            }
-        }
-    }
+    const std::vector<Question> next = explorer::questionsAhead(question());
     std::vector<calculator::Request> parts;
     double seconds = 0;
     for (const Question &candidate : next) {

@@ -1,0 +1,69 @@
+// The question kept between runs: every field comes back as it was written, --exact too, and a
+// settings file that lacks a key or the whole question gives the defaults.
+
+#include "savedquestion.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+class SavedQuestionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFieldComesBackAsItWasWritten();
+    void aMissingQuestionOrKeyGivesTheDefault();
+};
+
+void SavedQuestionTest::everyFieldComesBackAsItWasWritten()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("explorer.conf"));
+    explorer::Question asked;
+    asked.question = "given";
+    asked.atLeast = "3";
+    asked.within = "1";
+    asked.firstPeople = "10";
+    asked.lastPeople = "10^6";
+    asked.namedModels = {"gregorian", "us-births"};
+    asked.days = "2^64,1000";
+    asked.weightsPath = "/tmp/births é.csv";
+    asked.target = "1/3";
+    asked.digits = "12";
+    asked.exact = true;
+    asked.approximations = true;
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        explorer::writeSavedQuestion(settings, asked);
+    }
+    QSettings settings(path, QSettings::IniFormat);
+    QCOMPARE(explorer::readSavedQuestion(settings), asked);
+
+    // Written again with a change, it holds the change; the switches go back to off, and no year
+    // chosen stays none.
+    explorer::Question changed = asked;
+    changed.exact = false;
+    changed.approximations = false;
+    changed.namedModels.clear();
+    explorer::writeSavedQuestion(settings, changed);
+    settings.sync();
+    QSettings again(path, QSettings::IniFormat);
+    QCOMPARE(explorer::readSavedQuestion(again), changed);
+}
+
+void SavedQuestionTest::aMissingQuestionOrKeyGivesTheDefault()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QSettings settings(folder.filePath(QStringLiteral("explorer.conf")), QSettings::IniFormat);
+    QCOMPARE(explorer::readSavedQuestion(settings), explorer::Question {});
+    settings.setValue(QStringLiteral("question/question"), QStringLiteral("pairs"));
+    explorer::Question expected;
+    expected.question = "pairs";
+    QCOMPARE(explorer::readSavedQuestion(settings), expected);
+}
+
+QTEST_GUILESS_MAIN(SavedQuestionTest)
+#include "savedquestiontest.moc"
