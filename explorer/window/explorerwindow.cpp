@@ -45,20 +45,6 @@ namespace {
 
 // A curve of more points than this is thinned for drawing; the table keeps every row.
 constexpr std::size_t kMostDrawnPoints = 2000;
-// Parts estimated to take less than this in all, with kSecondsAPart each for making the
-// answer, are answered on the window's thread; a thread costs more than they do, and the window
-// then opens with its chart drawn. The estimates are rough, so this stays well below the 50 ms
-// that a window may stop answering for.
-constexpr double kMostSecondsAtOnce = 0.008;
-constexpr double kSecondsAPart = 0.0005;
-constexpr std::size_t kMostGroupsAtOnce = 16;
-// The window computes ahead this long after a change has been shown, if nothing else came.
-constexpr int kPrefetchAfterMs = 30;
-// What the window computes ahead, for the changes made most often, is estimated at no more.
-constexpr double kMostSecondsAhead = 1.0;
-// Values that come while their targets are still computed wait this long for them, so that a
-// change is drawn once rather than twice: drawing costs several milliseconds.
-constexpr int kTargetWaitMs = 8;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
@@ -317,48 +303,23 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         });
     }
 
-    m_prefetchTimer.setSingleShot(true);
-    m_prefetchTimer.setInterval(kPrefetchAfterMs);
-    connect(&m_prefetchTimer, &QTimer::timeout, this, &ExplorerWindow::prefetch);
-    m_targetWait.setSingleShot(true);
-    m_targetWait.setInterval(kTargetWaitMs);
-    connect(&m_targetWait, &QTimer::timeout, this, [this] {
-        if (m_currentRequests && valuesAreIn())
-            showAnswer(m_currentPlan, *m_currentRequests);
-    });
     connect(&m_weightsFiles, &WeightsFiles::loaded, this, &ExplorerWindow::answerQuestion);
-    connect(&m_worker, &EvaluationWorker::answered, this, &ExplorerWindow::onAnswered);
-    connect(&m_targetWorker, &EvaluationWorker::answered, this, &ExplorerWindow::onTargetsAnswered);
-    connect(
-        &m_prefetch, &EvaluationWorker::answered, this,
-        [this](const std::vector<calculator::Table> &tables) { keep(m_prefetchParts, tables); });
-    // A part computed ahead that is refused is simply not kept.
-    connect(&m_prefetch, &EvaluationWorker::refused, this, [this] { m_prefetchParts.clear(); });
-    connect(&m_prefetch, &EvaluationWorker::failed, this, [this] { m_prefetchParts.clear(); });
-    // Refusals go to the status line; a target's stays there when the values come after it.
-    for (EvaluationWorker *worker : {&m_worker, &m_targetWorker}) {
-        const auto refused = [this, worker](const QString &message) {
-            if (!isBusy()) {
-                m_busyTimer.stop();
-                m_busyBar->hide();
-            }
-            showStatus(message);
-            if (worker == &m_targetWorker) {
-                m_targetFault = message;
-                // Values waiting for these targets show without them.
-                if (m_targetWait.isActive()) {
-                    m_targetWait.stop();
-                    if (m_currentRequests && valuesAreIn())
-                        showAnswer(m_currentPlan, *m_currentRequests);
-                }
-            }
-        };
-        connect(worker, &EvaluationWorker::refused, this,
-                [refused](const calculator::Refusal &refusal) {
-                    refused(QString::fromStdString(describe(refusal)));
-                });
-        connect(worker, &EvaluationWorker::failed, this, refused);
-    }
+    connect(&m_answering, &explorer::Answering::answered, this, &ExplorerWindow::showAnswer);
+    connect(&m_answering, &explorer::Answering::refused, this,
+            [this](const calculator::Refusal &refusal, bool target) {
+                showFault(QString::fromStdString(describe(refusal)), target);
+            });
+    connect(&m_answering, &explorer::Answering::failed, this, &ExplorerWindow::showFault);
+    // Ahead: the changes a user makes next most often.
+    m_answering.setAhead([this] {
+        std::vector<explorer::Requests> ahead;
+        for (const Question &next : explorer::questionsAhead(question())) {
+            auto requests = explorer::requestsFor(next, m_weightsFiles.reader());
+            if (auto *found = std::get_if<explorer::Requests>(&requests))
+                ahead.push_back(std::move(*found));
+        }
+        return ahead;
+    });
     applyPalette(m_chart, palette());
 }
 
@@ -476,9 +437,7 @@ void ExplorerWindow::answerQuestion()
     if (m_settingQuestion)
         return;
     // What the window computes ahead gives way to what is asked now.
-    m_prefetchTimer.stop();
-    m_prefetch.cancel();
-    m_targetWait.stop();
+    m_answering.holdBack();
     const Question asked = question();
     // The log axis follows the range when the range changes, until the user toggles it.
     const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
@@ -505,171 +464,32 @@ void ExplorerWindow::answerQuestion()
         const QSignalBlocker quiet(m_ui->logAxisBox);
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
-    explorer::Plan plan = explorer::planFor(requests);
-    m_cache.keepFor(plan);
-    proveTargets(plan, requests);
-    // The values and the targets are computed apart: the table and the curves show as soon as
-    // their parts are in, and the target's markers follow.
-    std::vector<calculator::Request> missingValues = notKept(plan.values);
-    std::vector<calculator::Request> missingTargets = notKept(plan.targets);
-    m_partsComputed = missingValues.size() + missingTargets.size();
     m_targetFault.clear();
-    m_currentPlan = plan;
-    m_currentRequests = requests;
-    if (m_partsComputed == 0) {
-        m_worker.cancel(); // what still runs is superseded
-        m_targetWorker.cancel();
-        showAnswer(plan, requests);
-        return;
-    }
-    // Estimating a year of many weights costs milliseconds itself; its parts go to the workers.
-    double seconds = 0;
-    try {
-        for (const auto *parts : {&missingValues, &missingTargets}) {
-            for (const calculator::Request &part : *parts) {
-                if (part.models.front().groups.size() > kMostGroupsAtOnce) {
-                    seconds = kMostSecondsAtOnce;
-                    break;
-                }
-                seconds += calculator::estimate(part).seconds + kSecondsAPart;
-            }
-        }
-    } catch (const calculator::Refusal &) {
-        seconds = kMostSecondsAtOnce; // the worker reports it
-    }
-    if (seconds < kMostSecondsAtOnce) {
-        try {
-            for (const calculator::Request &part : missingValues)
-                m_cache.store(part, calculator::evaluate(part));
-            proveTargets(plan, requests);
-            for (const calculator::Request &part : missingTargets) {
-                if (!m_cache.find(part))
-                    m_cache.store(part, calculator::evaluate(part));
-            }
-            m_worker.cancel();
-            m_targetWorker.cancel();
-            showAnswer(plan, requests);
-            return;
-        } catch (const calculator::Refusal &) {
-            // Told by the worker, which answers it again.
-        }
-    }
-    m_missing = missingValues;
-    m_missingTargets = missingTargets;
-    // Where the values being computed may prove the targets, as they mostly do when the range
-    // holds them, the targets wait for them rather than share the processors with them; those
-    // the values do not prove are searched for after.
-    m_targetsWaitForValues =
-        !missingValues.empty() && explorer::valuesMayProveTargets(plan, requests);
-    if (missingTargets.empty() || m_targetsWaitForValues)
-        m_targetWorker.cancel();
-    else
-        m_targetWorker.evaluate(std::move(missingTargets));
-    if (missingValues.empty()) {
-        m_worker.cancel();
-        showAnswer(plan, requests);
-    } else {
-        m_worker.evaluate(std::move(missingValues));
-    }
-    if (!m_busyTimer.isActive() && !m_busyBar->isVisible())
+    m_answering.ask(requests);
+    if (m_answering.isBusy() && !m_busyTimer.isActive() && !m_busyBar->isVisible())
         m_busyTimer.start();
 }
 
-std::vector<calculator::Request>
-ExplorerWindow::notKept(const std::vector<calculator::Request> &parts) const
-{
-    std::vector<calculator::Request> missing;
-    for (const calculator::Request &part : parts) {
-        if (!m_cache.find(part))
-            missing.push_back(part);
-    }
-    return missing;
-}
-
-void ExplorerWindow::keep(std::vector<calculator::Request> &parts,
-                          const std::vector<calculator::Table> &tables)
-{
-    for (std::size_t i = 0; i < tables.size() && i < parts.size(); ++i)
-        m_cache.store(parts[i], tables[i]);
-    parts.clear();
-}
-
-void ExplorerWindow::onAnswered(const std::vector<calculator::Table> &tables)
-{
-    keep(m_missing, tables);
-    if (!m_currentRequests)
-        return;
-    // The values may prove the targets that waited for them; the rest are searched for now.
-    proveTargets(m_currentPlan, *m_currentRequests);
-    if (m_targetsWaitForValues) {
-        m_targetsWaitForValues = false;
-        std::vector<calculator::Request> unproved = notKept(m_missingTargets);
-        m_missingTargets = unproved;
-        if (!unproved.empty())
-            m_targetWorker.evaluate(std::move(unproved));
-        showAnswer(m_currentPlan, *m_currentRequests);
-        return;
-    }
-    if (m_targetWorker.isBusy())
-        m_targetWait.start();
-    else
-        showAnswer(m_currentPlan, *m_currentRequests);
-}
-
-void ExplorerWindow::onTargetsAnswered(const std::vector<calculator::Table> &tables)
-{
-    keep(m_missingTargets, tables);
-    // Where the values are still being computed, their answer shows the markers too; where they
-    // were refused, there is nothing to draw the markers on.
-    if (m_currentRequests && !m_worker.isBusy() && valuesAreIn()) {
-        m_targetWait.stop();
-        showAnswer(m_currentPlan, *m_currentRequests);
-    }
-}
-
-void ExplorerWindow::proveTargets(const explorer::Plan &plan, const explorer::Requests &requests)
-{
-    if (!explorer::valuesMayProveTargets(plan, requests))
-        return;
-    for (std::size_t model = 0; model < plan.targets.size(); ++model) {
-        if (m_cache.find(plan.targets[model]))
-            continue;
-        if (const calculator::Table *values = m_cache.find(plan.values[model])) {
-            if (auto target = explorer::targetFromValues(plan.targets[model], *values))
-                m_cache.store(plan.targets[model], std::move(*target));
-        }
-    }
-}
-
-bool ExplorerWindow::valuesAreIn() const
-{
-    return std::all_of(m_currentPlan.values.begin(), m_currentPlan.values.end(),
-                       [this](const calculator::Request &part) { return m_cache.find(part); });
-}
-
-void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requests &requests)
+void ExplorerWindow::showFault(const QString &message, bool target)
 {
     if (!isBusy()) {
         m_busyTimer.stop();
         m_busyBar->hide();
     }
-    std::vector<const calculator::Table *> values;
-    for (const calculator::Request &part : plan.values) {
-        values.push_back(m_cache.find(part));
-        // Pushed out since by what was computed ahead: asked again, it is computed again.
-        if (!values.back()) {
-            answerQuestion();
-            return;
-        }
-    }
-    // The targets that are in; the rest follow.
-    std::vector<const calculator::Table *> targets;
-    for (const calculator::Request &part : plan.targets) {
-        if (const calculator::Table *target = m_cache.find(part))
-            targets.push_back(target);
+    showStatus(message);
+    // A target's fault stays on the status line when the values come after it.
+    if (target)
+        m_targetFault = message;
+}
+
+void ExplorerWindow::showAnswer(const explorer::Answer &answer)
+{
+    if (!isBusy()) {
+        m_busyTimer.stop();
+        m_busyBar->hide();
     }
     const std::vector<std::string> header = m_model.table().header;
-    m_model.setTable(explorer::joinValues(plan, values));
+    m_model.setTable(answer.values);
     // Measuring the cells costs more than the rest of a change: only a change of columns does.
     if (m_model.table().header != header) {
         {
@@ -683,14 +503,14 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
         // then paint again without the one that widening has made needless.
         m_ui->tableView->doItemsLayout();
     }
-    m_targets = explorer::joinTargets(targets);
-    m_shown = requests;
+    m_targets = answer.targets;
+    m_shown = answer.requests;
     if (m_targetFault.isEmpty())
         statusBar()->clearMessage();
     else
         showStatus(m_targetFault);
     if (m_rooms)
-        m_rooms->setQuestion(requests.values);
+        m_rooms->setQuestion(answer.requests.values);
     drawChart();
     drawErrors();
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
@@ -702,37 +522,7 @@ void ExplorerWindow::showAnswer(const explorer::Plan &plan, const explorer::Requ
     // Ahead, once the change has been painted and the window is idle; an answer shown before the
     // window waits for its first paint (createRooms), so that nothing competes with opening it.
     if (isVisible())
-        m_prefetchTimer.start();
-}
-
-void ExplorerWindow::prefetch()
-{
-    const std::vector<Question> next = explorer::questionsAhead(question());
-    std::vector<calculator::Request> parts;
-    double seconds = 0;
-    for (const Question &candidate : next) {
-        const auto requests = explorer::requestsFor(candidate, m_weightsFiles.reader());
-        if (!std::holds_alternative<explorer::Requests>(requests))
-            continue;
-        const explorer::Plan plan = explorer::planFor(std::get<explorer::Requests>(requests));
-        for (const auto *list : {&plan.values, &plan.targets}) {
-            for (const calculator::Request &part : *list) {
-                if (m_cache.find(part))
-                    continue;
-                try {
-                    seconds += calculator::estimate(part).seconds;
-                } catch (const calculator::Refusal &) {
-                    continue;
-                }
-                parts.push_back(part);
-            }
-        }
-    }
-    // Only what is quick ahead: a long computation nobody asked for would only heat the machine.
-    if (parts.empty() || seconds > kMostSecondsAhead)
-        return;
-    m_prefetchParts = parts;
-    m_prefetch.evaluate(std::move(parts));
+        m_answering.computeAheadSoon();
 }
 
 std::string ExplorerWindow::csvText() const
@@ -1059,7 +849,7 @@ void ExplorerWindow::createRooms()
     if (m_shown)
         m_rooms->setQuestion(m_shown->values);
     emit roomsReady();
-    m_prefetchTimer.start();
+    m_answering.computeAheadSoon();
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)

@@ -6,8 +6,7 @@
 // target a model) that are kept, so that a change recomputes only what it touches; the chart's
 // coordinates are those values converted to doubles.
 
-#include "answers.h"
-#include "evaluationworker.h"
+#include "answering.h"
 #include "question.h"
 #include "resultmodel.h"
 #include "weightsfiles.h"
@@ -64,23 +63,21 @@ public:
     // Returns whether answering the newest change is still under way.
     bool isBusy() const
     {
-        return m_worker.isBusy() || m_targetWorker.isBusy() || m_targetWait.isActive() ||
-            m_weightsFiles.isLoading(m_weightsPath.toStdString());
+        return m_answering.isBusy() || m_weightsFiles.isLoading(m_weightsPath.toStdString());
     }
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
-    void forgetAnswers() { m_cache = {}; }
+    void forgetAnswers() { m_answering.forget(); }
     // Answers the values, the targets and the computing ahead with evaluator from the next
     // change on (for tests that hold a computation while they look at the window).
     void setEvaluator(const EvaluationWorker::Evaluator &evaluator)
     {
-        for (EvaluationWorker *worker : {&m_worker, &m_targetWorker, &m_prefetch})
-            worker->setEvaluator(evaluator);
+        m_answering.setEvaluator(evaluator);
     }
     // Returns whether the window is about to compute, or computing, ahead for the changes made
     // most often.
-    bool isPrefetching() const { return m_prefetchTimer.isActive() || m_prefetch.isBusy(); }
+    bool isPrefetching() const { return m_answering.isComputingAhead(); }
     // Returns how many parts the newest change had computed; the rest were kept from before.
-    std::size_t partsComputed() const { return m_partsComputed; }
+    std::size_t partsComputed() const { return m_answering.partsComputed(); }
 
     // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
     // file was written, after telling the user where it was not.
@@ -101,24 +98,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Reads the controls and shows the answer, from the kept parts where it can, else by asking
-    // the worker for the parts it lacks; a fault is marked at its field and computes nothing.
+    // Reads the controls and asks the answer; a fault is marked at its field and computes
+    // nothing.
     void answerQuestion();
-    void showAnswer(const explorer::Plan &plan, const explorer::Requests &requests);
-    // Returns the parts whose answers are not kept.
-    std::vector<calculator::Request> notKept(const std::vector<calculator::Request> &parts) const;
-    // Keeps the answers to parts, in their order, and empties parts.
-    void keep(std::vector<calculator::Request> &parts,
-              const std::vector<calculator::Table> &tables);
-    void onAnswered(const std::vector<calculator::Table> &tables);
-    void onTargetsAnswered(const std::vector<calculator::Table> &tables);
-    // Keeps, for each target of plan not yet answered, the answer its model's values prove.
-    void proveTargets(const explorer::Plan &plan, const explorer::Requests &requests);
-    // Returns whether every value part of the newest question is in.
-    bool valuesAreIn() const;
-    // Computes ahead, off the user-interface thread, the parts that the changes made most often
-    // would need: each named year not chosen, and K one up and one down.
-    void prefetch();
+    void showAnswer(const explorer::Answer &answer);
+    // A part of the newest question was refused or failed, with message.
+    void showFault(const QString &message, bool target);
     void showStatus(const QString &message);
     void markField(explorer::Field field, const QString &message);
 
@@ -160,27 +145,14 @@ private:
     ResultModel m_model;
     calculator::Table m_targets;
     WeightsFiles m_weightsFiles;
-    EvaluationWorker m_worker; // the values
-    EvaluationWorker m_targetWorker; // and the targets
-    EvaluationWorker m_prefetch;
-    QTimer m_prefetchTimer;
-    QTimer m_targetWait; // values that came first wait this long for their targets
-    std::vector<calculator::Request> m_prefetchParts;
-    explorer::AnswerCache m_cache;
-    // The newest question's settings and parts, and those of its parts being computed.
-    std::optional<explorer::Requests> m_currentRequests;
-    explorer::Plan m_currentPlan;
-    std::vector<calculator::Request> m_missing;
-    std::vector<calculator::Request> m_missingTargets;
+    explorer::Answering m_answering;
     QString m_targetFault; // why the newest question's targets were refused
-    bool m_targetsWaitForValues = false; // the newest question's targets start once they are in
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
     std::vector<double> m_xs; // the group size of each row, as drawn
     std::optional<std::size_t> m_cursorRow;
     QString m_weightsPath;
     bool m_settingQuestion = false;
-    std::size_t m_partsComputed = 0;
     bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
 };

@@ -1,0 +1,143 @@
+// The explorer's worker: it answers off the user-interface thread, lets only the newest request
+// through, and stops the one it supersedes.
+
+#include "evaluationworker.h"
+#include "gate.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <variant>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<calculator::Table>)
+namespace {
+
+calculator::Request requestFor(const char *models, calculator::Question question, long first,
+                               long last)
+{
+    calculator::Request request;
+    request.question = question;
+    request.firstPeople = calculator::Integer(first);
+    request.lastPeople = calculator::Integer(last);
+    std::string_view rest = models;
+    while (!rest.empty()) {
+        const std::size_t comma = std::min(rest.find(','), rest.size());
+        request.models.push_back(
+            std::get<calculator::Model>(calculator::parseModel(rest.substr(0, comma))));
+        rest.remove_prefix(std::min(comma + 1, rest.size()));
+    }
+    return request;
+}
+
+} // namespace
+
+class EvaluationWorkerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void onlyTheNewestRequestIsAnswered();
+    void theEventLoopKeepsRunningWhileAHeavyRequestRuns();
+    void destroyingTheWorkerStopsWhatRuns();
+};
+
+void EvaluationWorkerTest::onlyTheNewestRequestIsAnswered()
+{
+    EvaluationWorker worker;
+    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    std::vector<calculator::Refusal::Code> refused;
+    connect(&worker, &EvaluationWorker::refused,
+            [&](const calculator::Refusal &refusal) { refused.push_back(refusal.code()); });
+    // The strong problem over 20000 group sizes takes seconds: it is superseded at once.
+    worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 20000));
+    worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
+    QVERIFY(worker.isBusy());
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 1, 10000);
+    QVERIFY(!worker.isBusy());
+    const auto tables = answered.first().first().value<std::vector<calculator::Table>>();
+    QCOMPARE(tables.size(), 1U);
+    const calculator::Table &table = tables.front();
+    QCOMPARE(table.rows.size(), 1U);
+    QCOMPARE(*table.rows[0][1], std::string("0.507297"));
+    // Nothing more arrives from the superseded request, not even its refusal as stopped.
+    QTest::qWait(100);
+    QCOMPARE(answered.size(), 1);
+    QVERIFY(refused.empty());
+
+    calculator::Request tooLarge = requestFor("us-births", calculator::Question::Everyone, 2, 3);
+    worker.evaluate(tooLarge);
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1U, 10000);
+    QCOMPARE(refused.front(), calculator::Refusal::Code::TooManyTerms);
+
+    // In a batch, the answers come in the batch's order; a part refused speaks for the batch,
+    // not the parts stopped because of it.
+    worker.evaluate({requestFor("365", calculator::Question::Any, 23, 23),
+                     requestFor("quarter", calculator::Question::Any, 23, 23)});
+    QTRY_COMPARE_WITH_TIMEOUT(answered.size(), 2, 10000);
+    const auto pair = answered.last().first().value<std::vector<calculator::Table>>();
+    QCOMPARE(pair.size(), 2U);
+    QCOMPARE(pair[0].header.back(), std::string("365"));
+    QCOMPARE(pair[1].header.back(), std::string("quarter"));
+    worker.evaluate(
+        {requestFor("365,quarter", calculator::Question::Everyone, 1, 20000), tooLarge});
+    QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2U, 10000);
+    QCOMPARE(refused.back(), calculator::Refusal::Code::TooManyTerms);
+}
+
+void EvaluationWorkerTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
+{
+    EvaluationWorker worker;
+    Gate gate;
+    calculator::Table held;
+    held.header = {"people", "365"};
+    worker.setEvaluator(gate.evaluator(held));
+    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
+    QTRY_COMPARE(gate.entered(), 1);
+    // While the part is held on the worker's thread, events posted to this one are handled.
+    bool handled = false;
+    QTimer::singleShot(0, this, [&] { handled = true; });
+    QTRY_VERIFY(handled);
+    QVERIFY(worker.isBusy());
+    QCOMPARE(answered.size(), 0);
+    gate.open();
+    QTRY_COMPARE(answered.size(), 1);
+    QVERIFY(!worker.isBusy());
+    QCOMPARE(answered.first().first().value<std::vector<calculator::Table>>().front().header,
+             held.header);
+}
+
+void EvaluationWorkerTest::destroyingTheWorkerStopsWhatRuns()
+{
+    // A part that would be held for ever ends when the worker goes: the destructor returns.
+    Gate gate;
+    {
+        EvaluationWorker worker;
+        worker.setEvaluator(gate.evaluator());
+        worker.evaluate({requestFor("365", calculator::Question::Any, 23, 23),
+                         requestFor("quarter", calculator::Question::Any, 23, 23)});
+        QTRY_COMPARE(gate.entered(), 2);
+    }
+    QCOMPARE(gate.stopped(), 2);
+
+    // And with the calculator itself: a request of half a minute, stopped at once.
+    QElapsedTimer clock;
+    {
+        EvaluationWorker worker;
+        calculator::Limits patient;
+        patient.time = std::chrono::hours(1);
+        worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 100000),
+                        patient);
+        QTest::qWait(50);
+        clock.start();
+    }
+    // Not a speed goal (bench/calculatorbenchmark.cpp measures that): only a stop that was
+    // never seen comes near the ceiling.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_MAIN(EvaluationWorkerTest)
+#include "evaluationworkertest.moc"
