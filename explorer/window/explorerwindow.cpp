@@ -2,6 +2,8 @@
 #include "ui_explorerwindow.h"
 
 #include "application.h"
+#include "birthdaychartview.h"
+#include "errorchartview.h"
 #include "figuredelegate.h"
 #include "messages.h"
 #include "report.h"
@@ -9,31 +11,19 @@
 #include "savedquestion.h"
 
 #include <QApplication>
-#include <QChart>
 #include <QChartView>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsLineItem>
 #include <QHeaderView>
-#include <QKeyEvent>
-#include <QLegendMarker>
-#include <QLineSeries>
-#include <QLogValueAxis>
 #include <QMessageBox>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QProgressBar>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
-#include <QScatterSeries>
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
-#include <QStyle>
-#include <QSvgGenerator>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -43,133 +33,8 @@ using explorer::Question;
 
 namespace {
 
-// A curve of more points than this is thinned for drawing; the table keeps every row.
-constexpr std::size_t kMostDrawnPoints = 2000;
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
-
-// Hands series its points, unless it has them already: Qt Charts lays a series out again on each
-// replace, and a change mostly leaves some lines as they were.
-void setPoints(QXYSeries *series, const QList<QPointF> &points)
-{
-    if (series->points() != points)
-        series->replace(points);
-}
-
-// The lines' colours: Okabe and Ito's, which stay apart for the colour-blind too, in an order
-// that reads on a light background, and one that reads on a dark one.
-QColor lineColour(std::size_t model, bool dark)
-{
-    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7",
-                                        "#E69F00", "#56B4E9", "#000000"};
-    static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442", "#CC79A7",
-                                           "#00C08B", "#FF7F50", "#FFFFFF"};
-    return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
-}
-
-bool isDark(const QPalette &palette)
-{
-    return palette.color(QPalette::Window).lightness() < 128;
-}
-
-// Gives a chart the palette's colours: its background, its texts and its grid.
-void applyPalette(QChart *chart, const QPalette &palette)
-{
-    // A theme restyles every part of the chart, and costs milliseconds: set only when it changes.
-    const QChart::ChartTheme theme =
-        isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
-    if (chart->theme() != theme)
-        chart->setTheme(theme);
-    chart->setBackgroundBrush(palette.color(QPalette::Base));
-    chart->setTitleBrush(palette.color(QPalette::Text));
-    chart->legend()->setLabelColor(palette.color(QPalette::Text));
-    chart->legend()->setBackgroundVisible(false);
-    for (QAbstractAxis *axis : chart->axes()) {
-        axis->setLabelsColor(palette.color(QPalette::Text));
-        axis->setTitleBrush(palette.color(QPalette::Text));
-        QColor grid = palette.color(QPalette::Text);
-        grid.setAlphaF(0.2f);
-        axis->setGridLineColor(grid);
-        axis->setLinePenColor(palette.color(QPalette::Mid));
-    }
-}
-
-// The points of one column of table to draw, at the group sizes xs: every row up to
-// kMostDrawnPoints, beyond that evenly spaced rows and the last, none at 0 or below on a log
-// axis; with the lowest and the highest value, from 0.
-struct Curve
-{
-    QList<QPointF> points;
-    double lowest = 0;
-    double highest = 0;
-};
-
-Curve curveOf(const calculator::Table &table, std::size_t column, const std::vector<double> &xs,
-              bool logAxis)
-{
-    Curve curve;
-    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
-    curve.points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
-    for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && xs[row] <= 0))
-            continue;
-        const double y = table.figures[row][column];
-        if (!std::isnan(y)) {
-            curve.points.append({xs[row], y});
-            curve.highest = std::max(curve.highest, y);
-            curve.lowest = std::min(curve.lowest, y);
-        }
-    }
-    return curve;
-}
-
-// The line of a formula (a column "MODEL ~NAME", or its error): its model's first formula
-// dashed, the second dotted.
-Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column)
-{
-    std::size_t before = 0;
-    for (std::size_t c = column; c-- > 1 && header[c].find(" ~") != std::string::npos;)
-        before += !header[c].ends_with(" error");
-    const std::size_t own = header[column].ends_with(" error") ? before - 1 : before;
-    return own % 2 == 0 ? Qt::DashLine : Qt::DotLine;
-}
-
-// Returns a new axis of group sizes: logarithmic, or linear with round ticks.
-QAbstractAxis *groupSizeAxis(bool logAxis)
-{
-    if (logAxis) {
-        auto *axis = new QLogValueAxis;
-        axis->setBase(10);
-        axis->setLabelFormat(QStringLiteral("%g"));
-        return axis;
-    }
-    auto *axis = new QValueAxis;
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-    axis->setTickType(QValueAxis::TicksDynamic);
-    axis->setTickAnchor(0);
-    return axis;
-}
-
-// Shows the group sizes from low to high on axis, a decade at least on a logarithmic one.
-void setGroupSizes(QAbstractAxis *axis, double low, double high)
-{
-    if (auto *log = qobject_cast<QLogValueAxis *>(axis)) {
-        log->setRange(low, std::max(high, low * 10));
-        return;
-    }
-    auto *linear = static_cast<QValueAxis *>(axis);
-    linear->setRange(low, std::max(high, low + 1));
-    // Ticks at round group sizes, about five of them, whatever the range's ends.
-    const double span = std::max(high - low, 1.0);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
-    double interval = magnitude;
-    for (const double step : {2.0, 5.0, 10.0}) {
-        if (span / interval <= 8)
-            break;
-        interval = magnitude * step;
-    }
-    linear->setTickInterval(std::max(interval, 1.0));
-}
 
 } // namespace
 
@@ -179,37 +44,31 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->setupUi(this);
     setWindowIcon(TApplication::programIcon());
 
-    m_chart = new QChart;
-    m_chart->legend()->setAlignment(Qt::AlignBottom);
-    m_chartView = new QChartView(m_chart);
-    m_chartView->setRenderHint(QPainter::Antialiasing);
-    m_chartView->setFocusPolicy(Qt::StrongFocus);
-    m_chartView->setMinimumSize(320, 240);
-    m_chartView->setAccessibleName(tr("Chart"));
-    m_chartView->installEventFilter(this);
-    m_chartView->viewport()->installEventFilter(this);
-    m_chartView->setMouseTracking(true);
-    m_chartView->viewport()->setMouseTracking(true);
+    m_chartView = new BirthdayChartView;
     // The chart's title stands above it rather than in it: a new title lays the whole chart out
     // again, its axes' labels too, which cost a change of K a quarter of its drawing. Pictures
-    // of the chart take the title in (TitledChart).
+    // of the chart take the title in.
     m_chartTitle = new QLabel;
     m_chartTitle->setObjectName(QStringLiteral("chartTitle"));
     m_chartTitle->setAlignment(Qt::AlignCenter);
     // One line, which a longer title leaves as high: the chart below keeps its size.
     m_chartTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    m_chartTitle->setFont(m_chart->titleFont());
+    m_chartTitle->setFont(m_chartView->chart()->titleFont());
+    connect(m_chartView, &BirthdayChartView::titleChanged, m_chartTitle, &QLabel::setText);
+    connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
+            &QLabel::setText);
+    // The rooms come below the chart once it has been painted, so that the window opens
+    // without waiting for them.
+    connect(m_chartView, &BirthdayChartView::painted, this, [this] {
+        if (!m_rooms)
+            QTimer::singleShot(0, this, &ExplorerWindow::createRooms);
+    });
     m_ui->chartLayout->insertWidget(0, m_chartTitle);
     m_ui->chartLayout->insertWidget(1, m_chartView, 3);
-    // The rooms come below the chart once it has been painted (createRooms), so that the window
-    // opens without waiting for them.
     // The chart keeps most of the height; the rooms scroll where they have too little.
     m_ui->chartSplitter->setStretchFactor(0, 3);
     m_ui->chartSplitter->setStretchFactor(1, 2);
     m_ui->chartSplitter->setSizes({480, 360});
-    m_cursorLine = new QGraphicsLineItem(m_chart);
-    m_cursorLine->setZValue(100);
-    m_cursorLine->hide();
 
     m_ui->tableView->setModel(&m_model);
     m_ui->tableView->setItemDelegate(new FigureDelegate(m_ui->tableView));
@@ -263,8 +122,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     for (QCheckBox *box : {m_ui->model365, m_ui->modelQuarter, m_ui->modelGregorian,
                            m_ui->modelUsBirths, m_ui->approximationsBox})
         connect(box, &QCheckBox::toggled, this, &ExplorerWindow::answerQuestion);
-    connect(m_ui->logAxisBox, &QCheckBox::toggled, this, [this] {
-        drawChart();
+    connect(m_ui->logAxisBox, &QCheckBox::toggled, this, [this](bool logAxis) {
+        m_chartView->setLogAxis(logAxis);
         drawErrors();
     });
     connect(m_ui->weightsButton, &QPushButton::clicked, this, &ExplorerWindow::chooseFile);
@@ -320,10 +179,19 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         }
         return ahead;
     });
-    applyPalette(m_chart, palette());
 }
 
 ExplorerWindow::~ExplorerWindow() = default;
+
+QChart *ExplorerWindow::chart() const
+{
+    return m_chartView->chart();
+}
+
+QChartView *ExplorerWindow::chartView() const
+{
+    return m_chartView;
+}
 
 void ExplorerWindow::setQuestion(const Question &question)
 {
@@ -536,296 +404,32 @@ std::string ExplorerWindow::csvText() const
 
 void ExplorerWindow::drawChart()
 {
-    const calculator::Table &table = m_model.table();
-    const bool logAxis = m_ui->logAxisBox->isChecked();
-    // The lines and axes stay from one change to the next, each handed its new points, so that
-    // Qt Charts keeps its legend and layout; a change of axis starts them afresh.
-    if (!m_shown || table.header.empty() || logAxis != m_drawnOnLogAxis) {
-        m_chart->removeAllSeries();
-        m_lines.clear();
-        m_markers.clear();
-        m_roomMarker = nullptr;
-        for (QAbstractAxis *axis : m_chart->axes())
-            m_chart->removeAxis(axis), delete axis;
-        m_drawnOnLogAxis = logAxis;
-    }
-    m_xs.clear();
-    if (!m_shown || table.header.empty()) {
-        moveCursor(std::nullopt);
-        return;
-    }
-    const calculator::Request &request = m_shown->values.request;
-    const bool pairs = request.question == calculator::Question::Pairs;
-    const bool dark = isDark(palette());
-    m_chartTitle->setText(QString::fromStdString(caption(m_shown->values, '.')));
-
-    if (m_chart->axes().isEmpty()) {
-        QAbstractAxis *xAxis = groupSizeAxis(logAxis);
-        xAxis->setTitleText(tr("group size (people)"));
-        m_chart->addAxis(xAxis, Qt::AlignBottom);
-        m_chart->addAxis(new QValueAxis, Qt::AlignLeft);
-        applyPalette(m_chart, palette());
-    }
-    QAbstractAxis *xAxis = m_chart->axes(Qt::Horizontal).front();
-    auto *yAxis = static_cast<QValueAxis *>(m_chart->axes(Qt::Vertical).front());
-
-    for (const auto &figures : table.figures)
-        m_xs.push_back(figures.front());
-    double lowest = 0;
-    double highest = pairs ? 0 : 1;
-    double xLow = m_xs.empty() ? 0 : m_xs.front();
-    double xHigh = m_xs.empty() ? 1 : m_xs.back();
-    if (logAxis)
-        xLow = std::max(xLow, 1.0);
-    std::size_t model = 0;
-    std::map<std::string, QColor> colours;
-    std::map<QString, QLineSeries *> kept;
-    m_lines.swap(kept);
-    // Returns the line named name, kept from before or new, with pen.
-    const auto line = [&](const QString &name, const QPen &pen) {
-        QLineSeries *series = nullptr;
-        if (const auto found = kept.find(name); found != kept.end()) {
-            series = found->second;
-            kept.erase(found);
-        } else {
-            series = new QLineSeries;
-            series->setName(name);
-            m_chart->addSeries(series);
-            series->attachAxis(xAxis);
-            series->attachAxis(yAxis);
-        }
-        if (series->pen() != pen)
-            series->setPen(pen);
-        m_lines[name] = series;
-        return series;
-    };
-    for (std::size_t column = 1; column < table.header.size(); ++column) {
-        const std::string &name = table.header[column];
-        const bool approximation = name.find(" ~") != std::string::npos;
-        if (approximation && name.ends_with(" error"))
-            continue;
-        const Curve curve = curveOf(table, column, m_xs, logAxis);
-        highest = std::max(highest, curve.highest);
-        lowest = std::min(lowest, curve.lowest);
-        QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
-                               : lineColour(model, dark));
-        pen.setWidthF(approximation ? 1.5 : 2.0);
-        if (approximation)
-            pen.setStyle(formulaStyle(table.header, column));
-        else
-            colours[name] = pen.color();
-        model += approximation ? 0 : 1;
-        setPoints(line(QString::fromStdString(name), pen), curve.points);
-    }
-    QStringList description;
-    // The markers too stay, a dot and a label a model, moved to the new group sizes.
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> markers;
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
-    keptMarkers.swap(m_markers);
-    if (!pairs && m_shown->target && !m_targets.rows.empty()) {
-        const double target = m_shown->target->request.target->toDouble();
-        QPen pen(palette().color(QPalette::Text));
-        pen.setStyle(Qt::DotLine);
-        setPoints(
-            line(tr("target %1").arg(QString::fromStdString(m_shown->target->targetText)), pen),
-            {{xLow, target}, {xHigh, target}});
-        // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
-        // raised a step where it would cover the label of a group close by.
-        const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
-        const double span = std::max(position(xHigh) - position(xLow), 1e-9);
-        std::optional<double> previous;
-        int level = 0;
-        for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
-            const auto &row = m_targets.rows[r];
-            const std::string modelName = *row[0];
-            const std::string people = *row[1];
-            description << tr("%1: %2 people reach %3.")
-                               .arg(QString::fromStdString(modelName),
-                                    QString::fromStdString(people),
-                                    QString::fromStdString(m_shown->target->targetText));
-            const double n = m_targets.figures[r][1];
-            if (n < xLow || n > xHigh)
-                continue;
-            level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
-            previous = position(n);
-            auto &[dot, label] = markers[modelName];
-            if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
-                std::tie(dot, label) = found->second;
-                keptMarkers.erase(found);
-            } else {
-                dot = new QScatterSeries;
-                dot->setName(QString::fromStdString(modelName + " reaches the target"));
-                dot->setMarkerSize(9);
-                label = new QScatterSeries;
-                label->setName(dot->name());
-                label->setMarkerSize(1);
-                label->setPointLabelsVisible(true);
-                label->setPointLabelsFormat(QString::fromStdString(modelName) +
-                                            QLatin1String(": @xPoint"));
-                label->setPointLabelsClipping(false);
-                for (QScatterSeries *series : {dot, label}) {
-                    m_chart->addSeries(series);
-                    series->attachAxis(xAxis);
-                    series->attachAxis(yAxis);
-                    for (QLegendMarker *entry : m_chart->legend()->markers(series))
-                        entry->setVisible(false);
-                }
-            }
-            dot->setColor(colours[modelName]);
-            dot->setBorderColor(palette().color(QPalette::Base));
-            label->setColor(Qt::transparent);
-            label->setBorderColor(Qt::transparent);
-            label->setPointLabelsColor(palette().color(QPalette::Text));
-            setPoints(dot, {{n, target}});
-            setPoints(label, {{n, target + 0.06 * level}});
+    ChartQuestion asked;
+    if (m_shown) {
+        asked.title = QString::fromStdString(caption(m_shown->values, '.'));
+        asked.pairs = m_shown->values.request.question == calculator::Question::Pairs;
+        if (m_shown->target) {
+            asked.target = m_shown->target->request.target->toDouble();
+            asked.targetText = QString::fromStdString(m_shown->target->targetText);
         }
     }
-    for (const auto &[name, pair] : keptMarkers) {
-        for (QScatterSeries *series : {pair.first, pair.second})
-            m_chart->removeSeries(series), delete series;
-    }
-    m_markers = std::move(markers);
-    // The user's room, where one is entered.
-    if (m_roomPoint && !m_roomMarker) {
-        m_roomMarker = new QScatterSeries;
-        m_roomMarker->setName(tr("your room"));
-        m_roomMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
-        m_roomMarker->setMarkerSize(10);
-        m_roomMarker->setPointLabelsVisible(true);
-        m_roomMarker->setPointLabelsFormat(tr("your room: @xPoint"));
-        m_roomMarker->setPointLabelsClipping(false);
-        m_chart->addSeries(m_roomMarker);
-        m_roomMarker->attachAxis(xAxis);
-        m_roomMarker->attachAxis(yAxis);
-    }
-    if (m_roomMarker) {
-        m_roomMarker->setColor(palette().color(QPalette::Text));
-        m_roomMarker->setPointLabelsColor(palette().color(QPalette::Text));
-        const bool shown = m_roomPoint && m_roomPoint->x() >= xLow && m_roomPoint->x() <= xHigh;
-        setPoints(m_roomMarker, shown ? QList<QPointF> {*m_roomPoint} : QList<QPointF> {});
-        if (shown)
-            description << tr("Your room of %1 people has a chance of %2.")
-                               .arg(m_roomPoint->x())
-                               .arg(m_roomPoint->y());
-    }
-    for (const auto &[name, series] : kept)
-        m_chart->removeSeries(series), delete series;
-
-    setGroupSizes(xAxis, xLow, xHigh);
-    yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
-    const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
-    if (yAxis->titleText() != yTitle)
-        yAxis->setTitleText(yTitle);
-    m_chartView->setAccessibleDescription(QString::fromStdString(caption(m_shown->values, '.')) +
-                                          QLatin1String(". ") + description.join(QLatin1Char(' ')));
-    if (m_cursorRow && *m_cursorRow >= m_xs.size())
-        m_cursorRow.reset();
-    moveCursor(m_cursorRow);
+    m_chartView->showAnswer(m_shown ? &m_model.table() : nullptr, m_targets, asked,
+                            m_ui->logAxisBox->isChecked());
 }
 
 void ExplorerWindow::drawErrors()
 {
     const bool asked = m_shown && m_shown->values.request.approximations;
-    if (!m_errorChart && !asked)
+    if (!m_errorView && !asked)
         return;
     // Made the first time approximations are asked for.
-    if (!m_errorChart) {
-        m_errorChart = new QChart;
-        m_errorChart->legend()->setAlignment(Qt::AlignBottom);
-        m_errorView = new QChartView(m_errorChart);
-        m_errorView->setRenderHint(QPainter::Antialiasing);
-        m_errorView->setMinimumHeight(160);
-        m_errorView->setAccessibleName(tr("Errors of the approximations"));
+    if (!m_errorView) {
+        m_errorView = new ErrorChartView;
         m_ui->chartLayout->insertWidget(3, m_errorView, 1);
     }
-    m_errorChart->removeAllSeries();
-    for (QAbstractAxis *axis : m_errorChart->axes())
-        m_errorChart->removeAxis(axis), delete axis;
-    const calculator::Table &table = m_model.table();
-    const bool wanted = m_shown && m_shown->values.request.approximations && !table.rows.empty();
-    m_errorView->setVisible(wanted);
-    if (!wanted)
-        return;
-    const bool logAxis = m_ui->logAxisBox->isChecked();
-    const bool dark = isDark(palette());
-    double lowest = 0;
-    double highest = 0;
-    std::size_t model = 0;
-    QColor colour;
-    std::vector<QPen> pens;
-    for (std::size_t column = 1; column < table.header.size(); ++column) {
-        const std::string &name = table.header[column];
-        if (name.find(" ~") == std::string::npos) {
-            colour = lineColour(model++, dark);
-            continue;
-        }
-        if (!name.ends_with(" error"))
-            continue;
-        const Curve curve = curveOf(table, column, m_xs, logAxis);
-        highest = std::max(highest, curve.highest);
-        lowest = std::min(lowest, curve.lowest);
-        auto *series = new QLineSeries;
-        series->setName(QString::fromStdString(name));
-        series->replace(curve.points);
-        m_errorChart->addSeries(series);
-        QPen pen(colour);
-        pen.setWidthF(1.5);
-        pen.setStyle(formulaStyle(table.header, column));
-        pens.push_back(pen);
-    }
-    QAbstractAxis *xAxis = groupSizeAxis(logAxis);
-    const double xLow = logAxis ? std::max(m_xs.front(), 1.0) : m_xs.front();
-    setGroupSizes(xAxis, xLow, m_xs.back());
-    auto *yAxis = new QValueAxis;
-    yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1e-9);
-    yAxis->setTitleText(tr("error"));
-    m_errorChart->addAxis(xAxis, Qt::AlignBottom);
-    m_errorChart->addAxis(yAxis, Qt::AlignLeft);
-    applyPalette(m_errorChart, palette());
-    // After the theme, which gives series colours of its own.
-    const QList<QAbstractSeries *> series = m_errorChart->series();
-    for (qsizetype i = 0; i < series.size(); ++i) {
-        series[i]->attachAxis(xAxis);
-        series[i]->attachAxis(yAxis);
-        static_cast<QLineSeries *>(series[i])->setPen(pens[std::size_t(i)]);
-    }
-}
-
-void ExplorerWindow::moveCursor(std::optional<std::size_t> row)
-{
-    m_cursorRow = row;
-    const calculator::Table &table = m_model.table();
-    if (!row || *row >= table.rows.size() || m_chart->series().isEmpty()) {
-        m_cursorLine->hide();
-        m_ui->cursorLabel->setText(table.rows.empty()
-                                       ? QString()
-                                       : tr("Point at the chart, or press Left and Right in it, "
-                                            "to read the exact values."));
-        return;
-    }
-    QAbstractSeries *first = m_chart->series().front();
-    const QRectF area = m_chart->plotArea();
-    const double x = m_chart->mapToPosition(QPointF(m_xs[*row], 0), first).x();
-    if (x >= area.left() - 0.5 && x <= area.right() + 0.5) {
-        m_cursorLine->setLine(x, area.top(), x, area.bottom());
-        QPen pen(palette().color(QPalette::Text));
-        pen.setStyle(Qt::DashDotLine);
-        m_cursorLine->setPen(pen);
-        m_cursorLine->show();
-    } else {
-        m_cursorLine->hide();
-    }
-    QStringList values;
-    for (std::size_t column = 1; column < table.header.size(); ++column) {
-        if (table.header[column].find(" ~") != std::string::npos)
-            continue;
-        values << QStringLiteral("%1 %2").arg(
-            QString::fromStdString(table.header[column]),
-            QString::fromStdString(table.rows[*row][column].value_or("n/a")));
-    }
-    m_ui->cursorLabel->setText(tr("%1 people: %2")
-                                   .arg(QString::fromStdString(*table.rows[*row].front()),
-                                        values.join(QLatin1String(", "))));
+    static const calculator::Table none;
+    m_errorView->showErrors(asked ? m_model.table() : none, m_chartView->groupSizes(),
+                            m_ui->logAxisBox->isChecked());
 }
 
 void ExplorerWindow::createRooms()
@@ -837,79 +441,13 @@ void ExplorerWindow::createRooms()
     m_ui->roomArea->setWidget(m_rooms);
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {
-                std::optional<QPointF> point;
-                if (people)
-                    point = QPointF(*people, chance);
-                // Each change of question reads the room again, mostly to the same point.
-                if (point == m_roomPoint)
-                    return;
-                m_roomPoint = point;
-                drawChart();
+                m_chartView->setRoom(people ? std::optional(QPointF(*people, chance))
+                                            : std::nullopt);
             });
     if (m_shown)
         m_rooms->setQuestion(m_shown->values);
     emit roomsReady();
     m_answering.computeAheadSoon();
-}
-
-bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_chartView->viewport() && event->type() == QEvent::Paint && !m_rooms && m_shown)
-        QTimer::singleShot(0, this, &ExplorerWindow::createRooms);
-    if (watched == m_chartView->viewport() && event->type() == QEvent::MouseMove && !m_xs.empty() &&
-        !m_chart->series().isEmpty()) {
-        const auto *move = static_cast<QMouseEvent *>(event);
-        const QPointF scene = m_chartView->mapToScene(move->position().toPoint());
-        const QPointF value =
-            m_chart->mapToValue(m_chart->mapFromScene(scene), m_chart->series().front());
-        const auto after = std::lower_bound(m_xs.begin(), m_xs.end(), value.x());
-        std::size_t row = std::size_t(after - m_xs.begin());
-        if (row == m_xs.size() || (row > 0 && value.x() - m_xs[row - 1] < *after - value.x()))
-            row = std::max<std::size_t>(row, 1) - 1;
-        moveCursor(row);
-    } else if (watched == m_chartView && event->type() == QEvent::KeyPress && !m_xs.empty()) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        const std::size_t last = m_xs.size() - 1;
-        const std::size_t step = key->modifiers() & Qt::ShiftModifier ? 10 : 1;
-        std::size_t row = m_cursorRow.value_or(0);
-        switch (key->key()) {
-        case Qt::Key_Left:
-            row = m_cursorRow ? (row > step ? row - step : 0) : 0;
-            break;
-        case Qt::Key_Right:
-            row = m_cursorRow ? std::min(row + step, last) : 0;
-            break;
-        case Qt::Key_Home:
-            row = 0;
-            break;
-        case Qt::Key_End:
-            row = last;
-            break;
-        default:
-            return QMainWindow::eventFilter(watched, event);
-        }
-        moveCursor(row);
-        return true;
-    } else if (watched == m_chartView && event->type() == QEvent::Resize) {
-        QTimer::singleShot(0, this, [this] { moveCursor(m_cursorRow); });
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void ExplorerWindow::changeEvent(QEvent *event)
-{
-    QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange) {
-        m_chart->removeAllSeries();
-        m_lines.clear();
-        m_markers.clear();
-        m_roomMarker = nullptr;
-        for (QAbstractAxis *axis : m_chart->axes())
-            m_chart->removeAxis(axis), delete axis;
-        applyPalette(m_chart, palette());
-        drawChart();
-        drawErrors();
-    }
 }
 
 void ExplorerWindow::chooseFile()
@@ -934,27 +472,9 @@ void ExplorerWindow::copySelection()
         QGuiApplication::clipboard()->setText(m_model.tabSeparated(selected));
 }
 
-// The chart with the title in it, while a picture of it is taken.
-class ExplorerWindow::TitledChart
-{
-public:
-    explicit TitledChart(ExplorerWindow *window) : m_window(window)
-    {
-        m_window->m_chart->setTitle(m_window->m_chartTitle->text());
-        m_window->layOutChart();
-    }
-    ~TitledChart() { m_window->m_chart->setTitle(QString()); }
-    TitledChart(const TitledChart &) = delete;
-    TitledChart &operator=(const TitledChart &) = delete;
-
-private:
-    ExplorerWindow *m_window;
-};
-
 void ExplorerWindow::copyChart()
 {
-    const TitledChart titled(this);
-    QGuiApplication::clipboard()->setPixmap(m_chartView->grab());
+    QGuiApplication::clipboard()->setPixmap(m_chartView->picture());
 }
 
 void ExplorerWindow::showEvent(QShowEvent *event)
@@ -977,18 +497,9 @@ void ExplorerWindow::widenTable()
         m_ui->splitter->setSizes({shared - width, width});
 }
 
-void ExplorerWindow::layOutChart()
-{
-    // A chart lays out its axes, title and legend when its posted events are handled; a picture
-    // taken straight after a change would lack them.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
-
 bool ExplorerWindow::saveChartAsPng(const QString &path)
 {
-    const TitledChart titled(this);
-    if (m_chartView->grab().save(path, "PNG"))
+    if (m_chartView->picture().save(path, "PNG"))
         return true;
     QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
     return false;
@@ -996,19 +507,8 @@ bool ExplorerWindow::saveChartAsPng(const QString &path)
 
 bool ExplorerWindow::saveChartAsSvg(const QString &path)
 {
-    const TitledChart titled(this);
-    QSvgGenerator drawing;
-    drawing.setFileName(path);
-    drawing.setSize(m_chartView->size());
-    drawing.setViewBox(m_chartView->rect());
-    drawing.setTitle(m_chart->title());
-    drawing.setDescription(m_chartView->accessibleDescription());
-    QPainter painter;
-    if (painter.begin(&drawing)) {
-        m_chartView->render(&painter);
-        if (painter.end() && QFileInfo(path).size() > 0)
-            return true;
-    }
+    if (m_chartView->writeSvg(path) && QFileInfo(path).size() > 0)
+        return true;
     QMessageBox::warning(this, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
     return false;
 }

@@ -21,14 +21,13 @@
 #include <optional>
 #include <vector>
 
+class BirthdayChartView;
+class ErrorChartView;
 class QChart;
 class QChartView;
 class QLabel;
-class QGraphicsLineItem;
-class RoomPanel;
-class QLineSeries;
-class QScatterSeries;
 class QProgressBar;
+class RoomPanel;
 
 namespace Ui {
 class ExplorerWindow;
@@ -55,8 +54,8 @@ public:
     const calculator::Table &targets() const { return m_targets; }
     // Returns the table as shared-birthday-table -f csv writes it for the same question.
     std::string csvText() const;
-    QChart *chart() const { return m_chart; }
-    QChartView *chartView() const { return m_chartView; }
+    QChart *chart() const;
+    QChartView *chartView() const;
     // Returns the rooms' panel, which is made once the first chart has been painted; until then
     // nullptr.
     RoomPanel *rooms() const { return m_rooms; }
@@ -92,10 +91,8 @@ signals:
     void roomsReady();
 
 protected:
-    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Reads the controls and asks the answer; a fault is marked at its field and computes
@@ -107,12 +104,9 @@ private:
     void showStatus(const QString &message);
     void markField(explorer::Field field, const QString &message);
 
-    // Draws the table of values and the target's markers, in the palette's colours.
+    // Draws the answer shown on the chart, and its approximations' errors where it has them.
     void drawChart();
     void drawErrors();
-    // Moves the cursor to row of the table, or hides it where row is nullopt.
-    void moveCursor(std::optional<std::size_t> row);
-    void layOutChart();
     // Widens the table to show all its columns, as far as half the width it shares with the
     // chart; it never narrows it, so a width the user chose holds until a column is added.
     void widenTable();
@@ -123,23 +117,11 @@ private:
     void reset();
 
     std::unique_ptr<Ui::ExplorerWindow> m_ui;
-    QChart *m_chart = nullptr;
-    QChartView *m_chartView = nullptr;
-    QChart *m_errorChart = nullptr;
-    QChartView *m_errorView = nullptr;
-    QGraphicsLineItem *m_cursorLine = nullptr;
+    BirthdayChartView *m_chartView = nullptr;
+    ErrorChartView *m_errorView = nullptr;
     QLabel *m_chartTitle = nullptr;
-    class TitledChart;
-    // The lines drawn, by name, and each model's target marker (a dot and its label), kept for
-    // the next change.
-    std::map<QString, QLineSeries *> m_lines;
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
-    bool m_drawnOnLogAxis = false;
     QProgressBar *m_busyBar = nullptr;
     RoomPanel *m_rooms = nullptr;
-    // Where the user's room stands on the chart: its size and the exact chance, and its marker.
-    std::optional<QPointF> m_roomPoint;
-    QScatterSeries *m_roomMarker = nullptr;
     QTimer m_busyTimer;
 
     ResultModel m_model;
@@ -149,8 +131,6 @@ private:
     QString m_targetFault; // why the newest question's targets were refused
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
-    std::vector<double> m_xs; // the group size of each row, as drawn
-    std::optional<std::size_t> m_cursorRow;
     QString m_weightsPath;
     bool m_settingQuestion = false;
     bool m_exact = false; // fractions, as --exact asks; no control sets it

@@ -1,0 +1,101 @@
+#pragma once
+
+// The explorer's chart: a line for each column of the table of values, its formulas' lines
+// dashed and dotted beside it, each model's target group as a dot on the target's line, and the
+// user's room; a cursor that the mouse or the Left, Right, Home and End keys move from row to
+// row, telling the exact values of its row. Its lines, markers and axes are kept from one answer
+// to the next and handed their new points, so that Qt Charts keeps its layout; a new palette or a
+// change of axis draws them afresh. Pictures of it take its title in.
+
+#include "calculator.h"
+
+#include <QChartView>
+#include <QPointF>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QGraphicsLineItem;
+class QLineSeries;
+class QScatterSeries;
+
+// What the chart says of the question it shows.
+struct ChartQuestion
+{
+    QString title; // the table's caption
+    bool pairs = false; // an expected number, not a probability
+    std::optional<double> target; // the target probability, where there is one
+    QString targetText; // as it was written
+};
+
+class BirthdayChartView : public QChartView
+{
+    Q_OBJECT
+
+public:
+    explicit BirthdayChartView(QWidget *parent = nullptr);
+
+    // Draws values (a row a group size, the first column the size) and each model's row of
+    // targets for question, the group sizes on a logarithmic axis or a linear one; values must
+    // stay as it is until the next call. Null draws nothing.
+    void showAnswer(const calculator::Table *values, const calculator::Table &targets,
+                    const ChartQuestion &question, bool logAxis);
+    // Draws the group sizes on a logarithmic axis, or a linear one.
+    void setLogAxis(bool logAxis);
+    // Marks the user's room: its size and the exact chance of what it has; nullopt for none.
+    void setRoom(std::optional<QPointF> room);
+    // Returns the chart's title, which the window shows above it rather than in it: a new title
+    // would lay the whole chart out again, its axes' labels too.
+    const QString &title() const { return m_question.title; }
+    // Returns the group size of each row, as drawn.
+    const std::vector<double> &groupSizes() const { return m_xs; }
+
+    // Returns a picture of the chart, or writes it to path as an SVG drawing, with the title in
+    // it; returns whether the drawing was written.
+    QPixmap picture();
+    bool writeSvg(const QString &path);
+
+signals:
+    // The chart's title changed.
+    void titleChanged(const QString &title);
+    // What the cursor reads: the exact values of its row, or how to move it.
+    void cursorTextChanged(const QString &text);
+    // The chart has been painted, with an answer on it.
+    void painted();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    class Titled;
+
+    void draw();
+    // Takes every line, marker and axis off, for a new palette or axis.
+    void clearChart();
+    // Moves the cursor to row of the table, or hides it where row is nullopt.
+    void moveCursor(std::optional<std::size_t> row);
+    // Lays the chart out now, as the event loop would.
+    static void layOut();
+
+    const calculator::Table *m_values = nullptr;
+    calculator::Table m_targets;
+    ChartQuestion m_question;
+    bool m_logAxis = false;
+    bool m_drawnOnLogAxis = false;
+    // The lines drawn, by name, and each model's target marker (a dot and its label).
+    std::map<QString, QLineSeries *> m_lines;
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
+    std::optional<QPointF> m_room;
+    QScatterSeries *m_roomMarker = nullptr;
+    QGraphicsLineItem *m_cursorLine = nullptr;
+    std::vector<double> m_xs; // the group size of each row, as drawn
+    std::optional<std::size_t> m_cursorRow;
+};

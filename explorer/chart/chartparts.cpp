@@ -1,0 +1,125 @@
+#include "chartparts.h"
+
+#include <QChart>
+#include <QLogValueAxis>
+#include <QPalette>
+#include <QValueAxis>
+#include <QXYSeries>
+
+#include <algorithm>
+#include <cmath>
+
+namespace explorer {
+
+namespace {
+
+// A curve of more points than this is thinned for drawing; the table keeps every row.
+constexpr std::size_t kMostDrawnPoints = 2000;
+
+} // namespace
+
+void setPoints(QXYSeries *series, const QList<QPointF> &points)
+{
+    if (series->points() != points)
+        series->replace(points);
+}
+
+QColor lineColour(std::size_t model, bool dark)
+{
+    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7",
+                                        "#E69F00", "#56B4E9", "#000000"};
+    static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442", "#CC79A7",
+                                           "#00C08B", "#FF7F50", "#FFFFFF"};
+    return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
+}
+
+bool isDark(const QPalette &palette)
+{
+    return palette.color(QPalette::Window).lightness() < 128;
+}
+
+void applyPalette(QChart *chart, const QPalette &palette)
+{
+    // A theme restyles every part of the chart, and costs milliseconds: set only when it changes.
+    const QChart::ChartTheme theme =
+        isDark(palette) ? QChart::ChartThemeDark : QChart::ChartThemeLight;
+    if (chart->theme() != theme)
+        chart->setTheme(theme);
+    chart->setBackgroundBrush(palette.color(QPalette::Base));
+    chart->setTitleBrush(palette.color(QPalette::Text));
+    chart->legend()->setLabelColor(palette.color(QPalette::Text));
+    chart->legend()->setBackgroundVisible(false);
+    for (QAbstractAxis *axis : chart->axes()) {
+        axis->setLabelsColor(palette.color(QPalette::Text));
+        axis->setTitleBrush(palette.color(QPalette::Text));
+        QColor grid = palette.color(QPalette::Text);
+        grid.setAlphaF(0.2f);
+        axis->setGridLineColor(grid);
+        axis->setLinePenColor(palette.color(QPalette::Mid));
+    }
+}
+
+Curve curveOf(const calculator::Table &table, std::size_t column, const std::vector<double> &xs,
+              bool logAxis)
+{
+    Curve curve;
+    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
+    curve.points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
+    for (std::size_t row = 0; row < table.rows.size(); ++row) {
+        if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && xs[row] <= 0))
+            continue;
+        const double y = table.figures[row][column];
+        if (!std::isnan(y)) {
+            curve.points.append({xs[row], y});
+            curve.highest = std::max(curve.highest, y);
+            curve.lowest = std::min(curve.lowest, y);
+        }
+    }
+    return curve;
+}
+
+Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column)
+{
+    std::size_t before = 0;
+    for (std::size_t c = column; c-- > 1 && header[c].find(" ~") != std::string::npos;)
+        before += !header[c].ends_with(" error");
+    const std::size_t own = header[column].ends_with(" error") ? before - 1 : before;
+    return own % 2 == 0 ? Qt::DashLine : Qt::DotLine;
+}
+
+QAbstractAxis *groupSizeAxis(bool logAxis)
+{
+    if (logAxis) {
+        auto *axis = new QLogValueAxis;
+        axis->setBase(10);
+        axis->setLabelFormat(QStringLiteral("%g"));
+        return axis;
+    }
+    auto *axis = new QValueAxis;
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(0);
+    return axis;
+}
+
+void setGroupSizes(QAbstractAxis *axis, double low, double high)
+{
+    if (auto *log = qobject_cast<QLogValueAxis *>(axis)) {
+        log->setRange(low, std::max(high, low * 10));
+        return;
+    }
+    auto *linear = static_cast<QValueAxis *>(axis);
+    linear->setRange(low, std::max(high, low + 1));
+    // Ticks at round group sizes, about five of them, whatever the range's ends.
+    const double span = std::max(high - low, 1.0);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+    double interval = magnitude;
+    for (const double step : {2.0, 5.0, 10.0}) {
+        if (span / interval <= 8)
+            break;
+        interval = magnitude * step;
+    }
+    linear->setTickInterval(std::max(interval, 1.0));
+}
+
+} // namespace explorer

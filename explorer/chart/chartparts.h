@@ -1,0 +1,56 @@
+#pragma once
+
+// What the explorer's charts are drawn with: the lines' colours and the palette's, the points
+// of a column of the calculator's table, and the axis of group sizes.
+
+#include "calculator.h"
+
+#include <QColor>
+#include <QList>
+#include <QPointF>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class QAbstractAxis;
+class QChart;
+class QPalette;
+class QXYSeries;
+
+namespace explorer {
+
+// Hands series its points, unless it has them already: Qt Charts lays a series out again on each
+// replace, and a change mostly leaves some lines as they were.
+void setPoints(QXYSeries *series, const QList<QPointF> &points);
+
+// Returns the colour of the line of the model-th model: Okabe and Ito's, which stay apart for the
+// colour-blind too, in an order that reads on a light background, or on a dark one.
+QColor lineColour(std::size_t model, bool dark);
+// Returns whether palette is a dark one.
+bool isDark(const QPalette &palette);
+// Gives chart the palette's colours: its background, its texts and its grid.
+void applyPalette(QChart *chart, const QPalette &palette);
+
+// The points of one column of a table to draw, with the lowest and the highest value, from 0.
+struct Curve
+{
+    QList<QPointF> points;
+    double lowest = 0;
+    double highest = 0;
+};
+// Returns the points of column of table at the group sizes xs: every row up to a few thousand,
+// beyond that evenly spaced rows and the last, none at 0 or below on a log axis.
+Curve curveOf(const calculator::Table &table, std::size_t column, const std::vector<double> &xs,
+              bool logAxis);
+
+// Returns the pen style of a formula's line (a column "MODEL ~NAME", or its error): its model's
+// first formula dashed, the second dotted.
+Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column);
+
+// Returns a new axis of group sizes: logarithmic, or linear with round ticks.
+QAbstractAxis *groupSizeAxis(bool logAxis);
+// Shows the group sizes from low to high on axis, a decade at least on a logarithmic one.
+void setGroupSizes(QAbstractAxis *axis, double low, double high);
+
+} // namespace explorer
