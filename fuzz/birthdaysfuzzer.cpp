@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const explorer::EnteredRoom room = explorer::readBirthdays(text);
-    constexpr int kDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     for (const explorer::Date &date : room.birthdays) {
-        if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > kDays[date.month - 1])
+        if (date.month < 1 || date.month > 12 || date.day < 1 ||
+            date.day > explorer::monthLength(date.month))
             std::abort();
     }
     std::size_t lines = 1;
@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         lines += c == '\n' || c == '\r';
     std::size_t previous = 0;
     for (const explorer::BadLine &bad : room.bad) {
-        if (bad.line <= previous || bad.line > lines || bad.why.empty())
+        if (bad.line <= previous || bad.line > lines || bad.text.empty())
             std::abort();
         previous = bad.line;
     }

@@ -10,11 +10,6 @@ namespace explorer {
 
 namespace {
 
-constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-constexpr const char *kMonthNames[] = {"january",   "february", "march",    "april",
-                                       "may",       "june",     "july",     "august",
-                                       "september", "october",  "november", "december"};
-
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
@@ -56,41 +51,25 @@ std::string lower(std::string_view text)
     return result;
 }
 
-// Returns the month a name or its first three letters give, 1 to 12.
-std::optional<int> monthNamed(std::string_view name)
-{
-    const std::string word = lower(trimmed(name));
-    if (word.size() < 3)
-        return std::nullopt;
-    for (int month = 0; month < 12; ++month) {
-        const std::string_view full = kMonthNames[month];
-        if (full.substr(0, word.size()) == word && (word.size() == 3 || word == full))
-            return month + 1;
-    }
-    return std::nullopt;
-}
-
 // Returns the date, or why there is none.
-std::variant<Date, std::string> checked(std::optional<int> month, std::optional<int> day)
+std::variant<Date, BadLine> checked(std::optional<int> month, std::optional<int> day)
 {
     if (!month || *month < 1 || *month > 12)
-        return std::string("has no month from 1 to 12");
-    if (!day || *day < 1 || *day > kMonthDays[*month - 1])
-        return "has no day " + std::to_string(day.value_or(0)) + " in " +
-            dateName({*month, 1}).substr(0, dateName({*month, 1}).find(' '));
+        return BadLine {0, {}, BadLine::Fault::NoMonth};
+    if (!day || *day < 1 || *day > monthLength(*month))
+        return BadLine {0, {}, BadLine::Fault::NoSuchDay, *month, day.value_or(0)};
     return Date {*month, *day};
 }
 
-std::variant<Date, std::string> dateIn(std::string_view line,
-                                       std::optional<std::size_t> monthColumn,
-                                       std::optional<std::size_t> dayColumn)
+std::variant<Date, BadLine> dateIn(std::string_view line, std::optional<std::size_t> monthColumn,
+                                   std::optional<std::size_t> dayColumn)
 {
     if (line.find(',') != std::string_view::npos) {
         const auto columns = split(line, ',');
         const std::size_t m = monthColumn.value_or(0);
         const std::size_t d = dayColumn.value_or(1);
         if (std::max(m, d) >= columns.size())
-            return std::string("has too few columns");
+            return BadLine {0, {}, BadLine::Fault::TooFewColumns};
         return checked(wholeNumber(columns[m]), wholeNumber(columns[d]));
     }
     if (line.find('-') != std::string_view::npos) {
@@ -99,25 +78,25 @@ std::variant<Date, std::string> dateIn(std::string_view line,
             return checked(wholeNumber(parts[1]), wholeNumber(parts[2]));
         if (parts.size() == 2)
             return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
-        return std::string("is not a date such as 2024-03-03 or 03-03");
+        return BadLine {0, {}, BadLine::Fault::NotDashed};
     }
     if (line.find('/') != std::string_view::npos) {
         const auto parts = split(line, '/');
         if (parts.size() == 2 || (parts.size() == 3 && wholeNumber(parts[2])))
             return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
-        return std::string("is not a date such as 3/3 (month/day)");
+        return BadLine {0, {}, BadLine::Fault::NotSlashed};
     }
     // "March 3", "Mar 3", or "3 March".
     const std::size_t space = line.find_first_of(" \t");
     if (space != std::string_view::npos) {
         const std::string_view first = line.substr(0, space);
         const std::string_view rest = trimmed(line.substr(space));
-        if (const auto month = monthNamed(first))
+        if (const auto month = monthNamed(trimmed(first)))
             return checked(month, wholeNumber(rest));
         if (const auto month = monthNamed(rest))
             return checked(month, wholeNumber(first));
     }
-    return std::string("is not a date");
+    return BadLine {0, {}, BadLine::Fault::NotADate};
 }
 
 } // namespace
@@ -156,10 +135,12 @@ EnteredRoom readBirthdays(std::string_view text)
         auto date = dateIn(line, monthColumn, dayColumn);
         if (const auto *found = std::get_if<Date>(&date))
             room.birthdays.push_back(*found);
-        else
-            room.bad.push_back(
-                {number,
-                 "'" + std::string(line.substr(0, 40)) + "' " + std::get<std::string>(date)});
+        else {
+            BadLine bad = std::get<BadLine>(date);
+            bad.line = number;
+            bad.text = line.substr(0, 40);
+            room.bad.push_back(std::move(bad));
+        }
     }
     return room;
 }

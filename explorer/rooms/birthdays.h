@@ -4,7 +4,7 @@
 // March 3 (or Mar 3), or the month and day columns of a CSV file (under a header that names them
 // "month" and "day", or as its first two columns).
 
-#include "roomyear.h"
+#include "calendar.h"
 
 #include <cstddef>
 #include <string>
@@ -13,11 +13,22 @@
 
 namespace explorer {
 
-// A line that is not a date: its number (from 1) and why.
+// A line that is not a date: its number (from 1), its first 40 bytes, and why.
 struct BadLine
 {
+    enum class Fault {
+        NoMonth, // its month is not 1 to 12
+        NoSuchDay, // month has no day day
+        TooFewColumns, // the month's or the day's column is missing
+        NotDashed, // not 2024-03-03 or 03-03
+        NotSlashed, // not 3/3 or 3/3/2024
+        NotADate,
+    };
     std::size_t line = 0;
-    std::string why;
+    std::string text;
+    Fault fault = Fault::NotADate;
+    int month = 0; // for NoSuchDay
+    int day = 0;
 };
 
 struct EnteredRoom

@@ -2,13 +2,6 @@
 
 #include <QPainter>
 
-namespace {
-
-constexpr const char *kMonthLetters[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                         "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-} // namespace
-
 CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(tr("Calendar of the room"));
@@ -57,7 +50,7 @@ void CalendarView::paintEvent(QPaintEvent *)
     for (int month = 0; month < 12; ++month) {
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(QRectF(0, month * cellHeight, labels, cellHeight), Qt::AlignVCenter,
-                         QString::fromLatin1(kMonthLetters[month]));
+                         QString::fromLatin1(explorer::monthName(month + 1).substr(0, 3)));
     }
     for (std::size_t day = 0; day < dates.size(); ++day) {
         const QRectF box(labels + (dates[day].day - 1) * cellWidth + 1,

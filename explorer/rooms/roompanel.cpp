@@ -12,12 +12,8 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QPointer>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
-
-#include <sys/resource.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -25,8 +21,6 @@
 namespace {
 
 constexpr std::uint64_t kMostRoomPeople = 1000000;
-// How much nicer than the window the rooms' threads are (as nice(1) counts, up to 19).
-constexpr int kRoomsNiceness = 10;
 
 simulation::Event eventOf(calculator::Question question)
 {
@@ -43,15 +37,34 @@ simulation::Event eventOf(calculator::Question question)
     return simulation::Event::Pairs;
 }
 
-// Returns the index among calendarDates() of date.
-std::size_t calendarIndex(const explorer::Date &date)
+// Returns what is wrong with a line of the user's room: "'3/32' has no day 32 in March".
+QString badLineText(const explorer::BadLine &bad)
 {
-    const auto &dates = explorer::calendarDates();
-    for (std::size_t i = 0; i < dates.size(); ++i) {
-        if (dates[i] == date)
-            return i;
+    using Fault = explorer::BadLine::Fault;
+    QString why;
+    switch (bad.fault) {
+    case Fault::NoMonth:
+        why = RoomPanel::tr("has no month from 1 to 12");
+        break;
+    case Fault::NoSuchDay:
+        why = RoomPanel::tr("has no day %1 in %2")
+                  .arg(bad.day)
+                  .arg(QString::fromLatin1(explorer::monthName(bad.month)));
+        break;
+    case Fault::TooFewColumns:
+        why = RoomPanel::tr("has too few columns");
+        break;
+    case Fault::NotDashed:
+        why = RoomPanel::tr("is not a date such as 2024-03-03 or 03-03");
+        break;
+    case Fault::NotSlashed:
+        why = RoomPanel::tr("is not a date such as 3/3 (month/day)");
+        break;
+    case Fault::NotADate:
+        why = RoomPanel::tr("is not a date");
+        break;
     }
-    return 0;
+    return QStringLiteral("'%1' %2").arg(QString::fromStdString(bad.text), why);
 }
 
 } // namespace
@@ -146,17 +159,16 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
                         tr("No exact value: %1").arg(QString::fromStdString(describe(refusal))));
                 });
     }
+    connect(&m_run, &RoomRun::progressed, this, [this](std::uint64_t done, std::uint64_t rooms) {
+        m_ui->progressBar->setValue(int(1000 * done / rooms));
+    });
+    connect(&m_run, &RoomRun::finished, this, &RoomPanel::showRun);
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     m_ui->seedEdit->setText(QString::number(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000000));
 }
 
-RoomPanel::~RoomPanel()
-{
-    m_stop = true;
-    if (m_run.joinable())
-        m_run.join();
-}
+RoomPanel::~RoomPanel() = default;
 
 void RoomPanel::setQuestion(const Settings &settings)
 {
@@ -203,12 +215,15 @@ void RoomPanel::chooseYear()
     if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
         m_year = std::move(*found);
         m_ui->roomLabel->setText(QString()); // which, unlike clear(), does nothing if empty
+    } else if (std::get<explorer::NoRooms>(year) == explorer::NoRooms::Weighted) {
+        m_ui->roomLabel->setText(tr("rooms are drawn for the named years, weights files and days"));
     } else {
-        m_ui->roomLabel->setText(QString::fromStdString(std::get<std::string>(year)));
+        m_ui->roomLabel->setText(tr("rooms are drawn for years of at most 1000000 days, not %1")
+                                     .arg(QString::fromStdString(model.name)));
     }
     m_calendar->setVisible(m_year && !m_year->dates.empty());
     m_ui->drawButton->setEnabled(bool(m_year));
-    m_ui->runButton->setEnabled(bool(m_year) && !m_running);
+    m_ui->runButton->setEnabled(bool(m_year) && !m_run.isRunning());
     m_nextRoom = 0;
     readEnteredRoom();
 }
@@ -315,10 +330,10 @@ void RoomPanel::showRoom(const explorer::RoomYear &year,
     if (!year.dates.empty()) {
         std::vector<std::uint32_t> calendar(explorer::calendarDates().size());
         for (const auto &[day, count] : counts)
-            calendar[calendarIndex(year.dates[day])] += count;
+            calendar[explorer::calendarIndex(year.dates[day])] += count;
         std::vector<bool> absent(calendar.size(), true);
         for (const explorer::Date &date : year.dates)
-            absent[calendarIndex(date)] = false;
+            absent[explorer::calendarIndex(date)] = false;
         m_calendar->setCounts(std::move(calendar), std::move(absent));
     }
 }
@@ -343,74 +358,42 @@ void RoomPanel::runRooms()
     const auto people = roomSize();
     if (!m_year || !people)
         return;
-    stopRooms();
-    m_stop = false;
-    m_running = true;
-    m_runPeople = *people;
     const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
     m_ui->progressBar->setValue(0);
     m_ui->runButton->setEnabled(false);
     m_ui->stopButton->setEnabled(true);
     m_ui->shareLabel->setText(tr("Running %1 rooms of %2 people…").arg(rooms).arg(*people));
     askExact(*people, false);
-    const simulation::Year year = m_year->year;
-    const simulation::RoomQuestion question = m_question;
-    const std::uint64_t runSeed = seed();
-    QPointer<RoomPanel> self(this);
-    m_run = std::thread([this, year, question, people = *people, rooms, runSeed] {
-        // The rooms run below the window's priority, their helper threads too, which inherit
-        // it: on a machine with fewer cores than threads, the window keeps answering.
-        setpriority(PRIO_PROCESS, pid_t(gettid()), kRoomsNiceness);
-        const auto progress = [this, rooms](std::uint64_t done) {
-            QMetaObject::invokeMethod(
-                this,
-                [this, done, rooms] { m_ui->progressBar->setValue(int(1000 * done / rooms)); },
-                Qt::QueuedConnection);
-        };
-        const auto result =
-            simulation::runRooms(question, year, people, rooms, runSeed,
-                                 std::thread::hardware_concurrency(), m_stop, progress);
-        // The destructor joins this thread before the panel goes, so the call reaches it or,
-        // queued behind the destructor, is dropped with it.
-        QMetaObject::invokeMethod(
-            this,
-            [this, result] {
-                m_running = false;
-                m_lastRun = result;
-                m_ui->runButton->setEnabled(bool(m_year));
-                m_ui->stopButton->setEnabled(false);
-                m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
-                const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(result.rooms)
-                                                   : tr("%1 rooms").arg(result.rooms);
-                if (m_question.event == simulation::Event::Pairs) {
-                    m_ui->shareLabel->setText(tr("%1: on average %2 %3.")
-                                                  .arg(ran)
-                                                  .arg(result.mean(), 0, 'f', 4)
-                                                  .arg(eventText()));
-                } else {
-                    const auto interval =
-                        simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
-                    m_ui->shareLabel->setText(
-                        tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
-                            .arg(ran)
-                            .arg(std::uint64_t(result.total))
-                            .arg(eventText())
-                            .arg(result.mean(), 0, 'f', 4)
-                            .arg(interval.low, 0, 'f', 4)
-                            .arg(interval.high, 0, 'f', 4));
-                }
-                emit runEnded();
-            },
-            Qt::QueuedConnection);
-    });
+    m_run.start(m_question, m_year->year, *people, rooms, seed());
+}
+
+void RoomPanel::showRun(const simulation::RunResult &result)
+{
+    m_lastRun = result;
+    m_ui->runButton->setEnabled(bool(m_year));
+    m_ui->stopButton->setEnabled(false);
+    m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
+    const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(result.rooms)
+                                       : tr("%1 rooms").arg(result.rooms);
+    if (m_question.event == simulation::Event::Pairs) {
+        m_ui->shareLabel->setText(
+            tr("%1: on average %2 %3.").arg(ran).arg(result.mean(), 0, 'f', 4).arg(eventText()));
+    } else {
+        const auto interval = simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
+        m_ui->shareLabel->setText(tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
+                                      .arg(ran)
+                                      .arg(std::uint64_t(result.total))
+                                      .arg(eventText())
+                                      .arg(result.mean(), 0, 'f', 4)
+                                      .arg(interval.low, 0, 'f', 4)
+                                      .arg(interval.high, 0, 'f', 4));
+    }
+    emit runEnded();
 }
 
 void RoomPanel::stopRooms()
 {
-    m_stop = true;
-    if (m_run.joinable())
-        m_run.join();
-    // The run's last message is still queued; it ends the run.
+    m_run.stop();
 }
 
 void RoomPanel::readEnteredRoom()
@@ -425,8 +408,7 @@ void RoomPanel::readEnteredRoom()
     for (const explorer::BadLine &bad : entered.bad) {
         if (m_ui->badList->count() >= 1000)
             break;
-        m_ui->badList->addItem(
-            tr("Line %1: %2").arg(bad.line).arg(QString::fromStdString(bad.why)));
+        m_ui->badList->addItem(tr("Line %1: %2").arg(bad.line).arg(badLineText(bad)));
     }
     m_ui->badList->setVisible(!entered.bad.empty());
     m_enteredPeople.reset();
@@ -446,7 +428,7 @@ void RoomPanel::readEnteredRoom()
     // For the given-person question, the first line is the given person.
     std::vector<std::uint32_t> days;
     for (const explorer::Date &date : entered.birthdays)
-        days.push_back(std::uint32_t(calendarIndex(date)));
+        days.push_back(std::uint32_t(explorer::calendarIndex(date)));
     explorer::RoomYear calendar;
     calendar.dates = explorer::calendarDates();
     calendar.year = simulation::Year::equallyLikely(calendar.dates.size());

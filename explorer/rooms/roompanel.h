@@ -9,15 +9,14 @@
 #include "calculator.h"
 #include "evaluationworker.h"
 #include "options.h"
+#include "roomrun.h"
 #include "roomyear.h"
 
 #include <QTimer>
 #include <QWidget>
 
-#include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 class CalendarView;
 
@@ -41,7 +40,7 @@ public:
     // Starts running the number of rooms chosen; a run still going is stopped first.
     void runRooms();
     void stopRooms();
-    bool isRunning() const { return m_running; }
+    bool isRunning() const { return m_run.isRunning(); }
     // The share (or mean) of the last run, and the rooms it ran.
     std::optional<simulation::RunResult> lastRun() const { return m_lastRun; }
 
@@ -59,6 +58,8 @@ private:
                   std::optional<std::uint32_t> given, const QString &what);
     void readEnteredRoom();
     void askExact(std::uint64_t people, bool forEntered);
+    // Shows how a run of many rooms ended.
+    void showRun(const simulation::RunResult &result);
     QString eventText() const;
     std::optional<std::uint64_t> roomSize() const;
     std::uint64_t seed();
@@ -72,11 +73,8 @@ private:
     simulation::RoomQuestion m_question;
     std::uint64_t m_nextRoom = 0;
 
-    std::thread m_run;
-    std::atomic<bool> m_stop {false};
-    bool m_running = false;
+    RoomRun m_run;
     std::optional<simulation::RunResult> m_lastRun;
-    std::uint64_t m_runPeople = 0;
 
     // The exact value for the rooms drawn, and for the user's room.
     EvaluationWorker m_exact;

@@ -7,11 +7,6 @@ namespace explorer {
 
 namespace {
 
-constexpr const char *kMonths[] = {"January",   "February", "March",    "April",
-                                   "May",       "June",     "July",     "August",
-                                   "September", "October",  "November", "December"};
-constexpr int kMonthDays[] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
 std::vector<std::string_view> fields(std::string_view line)
 {
     std::vector<std::string_view> found;
@@ -71,26 +66,6 @@ RoomYear fromCounts(std::string_view text)
 
 } // namespace
 
-std::string dateName(const Date &date)
-{
-    if (date.month < 1 || date.month > 12)
-        return "?";
-    return std::string(kMonths[date.month - 1]) + " " + std::to_string(date.day);
-}
-
-const std::vector<Date> &calendarDates()
-{
-    static const std::vector<Date> dates = [] {
-        std::vector<Date> all;
-        for (int month = 1; month <= 12; ++month) {
-            for (int day = 1; day <= kMonthDays[month - 1]; ++day)
-                all.push_back({month, day});
-        }
-        return all;
-    }();
-    return dates;
-}
-
 std::string RoomYear::dayName(std::uint32_t day) const
 {
     if (day < dates.size())
@@ -98,8 +73,8 @@ std::string RoomYear::dayName(std::uint32_t day) const
     return "day " + std::to_string(std::uint64_t(day) + 1);
 }
 
-std::variant<RoomYear, std::string> roomYearFor(const calculator::Model &model,
-                                                const std::string &weightsText)
+std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
+                                            const std::string &weightsText)
 {
     RoomYear room;
     if (model.name == "365") {
@@ -126,9 +101,9 @@ std::variant<RoomYear, std::string> roomYearFor(const calculator::Model &model,
     if (model.name == "weights")
         return fromCounts(weightsText);
     if (!model.equallyLikely())
-        return "rooms are drawn for the named years, weights files and days";
+        return NoRooms::Weighted;
     if (calculator::Integer(kMostRoomDays) < model.days)
-        return "rooms are drawn for years of at most 1000000 days, not " + model.name;
+        return NoRooms::TooManyDays;
     room.year = simulation::Year::equallyLikely(model.days.toUnsigned());
     return room;
 }
