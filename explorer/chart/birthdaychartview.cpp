@@ -202,7 +202,7 @@ void BirthdayChartView::draw()
                 keptMarkers.erase(found);
             } else {
                 dot = new QScatterSeries;
-                dot->setName(QString::fromStdString(modelName + " reaches the target"));
+                dot->setName(tr("%1 reaches the target").arg(QString::fromStdString(modelName)));
                 dot->setMarkerSize(9);
                 label = new QScatterSeries;
                 label->setName(dot->name());
@@ -302,7 +302,8 @@ void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
             continue;
         values << QStringLiteral("%1 %2").arg(
             QString::fromStdString(table.header[column]),
-            QString::fromStdString(table.rows[*row][column].value_or("n/a")));
+            table.rows[*row][column] ? QString::fromStdString(*table.rows[*row][column])
+                                     : tr("n/a"));
     }
     emit cursorTextChanged(tr("%1 people: %2")
                                .arg(QString::fromStdString(*table.rows[*row].front()),

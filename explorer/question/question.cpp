@@ -69,9 +69,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     std::string list = modelList(question);
     const bool standIn = list.empty() && !question.weightsPath.empty();
     if (list.empty() && !standIn)
-        return Fault {Field::Models,
-                      "no year is chosen: check one, enter days, or open a "
-                      "weights file"};
+        return Fault {Field::Models, {}, Fault::Kind::NoYear};
     common.take(Option::Model, standIn ? "us-births" : list);
     if (!question.weightsPath.empty())
         common.take(Option::Weights, question.weightsPath);
@@ -98,7 +96,7 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     const calculator::Integer &first = firstEnd.request().firstPeople;
     const calculator::Integer &last = lastEnd.request().firstPeople;
     if (last < first)
-        return Fault {Field::People, "the group sizes end before they start"};
+        return Fault {Field::People, {}, Fault::Kind::RangeBackwards};
     std::vector<calculator::Integer> sampled;
     if (calculator::Integer(kMostRows) <= last - first)
         sampled = sampleSizes(first, last);

@@ -39,12 +39,19 @@ inline const std::vector<std::string> kNamedModels {"365", "quarter", "gregorian
 // The fields a fault can be shown at.
 enum class Field { Question, AtLeast, Within, People, Models, Days, Weights, Target, Digits, None };
 
-// A fault in the question: the field to mark (None where it lies between fields) and the line
-// that says what is wrong, in the command line's words.
+// A fault in the question: the field to mark (None where it lies between fields), and what is
+// wrong: an option's fault, with the line that says it in the command line's words, or one of
+// the form's own.
 struct Fault
 {
+    enum class Kind {
+        Option, // message says it
+        NoYear, // no year is chosen
+        RangeBackwards, // the group sizes end before they start
+    };
     Field field = Field::None;
     std::string message;
+    Kind kind = Kind::Option;
 };
 
 // The settings the question asks for: the table of values, and the target's group sizes where

@@ -40,7 +40,7 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
-        return cell ? QString::fromStdString(*cell) : QStringLiteral("n/a");
+        return cell ? QString::fromStdString(*cell) : tr("n/a");
     case Qt::TextAlignmentRole:
         // The first column names the row (a group size, or a model); the rest are figures.
         return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

@@ -121,8 +121,8 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     });
     connect(&m_exact, &EvaluationWorker::answered, this,
             [this](const std::vector<calculator::Table> &tables) {
-                const QString value =
-                    QString::fromStdString(tables.front().rows.front()[1].value_or("n/a"));
+                const auto &cell = tables.front().rows.front()[1];
+                const QString value = cell ? QString::fromStdString(*cell) : tr("n/a");
                 m_ui->exactLabel->setText(m_question.event == simulation::Event::Pairs
                                               ? tr("Exact expectation: %1").arg(value)
                                               : tr("Exact probability: %1").arg(value));

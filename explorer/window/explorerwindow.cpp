@@ -36,6 +36,21 @@ namespace {
 // A request that takes longer than this shows that it is working.
 constexpr int kBusyAfterMs = 150;
 
+// Returns what is wrong with the question, as the status line and the field say it.
+QString faultText(const explorer::Fault &fault)
+{
+    switch (fault.kind) {
+    case explorer::Fault::Kind::Option:
+        break;
+    case explorer::Fault::Kind::NoYear:
+        return ExplorerWindow::tr(
+            "no year is chosen: check one, enter days, or open a weights file");
+    case explorer::Fault::Kind::RangeBackwards:
+        return ExplorerWindow::tr("the group sizes end before they start");
+    }
+    return QString::fromStdString(fault.message);
+}
+
 } // namespace
 
 ExplorerWindow::ExplorerWindow(QWidget *parent)
@@ -146,12 +161,12 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         const char *filter;
         bool (ExplorerWindow::*save)(const QString &);
     } exports[] = {
-        {m_ui->saveChartPngAction, "Save Chart as PNG", "birthdays.png", "PNG pictures (*.png)",
-         &ExplorerWindow::saveChartAsPng},
-        {m_ui->saveChartSvgAction, "Save Chart as SVG", "birthdays.svg", "SVG drawings (*.svg)",
-         &ExplorerWindow::saveChartAsSvg},
-        {m_ui->saveCsvAction, "Save Table as CSV", "birthdays.csv", "CSV files (*.csv)",
-         &ExplorerWindow::saveTableAsCsv},
+        {m_ui->saveChartPngAction, QT_TR_NOOP("Save Chart as PNG"), "birthdays.png",
+         QT_TR_NOOP("PNG pictures (*.png)"), &ExplorerWindow::saveChartAsPng},
+        {m_ui->saveChartSvgAction, QT_TR_NOOP("Save Chart as SVG"), "birthdays.svg",
+         QT_TR_NOOP("SVG drawings (*.svg)"), &ExplorerWindow::saveChartAsSvg},
+        {m_ui->saveCsvAction, QT_TR_NOOP("Save Table as CSV"), "birthdays.csv",
+         QT_TR_NOOP("CSV files (*.csv)"), &ExplorerWindow::saveTableAsCsv},
     };
     for (const auto &save : exports) {
         connect(save.action, &QAction::triggered, this, [this, save] {
@@ -317,8 +332,9 @@ void ExplorerWindow::answerQuestion()
             showStatus(tr("Reading the weights file…"));
             return;
         }
-        markField(fault->field, QString::fromStdString(fault->message));
-        showStatus(QString::fromStdString(fault->message));
+        const QString message = faultText(*fault);
+        markField(fault->field, message);
+        showStatus(message);
         return;
     }
     markField(Field::None, {});
