@@ -1,8 +1,8 @@
 #pragma once
 
 // What the explorer is asked, as the texts of its controls, and how those texts become the
-// calculator's requests: through shared-birthday-table's own option parser, so that a field
-// allows exactly what the option does and a fault is told in the option's words.
+// calculator's requests: each field read once by shared-birthday-table's own reader of options,
+// so that a field allows exactly what the option does and a fault is told in the option's words.
 
 #include "options.h"
 
