@@ -3,6 +3,7 @@
 
 #include "evaluationworker.h"
 #include "gate.h"
+#include "requestfor.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -13,27 +14,6 @@
 #include <vector>
 
 Q_DECLARE_METATYPE(std::vector<calculator::Table>)
-namespace {
-
-calculator::Request requestFor(const char *models, calculator::Question question, long first,
-                               long last)
-{
-    calculator::Request request;
-    request.question = question;
-    request.firstPeople = calculator::Integer(first);
-    request.lastPeople = calculator::Integer(last);
-    std::string_view rest = models;
-    while (!rest.empty()) {
-        const std::size_t comma = std::min(rest.find(','), rest.size());
-        request.models.push_back(
-            std::get<calculator::Model>(calculator::parseModel(rest.substr(0, comma))));
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-    return request;
-}
-
-} // namespace
-
 class EvaluationWorkerTest : public QObject
 {
     Q_OBJECT

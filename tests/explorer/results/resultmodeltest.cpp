@@ -3,6 +3,7 @@
 
 #include "resultmodel.h"
 #include "figuredelegate.h"
+#include "requestfor.h"
 
 #include <QSignalSpy>
 #include <QTableView>
@@ -10,27 +11,6 @@
 
 #include <variant>
 #include <vector>
-
-namespace {
-
-calculator::Request requestFor(const char *models, calculator::Question question, long first,
-                               long last)
-{
-    calculator::Request request;
-    request.question = question;
-    request.firstPeople = calculator::Integer(first);
-    request.lastPeople = calculator::Integer(last);
-    std::string_view rest = models;
-    while (!rest.empty()) {
-        const std::size_t comma = std::min(rest.find(','), rest.size());
-        request.models.push_back(
-            std::get<calculator::Model>(calculator::parseModel(rest.substr(0, comma))));
-        rest.remove_prefix(std::min(comma + 1, rest.size()));
-    }
-    return request;
-}
-
-} // namespace
 
 class ResultModelTest : public QObject
 {
