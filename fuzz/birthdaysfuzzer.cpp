@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const explorer::EnteredRoom room = explorer::readBirthdays(text);
-    for (const explorer::Date &date : room.birthdays) {
+    for (const simulation::Date &date : room.birthdays) {
         if (date.month < 1 || date.month > 12 || date.day < 1 ||
-            date.day > explorer::monthLength(date.month))
+            date.day > simulation::monthLength(date.month))
             std::abort();
     }
     std::size_t lines = 1;

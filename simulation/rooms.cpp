@@ -12,18 +12,17 @@ namespace simulation {
 
 namespace {
 
-// Sums of squares of pair counts outgrow 64 bits; GCC's 128-bit integers hold them exactly.
-__extension__ typedef unsigned __int128 Wide;
-
-// C(count, k), which fits a double for every room of up to a million people that is asked.
+// C(count, k) as the nearest double: whole below 2^53, and beyond it good to a double's
+// precision, as far as a double reaches.
 double choose(std::uint64_t count, std::uint64_t k)
 {
     if (count < k)
         return 0;
+    k = std::min(k, count - k);
     double ways = 1;
     for (std::uint64_t i = 0; i < k; ++i)
         ways = ways * double(count - i) / double(i + 1);
-    return std::round(ways);
+    return ways < 9007199254740992.0 ? std::round(ways) : ways;
 }
 
 // The distance between two days of a year of days days, across the year's end too.
@@ -33,14 +32,93 @@ std::uint64_t apart(std::uint64_t a, std::uint64_t b, std::uint64_t days)
     return std::min(d, days - d);
 }
 
-// Returns what question measures in the room whose people have birthdays; counts has a zero for
-// every day of the year and has it again on return.
-double measureRoom(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
-                   std::vector<std::uint32_t> &counts, std::uint64_t days, std::uint32_t givenDay)
+// Returns the people on the length days from day on, across the year's end; length is below days.
+std::uint64_t peopleFrom(const std::vector<std::uint32_t> &counts, std::uint64_t day,
+                         std::uint64_t length)
+{
+    const std::uint64_t days = counts.size();
+    std::uint64_t people = 0;
+    const std::uint64_t end = std::min(days, day + length);
+    for (std::uint64_t d = day; d < end; ++d)
+        people += counts[d];
+    for (std::uint64_t d = 0; d < day + length - end; ++d)
+        people += counts[d];
+    return people;
+}
+
+// Some K of the room lie within W days: on W + 1 days in a row (around the year's end too), from
+// the day of one of them. Counted from each person where the room is small beside the year, else
+// by one window slid around the year.
+double anyWithin(const std::vector<std::uint32_t> &birthdays,
+                 const std::vector<std::uint32_t> &counts, std::uint64_t k, std::uint64_t w)
+{
+    const std::uint64_t days = counts.size();
+    if (birthdays.size() < k)
+        return 0;
+    if (w + 1 >= days)
+        return 1;
+    const std::uint64_t length = w + 1;
+    if (birthdays.size() * length <= days) {
+        for (const std::uint32_t day : birthdays) {
+            if (peopleFrom(counts, day, length) >= k)
+                return 1;
+        }
+        return 0;
+    }
+    std::uint64_t window = peopleFrom(counts, 0, length);
+    for (std::uint64_t day = 0; day < days; ++day) {
+        if (window >= k)
+            return 1;
+        window += counts[(day + length) % days];
+        window -= counts[day];
+    }
+    return 0;
+}
+
+// The pairs of the room at most W days apart: each day's own, and each person's with those on
+// the W days after theirs. Where 2W reaches the year, every pair is.
+double pairsWithin(const std::vector<std::uint32_t> &birthdays,
+                   const std::vector<std::uint32_t> &counts, std::uint64_t w)
+{
+    const std::uint64_t days = counts.size();
+    const std::uint64_t n = birthdays.size();
+    if (2 * w >= days)
+        return choose(n, 2);
+    double pairs = 0;
+    if (n * w <= days) {
+        for (const std::uint32_t day : birthdays)
+            pairs += double(counts[day] - 1) / 2 + double(peopleFrom(counts, (day + 1) % days, w));
+        return pairs;
+    }
+    std::uint64_t window = peopleFrom(counts, 1, w); // the W days after day 0
+    for (std::uint64_t day = 0; day < days; ++day) {
+        pairs += choose(counts[day], 2) + double(counts[day]) * double(window);
+        window += counts[(day + 1 + w) % days];
+        window -= counts[(day + 1) % days];
+    }
+    return pairs;
+}
+
+// Gives counts back its zeros after a room: from the room's people where they are few beside the
+// year, else all at once.
+void clearCounts(const std::vector<std::uint32_t> &birthdays, std::vector<std::uint32_t> &counts)
+{
+    if (birthdays.size() * 4 < counts.size()) {
+        for (const std::uint32_t day : birthdays)
+            counts[day] = 0;
+    } else {
+        std::fill(counts.begin(), counts.end(), 0);
+    }
+}
+
+// Returns what question measures in the room whose people have birthdays, counts holding the
+// people of each day.
+double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
+                   std::vector<std::uint32_t> &counts, std::uint32_t givenDay)
 {
     const std::uint64_t k = question.atLeast;
     const std::uint64_t w = question.within;
-    double result = 0;
+    const std::uint64_t days = counts.size();
     switch (question.event) {
     case Event::Given: {
         std::uint64_t near = 0;
@@ -49,61 +127,141 @@ double measureRoom(const RoomQuestion &question, const std::vector<std::uint32_t
         return near + 1 >= k ? 1 : 0;
     }
     case Event::Any:
-    case Event::Pairs:
-        if (w > 0) {
-            // Sorted, with the first K - 1 again a year later: K people lie within W days where
-            // the first and the last of K in a row do.
-            std::vector<std::uint64_t> sorted(birthdays.begin(), birthdays.end());
-            std::sort(sorted.begin(), sorted.end());
-            const std::size_t n = sorted.size();
-            const std::size_t wrap =
-                std::min<std::size_t>(n, k - 1 + (question.event == Event::Pairs ? n : 0));
-            for (std::size_t i = 0; i < wrap; ++i)
-                sorted.push_back(sorted[i] + days);
-            if (question.event == Event::Any) {
-                for (std::size_t i = 0; i + k - 1 < sorted.size() && i < n; ++i) {
-                    if (sorted[i + k - 1] - sorted[i] <= w)
-                        return 1;
-                }
+        if (w > 0)
+            return anyWithin(birthdays, counts, k, w);
+        for (const std::uint32_t day : birthdays) {
+            if (counts[day] >= k)
+                return 1;
+        }
+        return 0;
+    case Event::Everyone:
+        for (const std::uint32_t day : birthdays) {
+            if (counts[day] == 1)
                 return 0;
-            }
-            // Pairs (K = 2) at most W apart: for each person, those after them within W.
-            std::size_t j = 0;
-            for (std::size_t i = 0; i < n; ++i) {
-                j = std::max(j, i + 1);
-                while (j < i + n && sorted[j] - sorted[i] <= w)
-                    ++j;
-                result += double(j - i - 1);
-            }
-            return result;
         }
-        [[fallthrough]];
-    case Event::Everyone: {
-        std::uint32_t most = 0;
-        for (const std::uint32_t day : birthdays)
-            most = std::max(most, ++counts[day]);
-        if (question.event == Event::Any) {
-            result = most >= k ? 1 : 0;
-        } else if (question.event == Event::Everyone) {
-            bool alone = false;
-            for (const std::uint32_t day : birthdays)
-                alone |= counts[day] == 1;
-            result = alone ? 0 : 1;
-        } else {
-            for (const std::uint32_t day : birthdays) {
-                // Each day once: counted where its count is met, then cleared.
-                if (counts[day] != 0)
-                    result += choose(counts[day], k);
-                counts[day] = 0;
-            }
-        }
-        for (const std::uint32_t day : birthdays)
+        return 1;
+    case Event::Pairs: {
+        if (w > 0)
+            return pairsWithin(birthdays, counts, w);
+        // Each day's C(count, K) once: taken at its first person, and the day cleared.
+        double pairs = 0;
+        for (const std::uint32_t day : birthdays) {
+            pairs += choose(counts[day], k);
             counts[day] = 0;
-        return result;
+        }
+        return pairs;
     }
     }
-    return result;
+    return 0;
 }
+
+// Returns what question measures in the room whose people have birthdays, counts holding the
+// people of each day; counts holds zeros again on return.
+double measureCounted(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
+                      std::vector<std::uint32_t> &counts, std::uint32_t givenDay)
+{
+    const double value = measureOnly(question, birthdays, counts, givenDay);
+    clearCounts(birthdays, counts);
+    return value;
+}
+
+// splitmix64's step: a strong mix of 64 bits, Steele, Lea and Flood's.
+std::uint64_t splitmix(std::uint64_t &state)
+{
+    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
+    return z ^ (z >> 31);
+}
+
+// Returns the generator of room number room of a run seeded with seed: PCG64 whose state and
+// stream are four outputs of splitmix64 from a point that mixes the seed and then the room. Rooms
+// next to each other, or seeds, get unrelated generators; PCG's own streams of adjacent numbers
+// are close to each other.
+pcg64 roomGenerator(std::uint64_t seed, std::uint64_t room)
+{
+    std::uint64_t point = seed;
+    point = splitmix(point) + 4 * 0x9e3779b97f4a7c15 * room;
+    const std::uint64_t a = splitmix(point);
+    const std::uint64_t b = splitmix(point);
+    const std::uint64_t c = splitmix(point);
+    const std::uint64_t d = splitmix(point);
+    __extension__ using Wide = unsigned __int128;
+    return pcg64((Wide(a) << 64) | b, (Wide(c) << 64) | d);
+}
+
+// Fills birthdays with the people of room number room of a run seeded with seed, and where
+// counts is not null, counts with the people of each day (it holds zeros for every day before);
+// returns the given person's day, drawn last, for Given only. A year of equally likely days takes
+// two people from each of the generator's 64-bit outputs, a weighted year one.
+template<bool kCount>
+std::uint32_t fillRoom(const Year &year, const RoomQuestion &question, std::uint64_t seed,
+                       std::uint64_t room, std::vector<std::uint32_t> &birthdays,
+                       std::uint32_t *counts)
+{
+    pcg64 random = roomGenerator(seed, room);
+    const std::size_t n = birthdays.size();
+    if (year.equallyLikely()) {
+        std::size_t i = 0;
+        for (; i + 1 < n; i += 2) {
+            const std::uint64_t bits = random();
+            const std::uint32_t first = year.drawEqual(std::uint32_t(bits >> 32));
+            const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
+            birthdays[i] = first;
+            birthdays[i + 1] = second;
+            if constexpr (kCount) {
+                ++counts[first];
+                ++counts[second];
+            }
+        }
+        if (i < n) {
+            birthdays[i] = year.draw(random());
+            if constexpr (kCount)
+                ++counts[birthdays[i]];
+        }
+    } else {
+        for (std::uint32_t &day : birthdays) {
+            day = year.draw(random());
+            if constexpr (kCount)
+                ++counts[day];
+        }
+    }
+    return question.event == Event::Given ? year.draw(random()) : 0;
+}
+
+// What a block of rooms measured: their number, the sum, and the sum of squared deviations from
+// their own mean.
+struct Block
+{
+    std::uint64_t rooms = 0;
+    double total = 0;
+    double squaredDeviations = 0;
+
+    void add(double value)
+    {
+        ++rooms;
+        const double before = rooms > 1 ? total / double(rooms - 1) : 0;
+        total += value;
+        const double after = total / double(rooms);
+        squaredDeviations += (value - before) * (value - after);
+    }
+    // Chan, Golub and LeVeque's combination of two blocks' moments.
+    void add(const Block &other)
+    {
+        if (other.rooms == 0)
+            return;
+        if (rooms == 0) {
+            *this = other;
+            return;
+        }
+        const double n = double(rooms);
+        const double m = double(other.rooms);
+        const double delta = other.total / m - total / n;
+        squaredDeviations += other.squaredDeviations + delta * delta * n * m / (n + m);
+        rooms += other.rooms;
+        total += other.total;
+    }
+};
 
 } // namespace
 
@@ -136,34 +294,26 @@ std::vector<std::uint32_t> countByDay(const std::vector<std::uint32_t> &birthday
 double measure(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
                std::uint64_t days, std::uint32_t givenDay)
 {
-    std::vector<std::uint32_t> counts(days);
-    return measureRoom(question, birthdays, counts, days, givenDay);
+    std::vector<std::uint32_t> counts = countByDay(birthdays, days);
+    return measureOnly(question, birthdays, counts, givenDay);
 }
-
-namespace {
-
-// Fills birthdays with the people of room number room of a run seeded with seed, from PCG64 on
-// the stream of that number, and returns the given person's day, drawn first.
-std::uint32_t fillRoom(const Year &year, std::uint64_t seed, std::uint64_t room,
-                       std::vector<std::uint32_t> &birthdays)
-{
-    pcg64 random(seed, room);
-    const std::uint32_t given = year.draw(random());
-    for (std::uint32_t &day : birthdays)
-        day = year.draw(random());
-    return given;
-}
-
-} // namespace
 
 std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std::uint64_t seed,
                                     std::uint64_t room, std::uint32_t *givenDay)
 {
     std::vector<std::uint32_t> birthdays(people);
-    const std::uint32_t given = fillRoom(year, seed, room, birthdays);
+    const std::uint32_t given =
+        fillRoom<false>(year, {Event::Given, 2, 0}, seed, room, birthdays, nullptr);
     if (givenDay)
         *givenDay = given;
     return birthdays;
+}
+
+double RunResult::standardError() const
+{
+    if (rooms < 2)
+        return 0;
+    return std::sqrt(squaredDeviations / double(rooms - 1) / double(rooms));
 }
 
 RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t people,
@@ -172,39 +322,35 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                    const std::function<void(std::uint64_t)> &progress)
 {
     threads = std::max(1u, threads);
-    // Rooms are handed out in batches of about 64k people; the sums are whole numbers, so their
-    // order does not change them.
+    // Rooms are handed out in blocks of about 64k people, numbered from the first room: each
+    // block's sums are made in its rooms' order and the blocks' in theirs, so that the result is
+    // the same whichever thread ran which block.
     const std::uint64_t batch =
         std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
+    const std::uint64_t blockCount = (rooms + batch - 1) / batch;
+    std::vector<Block> blocks(blockCount);
     std::atomic<std::uint64_t> next {0};
     std::atomic<std::uint64_t> done {0};
-    std::vector<Wide> totals(threads, 0);
-    std::vector<Wide> squares(threads, 0);
-    std::vector<std::uint64_t> counted(threads, 0);
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
-        // Summed here and stored once: threads writing next to each other would slow each other.
-        Wide total = 0;
-        Wide totalSquares = 0;
-        std::uint64_t ran = 0;
         auto lastReport = std::chrono::steady_clock::now();
         while (!stop.load(std::memory_order_relaxed)) {
-            const std::uint64_t first = next.fetch_add(batch);
-            if (first >= rooms)
+            const std::uint64_t block = next.fetch_add(1);
+            if (block >= blockCount)
                 break;
+            const std::uint64_t first = block * batch;
             const std::uint64_t last = std::min(rooms, first + batch);
+            Block sums;
             for (std::uint64_t room = first; room < last; ++room) {
-                const std::uint32_t given = fillRoom(year, seed, room, birthdays);
-                const auto value =
-                    static_cast<Wide>(measureRoom(question, birthdays, counts, year.days(), given));
-                total += value;
-                totalSquares += value * value;
-                ++ran;
+                const std::uint32_t given =
+                    fillRoom<true>(year, question, seed, room, birthdays, counts.data());
+                sums.add(measureCounted(question, birthdays, counts, given));
                 if (stop.load(std::memory_order_relaxed))
                     break;
             }
-            done += last - first;
+            blocks[block] = sums;
+            done += sums.rooms;
             if (thread == 0 && progress) {
                 const auto now = std::chrono::steady_clock::now();
                 if (now - lastReport > std::chrono::milliseconds(16)) {
@@ -213,9 +359,6 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 }
             }
         }
-        totals[thread] = total;
-        squares[thread] = totalSquares;
-        counted[thread] = ran;
     };
     std::vector<std::thread> helpers;
     for (unsigned t = 1; t < threads; ++t)
@@ -223,16 +366,13 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     work(0);
     for (std::thread &helper : helpers)
         helper.join();
+    Block all;
+    for (const Block &block : blocks)
+        all.add(block);
     RunResult result;
-    Wide total = 0;
-    Wide totalSquares = 0;
-    for (unsigned t = 0; t < threads; ++t) {
-        total += totals[t];
-        totalSquares += squares[t];
-        result.rooms += counted[t];
-    }
-    result.total = double(total);
-    result.totalSquares = double(totalSquares);
+    result.rooms = all.rooms;
+    result.total = all.total;
+    result.squaredDeviations = all.squaredDeviations;
     result.stopped = result.rooms < rooms;
     return result;
 }

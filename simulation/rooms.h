@@ -38,12 +38,20 @@ public:
     static Year weighted(const std::vector<std::uint64_t> &weights);
 
     std::uint64_t days() const { return m_days; }
+    // Returns whether every day is as likely as the others.
+    bool equallyLikely() const { return !m_alias; }
     // Returns a day from 0 to days() - 1 for a uniform 64-bit random number.
     std::uint32_t draw(std::uint64_t random) const
     {
         if (m_alias)
             return m_alias->draw(random);
-        return std::uint32_t(((random >> 32) * m_days) >> 32);
+        return drawEqual(std::uint32_t(random >> 32));
+    }
+    // Returns a day of a year of equally likely days for a uniform 32-bit random number, by a
+    // multiplication and a shift: a day is more likely than another by days() / 2^32 at most.
+    std::uint32_t drawEqual(std::uint32_t random) const
+    {
+        return std::uint32_t((std::uint64_t(random) * m_days) >> 32);
     }
 
 private:
@@ -70,12 +78,16 @@ std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std:
 struct RunResult
 {
     std::uint64_t rooms = 0; // run to the end
-    double total = 0; // the sum of what each room measured, a whole number
-    double totalSquares = 0; // and of its squares
+    double total = 0; // the sum of what each room measured: for an event, the rooms that had it
+    // The sum of the squares of each room's distance from the mean, summed stably (each block of
+    // rooms by Welford's method, the blocks by Chan's), in the rooms' order whatever the threads.
+    double squaredDeviations = 0;
     bool stopped = false;
 
     // The share of rooms with the event, or for Pairs the mean count.
     double mean() const { return rooms ? total / double(rooms) : 0; }
+    // The standard error of the mean, from the rooms' own spread.
+    double standardError() const;
 };
 
 // Runs rooms rooms of people each, numbered from 0, on threads threads (at least 1), until all

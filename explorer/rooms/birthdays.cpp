@@ -10,6 +10,9 @@ namespace explorer {
 
 namespace {
 
+using simulation::monthLength;
+using simulation::monthNamed;
+
 std::string_view trimmed(std::string_view text)
 {
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))

@@ -13,6 +13,8 @@
 
 namespace explorer {
 
+using simulation::Date;
+
 // A line that is not a date: its number (from 1), its first 40 bytes, and why.
 struct BadLine
 {

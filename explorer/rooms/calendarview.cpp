@@ -13,11 +13,11 @@ void CalendarView::setCounts(std::vector<std::uint32_t> counts, std::vector<bool
     m_counts = std::move(counts);
     m_absent = std::move(absent);
     QStringList shared;
-    const auto &dates = explorer::calendarDates();
+    const auto &dates = simulation::calendarDates();
     for (std::size_t day = 0; day < m_counts.size() && day < dates.size(); ++day) {
         if (m_counts[day] >= 2)
             shared << tr("%1: %2 people")
-                          .arg(QString::fromStdString(explorer::dateName(dates[day])))
+                          .arg(QString::fromStdString(simulation::dateName(dates[day])))
                           .arg(m_counts[day]);
     }
     setAccessibleDescription(shared.isEmpty() ? tr("No day is shared.")
@@ -44,13 +44,13 @@ void CalendarView::paintEvent(QPaintEvent *)
     const int labels = fontMetrics().horizontalAdvance(QStringLiteral("Sep "));
     const double cellWidth = (width() - labels) / 31.0;
     const double cellHeight = height() / 12.0;
-    const auto &dates = explorer::calendarDates();
+    const auto &dates = simulation::calendarDates();
     QColor one = colours.color(QPalette::Highlight);
     one.setAlphaF(0.35f);
     for (int month = 0; month < 12; ++month) {
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(QRectF(0, month * cellHeight, labels, cellHeight), Qt::AlignVCenter,
-                         QString::fromLatin1(explorer::monthName(month + 1).substr(0, 3)));
+                         QString::fromLatin1(simulation::monthName(month + 1).substr(0, 3)));
     }
     for (std::size_t day = 0; day < dates.size(); ++day) {
         const QRectF box(labels + (dates[day].day - 1) * cellWidth + 1,

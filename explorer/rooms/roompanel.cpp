@@ -49,7 +49,7 @@ QString badLineText(const explorer::BadLine &bad)
     case Fault::NoSuchDay:
         why = RoomPanel::tr("has no day %1 in %2")
                   .arg(bad.day)
-                  .arg(QString::fromLatin1(explorer::monthName(bad.month)));
+                  .arg(QString::fromLatin1(simulation::monthName(bad.month)));
         break;
     case Fault::TooFewColumns:
         why = RoomPanel::tr("has too few columns");
@@ -211,11 +211,11 @@ void RoomPanel::chooseYear()
     static const std::string none;
     const std::string &weights =
         model.name == "weights" && m_settings->weightsText ? *m_settings->weightsText : none;
-    auto year = explorer::roomYearFor(model, weights);
-    if (auto *found = std::get_if<explorer::RoomYear>(&year)) {
+    auto year = simulation::roomYearFor(model, weights);
+    if (auto *found = std::get_if<simulation::RoomYear>(&year)) {
         m_year = std::move(*found);
         m_ui->roomLabel->setText(QString()); // which, unlike clear(), does nothing if empty
-    } else if (std::get<explorer::NoRooms>(year) == explorer::NoRooms::Weighted) {
+    } else if (std::get<simulation::NoRooms>(year) == simulation::NoRooms::Weighted) {
         m_ui->roomLabel->setText(tr("rooms are drawn for the named years, weights files and days"));
     } else {
         m_ui->roomLabel->setText(tr("rooms are drawn for years of at most 1000000 days, not %1")
@@ -284,7 +284,7 @@ void RoomPanel::drawRoom()
     askExact(*people, false);
 }
 
-void RoomPanel::showRoom(const explorer::RoomYear &year,
+void RoomPanel::showRoom(const simulation::RoomYear &year,
                          const std::vector<std::uint32_t> &birthdays,
                          std::optional<std::uint32_t> given, const QString &what)
 {
@@ -328,12 +328,12 @@ void RoomPanel::showRoom(const explorer::RoomYear &year,
                                          .arg(birthdays.size())
                                          .arg(eventText(), measured > 0 ? tr("yes") : tr("no")));
     if (!year.dates.empty()) {
-        std::vector<std::uint32_t> calendar(explorer::calendarDates().size());
+        std::vector<std::uint32_t> calendar(simulation::calendarDates().size());
         for (const auto &[day, count] : counts)
-            calendar[explorer::calendarIndex(year.dates[day])] += count;
+            calendar[simulation::calendarIndex(year.dates[day])] += count;
         std::vector<bool> absent(calendar.size(), true);
-        for (const explorer::Date &date : year.dates)
-            absent[explorer::calendarIndex(date)] = false;
+        for (const simulation::Date &date : year.dates)
+            absent[simulation::calendarIndex(date)] = false;
         m_calendar->setCounts(std::move(calendar), std::move(absent));
     }
 }
@@ -427,10 +427,10 @@ void RoomPanel::readEnteredRoom()
     // The room's days on the calendar of all 366 dates, so that February 29 counts in any year.
     // For the given-person question, the first line is the given person.
     std::vector<std::uint32_t> days;
-    for (const explorer::Date &date : entered.birthdays)
-        days.push_back(std::uint32_t(explorer::calendarIndex(date)));
-    explorer::RoomYear calendar;
-    calendar.dates = explorer::calendarDates();
+    for (const simulation::Date &date : entered.birthdays)
+        days.push_back(std::uint32_t(simulation::calendarIndex(date)));
+    simulation::RoomYear calendar;
+    calendar.dates = simulation::calendarDates();
     calendar.year = simulation::Year::equallyLikely(calendar.dates.size());
     std::optional<std::uint32_t> given;
     if (m_question.event == simulation::Event::Given) {

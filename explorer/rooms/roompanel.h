@@ -54,7 +54,7 @@ signals:
 private:
     void chooseYear();
     // Shows a room of year, its people on the days birthdays, on the calendar and in the list.
-    void showRoom(const explorer::RoomYear &year, const std::vector<std::uint32_t> &birthdays,
+    void showRoom(const simulation::RoomYear &year, const std::vector<std::uint32_t> &birthdays,
                   std::optional<std::uint32_t> given, const QString &what);
     void readEnteredRoom();
     void askExact(std::uint64_t people, bool forEntered);
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<Ui::RoomPanel> m_ui;
     CalendarView *m_calendar = nullptr;
     std::optional<Settings> m_settings;
-    std::optional<explorer::RoomYear> m_year;
+    std::optional<simulation::RoomYear> m_year;
     bool m_yearPending = false; // a new question's year is still to be read
     std::size_t m_model = 0;
     simulation::RoomQuestion m_question;

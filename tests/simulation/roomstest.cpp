@@ -9,6 +9,7 @@
 
 #include <pcg_random.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -29,8 +30,8 @@ std::vector<std::uint64_t> quarterWeights()
 }
 
 // The calculator's value for n people, to 12 digits, as a double.
-double exactValue(const std::string &model, calculator::Question question, ulong k, ulong w,
-                  ulong n)
+double exactValue(const std::string &model, calculator::Question question, unsigned long k,
+                  unsigned long w, unsigned long n)
 {
     calculator::Request request;
     request.question = question;
@@ -55,7 +56,7 @@ TEST(Rooms, ASeedRepeatsWithAnyNumberOfThreads)
         const auto many = simulation::runRooms(question, year, 23, 3000, 42, threads, never);
         EXPECT_EQ(many.rooms, 3000U);
         EXPECT_EQ(many.total, one.total) << threads << " threads";
-        EXPECT_EQ(many.totalSquares, one.totalSquares);
+        EXPECT_EQ(many.squaredDeviations, one.squaredDeviations) << threads << " threads";
     }
     EXPECT_EQ(simulation::drawRoom(year, 23, 42, 17), simulation::drawRoom(year, 23, 42, 17));
     EXPECT_NE(simulation::drawRoom(year, 23, 42, 17), simulation::drawRoom(year, 23, 43, 17));
@@ -121,6 +122,203 @@ TEST(Rooms, ARoomIsMeasuredAsTheQuestionAsks)
     EXPECT_EQ(simulation::measure({Event::Everyone, 2, 0}, {1, 4, 1, 4, 4}, 7), 1);
 }
 
+namespace {
+
+// The circular distance between two days of a year of days days.
+std::uint64_t apartDays(std::uint64_t a, std::uint64_t b, std::uint64_t days)
+{
+    const std::uint64_t d = a > b ? a - b : b - a;
+    return std::min(d, days - d);
+}
+
+// Calls each with every set of k of n people, as a bit mask.
+template<typename Each> void subsetsOf(std::size_t n, std::uint64_t k, Each each)
+{
+    for (std::uint32_t mask = 0; mask < (1u << n); ++mask) {
+        if (std::uint64_t(__builtin_popcount(mask)) == k)
+            each(mask);
+    }
+}
+
+// What a room measures, counted by brute force over its people and their subsets: some K lie
+// on W + 1 days in a row (the span from one of them forward holds the rest), the given person has
+// K - 1 near, everyone has someone on their day, or the subsets of K that do.
+double bruteForce(const RoomQuestion &question, const std::vector<std::uint32_t> &room,
+                  std::uint64_t days, std::uint32_t given)
+{
+    const std::uint64_t k = question.atLeast;
+    const std::uint64_t w = question.within;
+    const std::size_t n = room.size();
+    // Whether the people of mask lie within W days of the first of them, going forward.
+    const auto together = [&](std::uint32_t mask) {
+        for (std::size_t start = 0; start < n; ++start) {
+            if (!(mask >> start & 1))
+                continue;
+            std::uint64_t span = 0;
+            for (std::size_t j = 0; j < n; ++j) {
+                if (mask >> j & 1)
+                    span = std::max<std::uint64_t>(span, (room[j] + days - room[start]) % days);
+            }
+            if (span <= w)
+                return true;
+        }
+        return false;
+    };
+    switch (question.event) {
+    case Event::Given: {
+        std::uint64_t near = 0;
+        for (const std::uint32_t day : room)
+            near += apartDays(day, given, days) <= w;
+        return near + 1 >= k ? 1 : 0;
+    }
+    case Event::Everyone:
+        for (std::size_t i = 0; i < n; ++i) {
+            bool shared = false;
+            for (std::size_t j = 0; j < n; ++j)
+                shared |= i != j && room[i] == room[j];
+            if (!shared)
+                return 0;
+        }
+        return 1;
+    case Event::Any: {
+        bool found = false;
+        subsetsOf(n, k, [&](std::uint32_t mask) { found = found || together(mask); });
+        return found ? 1 : 0;
+    }
+    case Event::Pairs: {
+        double count = 0;
+        subsetsOf(n, k, [&](std::uint32_t mask) { count += together(mask); });
+        return count;
+    }
+    }
+    return 0;
+}
+
+} // namespace
+
+TEST(Rooms, EveryCornerIsMeasuredAsABruteForceCountsIt)
+{
+    // The corners, each against the count: W reaching the year or half of it, K above the room,
+    // a year of one day, rooms of none and of one.
+    struct Case
+    {
+        RoomQuestion question;
+        std::uint64_t days;
+        std::vector<std::uint32_t> room;
+        double expected;
+    } const corners[] = {
+        {{Event::Any, 2, 1}, 2, {0}, 0}, // one person is not two, whatever W
+        {{Event::Any, 2, 5}, 3, {1}, 0},
+        {{Event::Any, 2, 5}, 3, {1, 2}, 1},
+        {{Event::Any, 2, 0}, 1, {0, 0}, 1},
+        {{Event::Any, 3, 0}, 1, {0, 0}, 0}, // K above the room
+        {{Event::Any, 2, 1}, 1, {0}, 0},
+        {{Event::Any, 2, 3}, 7, {}, 0},
+        {{Event::Pairs, 2, 1}, 2, {0, 1, 1}, 3}, // every pair once, though 2W = D
+        {{Event::Pairs, 2, 2}, 4, {0, 2, 1, 3}, 6},
+        {{Event::Pairs, 2, 1}, 4, {0, 2}, 0},
+        {{Event::Pairs, 2, 9}, 3, {}, 0},
+        {{Event::Pairs, 4, 0}, 2, {0, 0, 0}, 0},
+        {{Event::Given, 3, 4}, 5, {0}, 0},
+        {{Event::Given, 2, 4}, 5, {0}, 1},
+        {{Event::Given, 2, 0}, 3, {}, 0},
+        {{Event::Given, 1, 0}, 3, {}, 1},
+        {{Event::Everyone, 2, 0}, 1, {0}, 0},
+        {{Event::Everyone, 2, 0}, 1, {0, 0}, 1},
+        {{Event::Everyone, 2, 0}, 5, {}, 1},
+    };
+    for (const Case &c : corners) {
+        const double brute = bruteForce(c.question, c.room, c.days, 0);
+        EXPECT_EQ(brute, c.expected) << "the fixture itself, " << int(c.question.event);
+        EXPECT_EQ(simulation::measure(c.question, c.room, c.days, 0), brute)
+            << int(c.question.event) << " K=" << c.question.atLeast << " W=" << c.question.within
+            << " D=" << c.days << " n=" << c.room.size();
+    }
+    // And rooms drawn at random in small years, for every question, K and W that apply: small
+    // rooms and large ones beside the year, so that each way of counting is taken.
+    pcg64 random(11);
+    for (int trial = 0; trial < 3000; ++trial) {
+        const std::uint64_t days = 1 + random() % 12;
+        const std::size_t n = random() % 9;
+        std::vector<std::uint32_t> room(n);
+        for (std::uint32_t &day : room)
+            day = std::uint32_t(random() % days);
+        const std::uint32_t given = std::uint32_t(random() % days);
+        const std::uint64_t k = 2 + random() % 3;
+        const std::uint64_t w = random() % 8;
+        const RoomQuestion questions[] = {
+            {Event::Any, k, 0},      {Event::Any, 2, w},   {Event::Given, k, w},
+            {Event::Everyone, 2, 0}, {Event::Pairs, k, 0}, {Event::Pairs, 2, w},
+        };
+        for (const RoomQuestion &question : questions) {
+            ASSERT_EQ(simulation::measure(question, room, days, given),
+                      bruteForce(question, room, days, given))
+                << int(question.event) << " K=" << question.atLeast << " W=" << question.within
+                << " D=" << days << " n=" << n << " trial " << trial;
+        }
+    }
+}
+
+TEST(Rooms, PairsOfManyPeopleSumWithoutOverflow)
+{
+    // Groups of 14 in rooms of a million, about 2740 people a day: each room counts about 10^39.7
+    // groups, beyond 128 bits; the mean lands near the exact expectation all the same.
+    const Year year = Year::equallyLikely(365);
+    const std::atomic<bool> never {false};
+    const auto result =
+        simulation::runRooms({Event::Pairs, 14, 0}, year, 1000000, 64, 2026, 8, never);
+    const double exact = exactValue("365", calculator::Question::Pairs, 14, 0, 1000000);
+    EXPECT_GT(result.mean(), 1e39);
+    EXPECT_GT(result.standardError(), 0);
+    EXPECT_LT(std::abs(result.mean() - exact), 4 * result.standardError())
+        << result.mean() << " against " << exact;
+}
+
+TEST(Rooms, RoomsNextToEachOtherAreIndependent)
+{
+    // One output of each of many rooms, taken as a stream of its own: the ninth of each room (the
+    // day of its seventeenth person, in a year of 2^32 - 1 days, which is that output's high
+    // half). Rooms r and r + 1 of one seed, and room r of seeds s and s + 1, are uncorrelated,
+    // and the pairs of neighbours fill a grid of cells evenly. The seeds are fixed, so these
+    // hold or fail for good: the bounds are at 4 to 5 standard deviations.
+    const Year year = Year::equallyLikely(0xFFFFFFFFu);
+    const std::size_t rooms = 100000;
+    const auto stream = [&](std::uint64_t seed) {
+        std::vector<double> values(rooms);
+        for (std::size_t r = 0; r < rooms; ++r)
+            values[r] = (double(simulation::drawRoom(year, 17, seed, r)[16]) + 0.5) / 4294967296.0;
+        return values;
+    };
+    const auto correlation = [](const std::vector<double> &a, const std::vector<double> &b) {
+        double sa = 0, sb = 0, sab = 0, saa = 0, sbb = 0;
+        const double n = double(a.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            sa += a[i];
+            sb += b[i];
+            sab += a[i] * b[i];
+            saa += a[i] * a[i];
+            sbb += b[i] * b[i];
+        }
+        return (sab / n - sa / n * sb / n) /
+            std::sqrt((saa / n - sa / n * sa / n) * (sbb / n - sb / n * sb / n));
+    };
+    const std::vector<double> first = stream(20261225);
+    const std::vector<double> next(first.begin() + 1, first.end());
+    const std::vector<double> before(first.begin(), first.end() - 1);
+    const double bound = 4.5 / std::sqrt(double(rooms));
+    EXPECT_LT(std::abs(correlation(before, next)), bound) << "rooms r and r + 1";
+    EXPECT_LT(std::abs(correlation(first, stream(20261226))), bound) << "seeds s and s + 1";
+    // Pairs of neighbours in a 16 by 16 grid: chi-square with 255 degrees of freedom.
+    std::vector<double> cells(256);
+    for (std::size_t r = 0; r + 1 < rooms; r += 2)
+        ++cells[std::size_t(first[r] * 16) * 16 + std::size_t(first[r + 1] * 16)];
+    const double expected = double(rooms / 2) / 256;
+    double chiSquare = 0;
+    for (const double seen : cells)
+        chiSquare += (seen - expected) * (seen - expected) / expected;
+    EXPECT_LT(chiSquare, 255 + 5 * std::sqrt(2 * 255.0));
+}
+
 TEST(Rooms, ManyRoomsLandNearTheExactValue)
 {
     struct Case
@@ -162,8 +360,7 @@ TEST(Rooms, ManyRoomsLandNearTheExactValue)
         const double exact =
             exactValue(c.model, c.asked, c.question.atLeast, c.question.within, c.people);
         const double mean = result.mean();
-        const double variance = result.totalSquares / double(rooms) - mean * mean;
-        const double error = std::sqrt(variance / double(rooms));
+        const double error = result.standardError();
         EXPECT_LT(std::abs(mean - exact), 4 * error + 1e-9)
             << c.name << ": " << mean << " against " << exact;
         if (c.question.event != Event::Pairs) {

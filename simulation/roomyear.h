@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-namespace explorer {
+namespace simulation {
 
 struct RoomYear
 {
-    simulation::Year year = simulation::Year::equallyLikely(1);
+    Year year = Year::equallyLikely(1);
     // The date of each day, where the year is a calendar's; empty for numbered days.
     std::vector<Date> dates;
 
@@ -38,4 +38,4 @@ enum class NoRooms {
 std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
                                             const std::string &weightsText);
 
-} // namespace explorer
+} // namespace simulation

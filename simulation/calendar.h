@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace explorer {
+namespace simulation {
 
 // A date of the calendar: month 1 to 12, day 1 to 31.
 struct Date
@@ -34,4 +34,4 @@ const std::vector<Date> &calendarDates();
 // Returns the index of date among calendarDates(), 0 for a date that is none.
 std::size_t calendarIndex(const Date &date);
 
-} // namespace explorer
+} // namespace simulation

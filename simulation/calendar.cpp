@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace explorer {
+namespace simulation {
 
 namespace {
 
@@ -76,4 +76,4 @@ std::size_t calendarIndex(const Date &date)
     return found == dates.end() ? 0 : std::size_t(found - dates.begin());
 }
 
-} // namespace explorer
+} // namespace simulation

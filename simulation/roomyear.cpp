@@ -3,7 +3,7 @@
 #include <charconv>
 #include <sstream>
 
-namespace explorer {
+namespace simulation {
 
 namespace {
 
@@ -58,7 +58,7 @@ RoomYear fromCounts(std::string_view text)
         }
     }
     RoomYear room;
-    room.year = simulation::Year::weighted(weights);
+    room.year = Year::weighted(weights);
     if (dates.size() == weights.size())
         room.dates = std::move(dates);
     return room;
@@ -78,7 +78,7 @@ std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
 {
     RoomYear room;
     if (model.name == "365") {
-        room.year = simulation::Year::equallyLikely(365);
+        room.year = Year::equallyLikely(365);
         for (const Date &date : calendarDates()) {
             if (!(date.month == 2 && date.day == 29))
                 room.dates.push_back(date);
@@ -92,7 +92,7 @@ std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
         for (const Date &date : calendarDates())
             weights.push_back(date.month == 2 && date.day == 29 ? (quarter ? 1 : 97)
                                                                 : (quarter ? 4 : 400));
-        room.year = simulation::Year::weighted(weights);
+        room.year = Year::weighted(weights);
         room.dates = calendarDates();
         return room;
     }
@@ -104,8 +104,8 @@ std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
         return NoRooms::Weighted;
     if (calculator::Integer(kMostRoomDays) < model.days)
         return NoRooms::TooManyDays;
-    room.year = simulation::Year::equallyLikely(model.days.toUnsigned());
+    room.year = Year::equallyLikely(model.days.toUnsigned());
     return room;
 }
 
-} // namespace explorer
+} // namespace simulation

@@ -1,0 +1,77 @@
+// The birthdays a user types, pastes or opens, read in every form the field names, each fault
+// told with its line.
+
+#include "birthdays.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+using explorer::BadLine;
+using simulation::Date;
+
+TEST(Birthdays, ReadsEveryFormTheFieldNames)
+{
+    const struct
+    {
+        const char *line;
+        Date date;
+    } cases[] = {
+        {"2024-03-03", {3, 3}},   {"03-03", {3, 3}},         {"3/3", {3, 3}},
+        {"3/3/1999", {3, 3}},     {"March 3", {3, 3}},       {"mar 3", {3, 3}},
+        {"3 MARCH", {3, 3}},      {"  12/31  \r", {12, 31}}, {"2/29", {2, 29}},
+        {"february 29", {2, 29}},
+    };
+    for (const auto &c : cases) {
+        const auto room = explorer::readBirthdays(c.line);
+        ASSERT_EQ(room.birthdays.size(), 1U) << c.line;
+        EXPECT_EQ(room.birthdays.front(), c.date) << c.line;
+        EXPECT_TRUE(room.bad.empty()) << c.line;
+    }
+}
+
+TEST(Birthdays, ReadsTheColumnsAHeaderNamesAndSkipsEmptyLines)
+{
+    const auto room = explorer::readBirthdays("name,day,month\nAda,10,12\n\nBo,1,2\n3,4\n");
+    ASSERT_EQ(room.birthdays.size(), 2U);
+    EXPECT_EQ(room.birthdays[0], (Date {12, 10}));
+    EXPECT_EQ(room.birthdays[1], (Date {2, 1}));
+    // "3,4" has no third column for the month.
+    ASSERT_EQ(room.bad.size(), 1U);
+    EXPECT_EQ(room.bad[0].line, 5U);
+    EXPECT_EQ(room.bad[0].fault, BadLine::Fault::TooFewColumns);
+    // Without a header, the first two columns are the month and the day.
+    const auto plain = explorer::readBirthdays("3,4\n5,6,x\n");
+    ASSERT_EQ(plain.birthdays.size(), 2U);
+    EXPECT_EQ(plain.birthdays[1], (Date {5, 6}));
+}
+
+TEST(Birthdays, TellsEachFaultAtItsLine)
+{
+    const struct
+    {
+        const char *line;
+        BadLine::Fault fault;
+    } cases[] = {
+        {"13/1", BadLine::Fault::NoMonth},      {"4/31", BadLine::Fault::NoSuchDay},
+        {"1-2-3-4", BadLine::Fault::NotDashed}, {"1/2/x", BadLine::Fault::NotSlashed},
+        {"tomorrow", BadLine::Fault::NotADate}, {"Ju 3", BadLine::Fault::NotADate},
+    };
+    for (const auto &c : cases) {
+        const auto room = explorer::readBirthdays(std::string("1/1\n") + c.line);
+        EXPECT_EQ(room.birthdays.size(), 1U) << c.line;
+        ASSERT_EQ(room.bad.size(), 1U) << c.line;
+        EXPECT_EQ(room.bad[0].line, 2U) << c.line;
+        EXPECT_EQ(room.bad[0].fault, c.fault) << c.line;
+        EXPECT_EQ(room.bad[0].text, c.line);
+    }
+    const auto room = explorer::readBirthdays("April 31");
+    ASSERT_EQ(room.bad.size(), 1U);
+    EXPECT_EQ(room.bad[0].month, 4);
+    EXPECT_EQ(room.bad[0].day, 31);
+    // A long line is told by its start.
+    const auto longLine = explorer::readBirthdays(std::string(100, 'x'));
+    ASSERT_EQ(longLine.bad.size(), 1U);
+    EXPECT_EQ(longLine.bad[0].text.size(), 40U);
+}
