@@ -9,10 +9,18 @@
 #include "output.h"
 #include "report.h"
 #include "sharedbirthdaytable.h"
+#include "simulated.h"
 #include "usage.h"
 
 #include <malloc.h>
 #include <sys/resource.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdint>
+#include <random>
 
 #include <cstdio>
 #include <exception>
@@ -34,6 +42,15 @@ constexpr std::string_view kUsageStart =
     "the options are written with '.' in every locale.\n"
     "\n";
 constexpr std::string_view kUsageEnd =
+    "      --simulate ROOMS  beside each column, ROOMS simulated rooms (1 to 10^9)\n"
+    "                        of each group size, run on every core: the share of\n"
+    "                        rooms with the event and its 95 % interval (Wilson),\n"
+    "                        or for -q pairs the mean and its standard error; up\n"
+    "                        to 100 group sizes of up to 1000000 people, for years\n"
+    "                        of up to 1000000 days; Ctrl+C stops the rooms and\n"
+    "                        prints what was run\n"
+    "      --seed S          the seed the rooms are drawn with, 0 to 2^64 - 1, so\n"
+    "                        that a run repeats (default: a new one, printed)\n"
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
@@ -46,10 +63,68 @@ constexpr std::string_view kUsageEnd =
     "  shared-birthday-table -q pairs -n 23 -m 365    pairs that share, on average\n"
     "  shared-birthday-table -m 2^64 -n 5000000000 --digits 30\n"
     "                                                 a 64-bit hash collision\n"
+    "  shared-birthday-table -n 23 -m 365 --simulate 100000\n"
+    "                                                 rooms beside the exact value\n"
     "\n"
     "Exit status: 0 on success; 1 where a request is too large to finish in about\n"
     "10 s or 1 GiB, or the output cannot be written; 2 for a bad argument or\n"
-    "weights file.\n";
+    "weights file; 130 where Ctrl+C stopped simulated rooms.\n";
+
+// Set by Ctrl+C while rooms run.
+std::atomic<bool> interrupted {false};
+
+extern "C" void interrupt(int)
+{
+    interrupted = true;
+}
+
+// Runs the simulated rooms beside table, the exact values, and writes both; Ctrl+C stops the
+// rooms and writes what was run. A terminal is told how far the rooms are, once they take more
+// than a second.
+int simulate(Settings settings, calculator::Table &table, char point, char separator)
+{
+    const bool seeded = settings.seed.has_value();
+    if (!seeded)
+        settings.seed = (std::uint64_t(std::random_device()()) << 32) ^ std::random_device()();
+    const bool terminal = isatty(STDERR_FILENO);
+    const auto started = std::chrono::steady_clock::now();
+    bool told = false;
+    int shown = -1;
+    const auto progress = [&](double share) {
+        const int percent = int(100 * share);
+        if (!terminal || percent == shown ||
+            std::chrono::steady_clock::now() - started < std::chrono::seconds(1))
+            return;
+        std::fprintf(stderr, "\r%s: %d %% of the rooms run", kProgram, percent);
+        shown = percent;
+        told = true;
+    };
+    struct sigaction stop
+    { };
+    struct sigaction before
+    { };
+    stop.sa_handler = interrupt;
+    sigemptyset(&stop.sa_mask);
+    sigaction(SIGINT, &stop, &before);
+    const Simulated run =
+        addSimulatedColumns(settings, *settings.seed, table, point, interrupted, progress);
+    sigaction(SIGINT, &before, nullptr);
+    if (told)
+        std::fprintf(stderr, "\r\033[K");
+    // CSV has no caption to name the seed in: it goes beside, where nobody chose it.
+    if (settings.format == Format::Csv && !seeded)
+        std::fprintf(stderr, "%s: rooms drawn with --seed %llu\n", kProgram,
+                     static_cast<unsigned long long>(*settings.seed));
+    const int written = writeAll(report(settings, table, separator));
+    if (!run.stopped)
+        return written;
+    std::fprintf(stderr,
+                 "%s: stopped; the last row run ran %llu of %llu rooms, the rows after it "
+                 "none\n",
+                 kProgram, static_cast<unsigned long long>(run.lastRooms),
+                 static_cast<unsigned long long>(*settings.simulatedRooms));
+    return 130;
+}
 
 } // namespace
 
@@ -78,9 +153,17 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     const char separator = birthday::decimalSeparatorFromEnvironment();
     if (settings.classic)
         return writeAll(birthday::tableText(separator));
+    if (settings.simulatedRooms) {
+        if (const auto fault = simulationFault(settings)) {
+            std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, fault->c_str(), kProgram);
+            return 2;
+        }
+    }
     try {
-        const calculator::Table table = calculator::evaluate(
+        calculator::Table table = calculator::evaluate(
             settings.request, calculator::limitsOfThisProcess(), {}, pointFor(settings, separator));
+        if (settings.simulatedRooms)
+            return simulate(settings, table, pointFor(settings, separator), separator);
         return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string advice =

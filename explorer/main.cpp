@@ -53,6 +53,13 @@ int main(int argc, char *argv[])
             return 2;
         }
         const Settings &settings = std::get<Settings>(parsed);
+        if (settings.simulatedRooms || settings.seed) {
+            std::fprintf(stderr,
+                         "%s: --simulate and --seed are shared-birthday-table's: the explorer "
+                         "runs its rooms below the chart; try '%s --help'\n",
+                         kProgram, kProgram);
+            return 2;
+        }
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
             const std::string usage =

@@ -32,6 +32,8 @@ enum LongOnly {
     DigitsOption,
     ExactOption,
     ApproximationsOption,
+    SimulateOption,
+    SeedOption,
     HelpOption,
     VersionOption
 };
@@ -58,6 +60,8 @@ const LongOption kOptions[] = {
     {"exact", false, ExactOption},
     {"approximations", false, ApproximationsOption},
     {"format", true, 'f'},
+    {"simulate", true, SimulateOption},
+    {"seed", true, SeedOption},
     {"help", false, HelpOption},
     {"version", false, VersionOption},
 };
@@ -206,6 +210,21 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         return std::nullopt;
     case 'f':
         return parseFormat(argument, settings);
+    case SimulateOption: {
+        unsigned long rooms = 0;
+        if (auto error = parseCount(argument, 1, kMostSimulatedRooms,
+                                    "is not a number of rooms from 1 to 10^9", rooms))
+            return error;
+        settings.simulatedRooms = rooms;
+        return std::nullopt;
+    }
+    case SeedOption: {
+        const auto seed = calculator::parseWholeNumber(argument, Integer(~0UL));
+        if (!seed)
+            return "is not a whole number from 0 to 2^64 - 1";
+        settings.seed = seed->toUnsigned();
+        return std::nullopt;
+    }
     }
     return "is not an option";
 }
@@ -276,6 +295,10 @@ int valueOf(OptionReader::Option option)
         return ApproximationsOption;
     case Option::Format:
         return 'f';
+    case Option::Simulate:
+        return SimulateOption;
+    case Option::Seed:
+        return SeedOption;
     }
     return 0;
 }
@@ -292,6 +315,19 @@ Error checkCombinations(const Settings &settings, bool digitsGiven)
         return describe(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
     if (request.exact && digitsGiven)
         return "--exact gives fractions, not digits: leave out --digits";
+    if (settings.seed && !settings.simulatedRooms)
+        return "--seed repeats a simulation: give --simulate too";
+    if (settings.simulatedRooms) {
+        if (request.target)
+            return "--simulate runs rooms of the group sizes: leave out --target";
+        if (request.approximations)
+            return "--simulate runs rooms beside the exact values: leave out --approximations";
+        if (Integer(kMostSimulatedSizes) <= request.lastPeople - request.firstPeople)
+            return "--simulate runs at most " + std::to_string(kMostSimulatedSizes) +
+                " group sizes";
+        if (Integer(kMostSimulatedPeople) < request.lastPeople)
+            return "--simulate runs rooms of at most 1000000 people";
+    }
     try {
         calculator::check(request);
     } catch (const calculator::Refusal &refusal) {
@@ -368,7 +404,8 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                                   OptionReader::Option::Within, OptionReader::Option::Question,
                                   OptionReader::Option::Target, OptionReader::Option::Digits,
                                   OptionReader::Option::Exact, OptionReader::Option::Approximations,
-                                  OptionReader::Option::Format}) {
+                                  OptionReader::Option::Format, OptionReader::Option::Simulate,
+                                  OptionReader::Option::Seed}) {
             if (valueOf(option) == value) {
                 if (auto fault = reader.take(option, argument))
                     return std::move(fault->message);

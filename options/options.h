@@ -5,6 +5,7 @@
 #include "calculator.h"
 #include "weightsfile.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,7 +29,15 @@ struct Settings
     std::shared_ptr<const std::string> weightsText; // and its text as it was read
     bool peopleGiven = false; // the group sizes were given, not the default
     Format format = Format::Text;
+    // Rooms to simulate for each group size and year, and the seed that draws them.
+    std::optional<std::uint64_t> simulatedRooms;
+    std::optional<std::uint64_t> seed;
 };
+
+// What --simulate runs at most: rooms a group size, group sizes, and people a room.
+inline constexpr unsigned long kMostSimulatedRooms = 1000000000;
+inline constexpr unsigned long kMostSimulatedSizes = 100;
+inline constexpr unsigned long kMostSimulatedPeople = 1000000;
 
 // The options read one at a time, as parseArguments reads each of its words: a program that has
 // a field for each option reads each field once and tells each fault at its field. A copy goes on
@@ -48,6 +57,8 @@ public:
         Exact,
         Approximations,
         Format,
+        Simulate,
+        Seed,
     };
 
     // What is wrong, and with which option: the line the command line would write for it.

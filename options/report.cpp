@@ -150,6 +150,9 @@ std::string parametersAsJson(const Settings &settings)
             ",\n  \"digits\": " + std::to_string(request.digits) +
             ",\n  \"exact\": " + (request.exact ? "true" : "false") +
             ",\n  \"approximations\": " + (request.approximations ? "true" : "false") + ",\n";
+    if (settings.simulatedRooms)
+        text += "  \"simulate\": " + std::to_string(*settings.simulatedRooms) +
+            ",\n  \"seed\": " + std::to_string(settings.seed.value_or(0)) + ",\n";
     return text;
 }
 
@@ -192,6 +195,13 @@ char pointFor(const Settings &settings, char separator)
 
 std::string caption(const Settings &settings, char separator)
 {
+    if (settings.simulatedRooms) {
+        Settings exact = settings;
+        exact.simulatedRooms.reset();
+        return caption(exact, separator) + ", and beside each year " +
+            std::to_string(*settings.simulatedRooms) + " simulated rooms of each size (seed " +
+            std::to_string(settings.seed.value_or(0)) + ")";
+    }
     const calculator::Request &request = settings.request;
     if (request.question == Question::Pairs) {
         const std::string what =

@@ -1,12 +1,15 @@
 // shared-birthday-table run as a separate process, as a user runs it from a shell.
 
 #include "config-shared-birthday.h"
+#include "rooms.h"
+#include "roomyear.h"
 #include "sharedbirthdaytable.h"
 #include "testlocales.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -308,6 +311,16 @@ const BadArguments kBadArguments[] = {
     {"exact_and_digits", {"--exact", "--digits", "3"}, "leave out --digits"},
     {"approximations_for_given", {"-q", "given", "--approximations"}, "--approximations"},
     {"approximations_exact", {"--approximations", "--exact"}, "leave out --exact"},
+    // Simulated rooms: their counts and seeds, and what they are not run for.
+    {"simulate_no_rooms", {"--simulate", "0"}, "--simulate: '0'"},
+    {"simulate_too_many_rooms", {"--simulate=1000000001"}, "--simulate: '1000000001'"},
+    {"seed_too_large", {"--simulate", "9", "--seed", "18446744073709551616"}, "--seed: '1844"},
+    {"seed_alone", {"--seed", "7"}, "--seed repeats a simulation"},
+    {"simulate_a_target", {"--simulate", "9", "-p", "0.5"}, "leave out --target"},
+    {"simulate_approximations", {"--simulate", "9", "--approximations"}, "--approximations"},
+    {"simulate_many_sizes", {"--simulate", "9", "-n", "1..101"}, "at most 100 group sizes"},
+    {"simulate_large_rooms", {"--simulate", "9", "-n", "1000001"}, "at most 1000000 people"},
+    {"simulate_many_days", {"--simulate", "9", "-n", "3", "-m", "2^64"}, "not 2^64"},
 };
 
 TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
@@ -517,6 +530,61 @@ TEST(SharedBirthdayTableProgram, TakesEveryFormTheHelpShows)
     EXPECT_NE(missing.err.find("'/nonexistent/w.csv': No such file or directory"),
               std::string::npos)
         << missing.err;
+}
+
+TEST(SharedBirthdayTableProgram, SimulatesRoomsBesideTheExactValuesAndRepeatsASeed)
+{
+    // The rooms are the simulation library's own, drawn from the years the explorer draws its
+    // rooms from: a seed gives the same share here as there, whatever the threads.
+    const auto shareOf = [](const char *model, std::uint64_t people, simulation::Event event) {
+        const auto year = std::get<simulation::RoomYear>(simulation::roomYearFor(
+            std::get<calculator::Model>(calculator::parseModel(model)), {}));
+        const std::atomic<bool> never {false};
+        const auto result =
+            simulation::runRooms({event, 2, 0}, year.year, people, 2000, 7, 3, never);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.6f", result.mean());
+        return std::string(text);
+    };
+    const ProgramRun csv = runTable(
+        {"-n", "23", "-m", "365,quarter", "--simulate", "2000", "--seed", "7", "-f", "csv"}, {});
+    ASSERT_EQ(csv.exitStatus, 0) << csv.err;
+    EXPECT_EQ(csv.err, ""); // a seed that was given is not named again
+    const std::string header = "people,365,365 share,365 low,365 high,quarter,quarter share,"
+                               "quarter low,quarter high\r\n";
+    ASSERT_EQ(csv.out.rfind(header, 0), 0U) << csv.out;
+    const std::string row = csv.out.substr(header.size());
+    EXPECT_EQ(row.rfind("23,0.507297," + shareOf("365", 23, simulation::Event::Any) + ",", 0), 0U)
+        << row;
+    EXPECT_NE(row.find(",0.506865," + shareOf("quarter", 23, simulation::Event::Any) + ","),
+              std::string::npos)
+        << row;
+
+    // The text names the seed in its title; JSON among its parameters, with pairs' mean and
+    // standard error.
+    const ProgramRun text =
+        runTable({"-n", "23", "-m", "365", "--simulate", "2000", "--seed", "7"}, {});
+    EXPECT_NE(text.out.find("2000 simulated rooms of each size (seed 7)"), std::string::npos)
+        << text.out;
+    const ProgramRun json = runTable(
+        {"-q", "pairs", "-n", "30", "-m", "365", "--simulate", "500", "--seed", "3", "-f", "json"},
+        {});
+    ASSERT_EQ(json.exitStatus, 0) << json.err;
+    EXPECT_NE(json.out.find("\"simulate\": 500,\n  \"seed\": 3,"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"365 mean\": \""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"365 standard error\": \""), std::string::npos) << json.out;
+
+    // A seed the program chose is named where CSV has no title for it, and repeats the run.
+    const ProgramRun chosen =
+        runTable({"-n", "5", "-m", "365", "--simulate", "300", "-f", "csv"}, {});
+    const std::string named = "rooms drawn with --seed ";
+    const std::size_t at = chosen.err.find(named);
+    ASSERT_NE(at, std::string::npos) << chosen.err;
+    const std::string seed =
+        chosen.err.substr(at + named.size(), chosen.err.find('\n', at) - at - named.size());
+    const ProgramRun again =
+        runTable({"-n", "5", "-m", "365", "--simulate", "300", "-f", "csv", "--seed", seed}, {});
+    EXPECT_EQ(again.out, chosen.out);
 }
 
 TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)
