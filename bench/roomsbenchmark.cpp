@@ -1,10 +1,14 @@
 // People placed per second by the simulated rooms: a room of a million people on one thread, for
-// equally likely days and for weighted ones (the alias table), and many rooms on every core
-// (Google Benchmark; items are people); and how soon a run returns once stopped.
+// equally likely days and for weighted ones (the alias table), with and without W, and many rooms
+// on one thread and on every core (Google Benchmark; items are people); beside them the
+// generator's own ceiling, its 64-bit outputs a second and the people two an output make; and
+// how soon a run returns once stopped.
 
 #include "rooms.h"
 
 #include <benchmark/benchmark.h>
+
+#include <pcg_random.hpp>
 
 #include <chrono>
 #include <thread>
@@ -47,10 +51,59 @@ BENCHMARK(oneRoom)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// A million rooms of 23 people and 1,000 rooms of 10,000, on one thread and on every core.
+// The ceiling: PCG64's outputs alone, and days of a year of 365 drawn two an output and counted.
+void generator(benchmark::State &state)
+{
+    pcg64 random(42, 54);
+    const bool counted = state.range(0) == 1;
+    const simulation::Year year = simulation::Year::equallyLikely(365);
+    std::vector<std::uint32_t> counts(365);
+    const std::int64_t outputs = 1 << 20;
+    for (auto _ : state) {
+        std::uint64_t sum = 0;
+        for (std::int64_t i = 0; i < outputs; ++i) {
+            const std::uint64_t bits = random();
+            if (counted) {
+                ++counts[year.drawEqual(std::uint32_t(bits >> 32))];
+                ++counts[year.drawEqual(std::uint32_t(bits))];
+            } else {
+                sum += bits;
+            }
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(counts.data());
+    }
+    state.SetItemsProcessed(state.iterations() * outputs * (counted ? 2 : 1));
+    state.SetLabel(counted ? "people, two an output, counted" : "64-bit outputs");
+}
+BENCHMARK(generator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A room of a million people in 365 equally likely days, two at most W days apart (W = 0 and 1),
+// and their pairs, on one thread.
+void withinDays(benchmark::State &state)
+{
+    const simulation::Year year = simulation::Year::equallyLikely(365);
+    const auto event = state.range(0) == 0 ? simulation::Event::Any : simulation::Event::Pairs;
+    const std::uint64_t within = std::uint64_t(state.range(1));
+    const std::atomic<bool> never {false};
+    std::uint64_t seed = 1;
+    for (auto _ : state) {
+        const auto result =
+            simulation::runRooms({event, 2, within}, year, 1000000, 1, seed++, 1, never);
+        double total = result.total;
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetItemsProcessed(state.iterations() * 1000000);
+    state.SetLabel(std::string(state.range(0) == 0 ? "any" : "pairs") +
+                   ", W = " + std::to_string(within));
+}
+BENCHMARK(withinDays)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A million rooms of 23 people and 1,000 rooms of 10,000, on one thread and on every core, in
+// 365 equally likely days and in the quarter year.
 void manyRooms(benchmark::State &state)
 {
-    const simulation::Year year = yearFor(1);
+    const simulation::Year year = yearFor(int(state.range(2)));
     const std::uint64_t people = std::uint64_t(state.range(0));
     const std::uint64_t rooms = people == 23 ? 1000000 : 1000;
     const unsigned threads = state.range(1) ? std::thread::hardware_concurrency() : 1;
@@ -63,10 +116,11 @@ void manyRooms(benchmark::State &state)
         benchmark::DoNotOptimize(total);
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(people * rooms));
-    state.SetLabel(std::to_string(threads) + " threads");
+    state.SetLabel(std::to_string(threads) + " threads, " +
+                   (state.range(2) == 0 ? "365 days" : "quarter"));
 }
 BENCHMARK(manyRooms)
-    ->ArgsProduct({{23, 10000}, {0, 1}})
+    ->ArgsProduct({{23, 10000}, {0, 1}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -119,6 +119,8 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
     const std::uint64_t k = question.atLeast;
     const std::uint64_t w = question.within;
     const std::uint64_t days = counts.size();
+    // A room of more people than days is read day by day, a smaller one person by person.
+    const bool byDay = birthdays.size() > days;
     switch (question.event) {
     case Event::Given: {
         std::uint64_t near = 0;
@@ -129,12 +131,20 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
     case Event::Any:
         if (w > 0)
             return anyWithin(birthdays, counts, k, w);
+        if (byDay) {
+            return std::any_of(counts.begin(), counts.end(),
+                               [k](std::uint32_t count) { return count >= k; });
+        }
         for (const std::uint32_t day : birthdays) {
             if (counts[day] >= k)
                 return 1;
         }
         return 0;
     case Event::Everyone:
+        if (byDay) {
+            return std::none_of(counts.begin(), counts.end(),
+                                [](std::uint32_t count) { return count == 1; });
+        }
         for (const std::uint32_t day : birthdays) {
             if (counts[day] == 1)
                 return 0;
@@ -143,8 +153,13 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
     case Event::Pairs: {
         if (w > 0)
             return pairsWithin(birthdays, counts, w);
-        // Each day's C(count, K) once: taken at its first person, and the day cleared.
         double pairs = 0;
+        if (byDay) {
+            for (const std::uint32_t count : counts)
+                pairs += choose(count, k);
+            return pairs;
+        }
+        // Each day's C(count, K) once: taken at its first person, and the day cleared.
         for (const std::uint32_t day : birthdays) {
             pairs += choose(counts[day], k);
             counts[day] = 0;
@@ -160,6 +175,31 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
 double measureCounted(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
                       std::vector<std::uint32_t> &counts, std::uint32_t givenDay)
 {
+    // A small room without W is measured in the one pass over its people that clears its days.
+    const std::uint64_t k = question.atLeast;
+    if (question.within == 0 && birthdays.size() <= counts.size()) {
+        switch (question.event) {
+        case Event::Any: {
+            bool found = false;
+            for (const std::uint32_t day : birthdays) {
+                found |= counts[day] >= k;
+                counts[day] = 0;
+            }
+            return found ? 1 : 0;
+        }
+        case Event::Everyone: {
+            bool alone = false;
+            for (const std::uint32_t day : birthdays) {
+                alone |= counts[day] == 1;
+                counts[day] = 0; // which a second person of the day finds as 0, not 1
+            }
+            return alone ? 0 : 1;
+        }
+        case Event::Given:
+        case Event::Pairs:
+            break;
+        }
+    }
     const double value = measureOnly(question, birthdays, counts, givenDay);
     clearCounts(birthdays, counts);
     return value;
@@ -230,38 +270,60 @@ std::uint32_t fillRoom(const Year &year, const RoomQuestion &question, std::uint
 }
 
 // What a block of rooms measured: their number, the sum, and the sum of squared deviations from
-// their own mean.
+// their own mean. Within a block the values are summed shifted by its first, which keeps the
+// squared deviations exact for whole numbers and stable for the rest, at an addition and a
+// multiplication a room.
 struct Block
 {
     std::uint64_t rooms = 0;
     double total = 0;
     double squaredDeviations = 0;
+};
 
+class BlockSums
+{
+public:
     void add(double value)
     {
-        ++rooms;
-        const double before = rooms > 1 ? total / double(rooms - 1) : 0;
-        total += value;
-        const double after = total / double(rooms);
-        squaredDeviations += (value - before) * (value - after);
+        if (m_rooms == 0)
+            m_shift = value;
+        const double shifted = value - m_shift;
+        m_shifted += shifted;
+        m_squares += shifted * shifted;
+        ++m_rooms;
     }
-    // Chan, Golub and LeVeque's combination of two blocks' moments.
-    void add(const Block &other)
+    Block block() const
     {
-        if (other.rooms == 0)
-            return;
-        if (rooms == 0) {
-            *this = other;
-            return;
-        }
-        const double n = double(rooms);
-        const double m = double(other.rooms);
-        const double delta = other.total / m - total / n;
-        squaredDeviations += other.squaredDeviations + delta * delta * n * m / (n + m);
-        rooms += other.rooms;
-        total += other.total;
+        if (m_rooms == 0)
+            return {};
+        const double n = double(m_rooms);
+        return {m_rooms, m_shift * n + m_shifted,
+                std::max(0.0, m_squares - m_shifted * m_shifted / n)};
     }
+
+private:
+    std::uint64_t m_rooms = 0;
+    double m_shift = 0;
+    double m_shifted = 0;
+    double m_squares = 0;
 };
+
+// Adds other's moments to all's, by Chan, Golub and LeVeque's combination.
+void combine(Block &all, const Block &other)
+{
+    if (other.rooms == 0)
+        return;
+    if (all.rooms == 0) {
+        all = other;
+        return;
+    }
+    const double n = double(all.rooms);
+    const double m = double(other.rooms);
+    const double delta = other.total / m - all.total / n;
+    all.squaredDeviations += other.squaredDeviations + delta * delta * n * m / (n + m);
+    all.rooms += other.rooms;
+    all.total += other.total;
+}
 
 } // namespace
 
@@ -341,7 +403,7 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 break;
             const std::uint64_t first = block * batch;
             const std::uint64_t last = std::min(rooms, first + batch);
-            Block sums;
+            BlockSums sums;
             for (std::uint64_t room = first; room < last; ++room) {
                 const std::uint32_t given =
                     fillRoom<true>(year, question, seed, room, birthdays, counts.data());
@@ -349,8 +411,8 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 if (stop.load(std::memory_order_relaxed))
                     break;
             }
-            blocks[block] = sums;
-            done += sums.rooms;
+            blocks[block] = sums.block();
+            done += blocks[block].rooms;
             if (thread == 0 && progress) {
                 const auto now = std::chrono::steady_clock::now();
                 if (now - lastReport > std::chrono::milliseconds(16)) {
@@ -368,7 +430,7 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
         helper.join();
     Block all;
     for (const Block &block : blocks)
-        all.add(block);
+        combine(all, block);
     RunResult result;
     result.rooms = all.rooms;
     result.total = all.total;

@@ -80,7 +80,8 @@ struct RunResult
     std::uint64_t rooms = 0; // run to the end
     double total = 0; // the sum of what each room measured: for an event, the rooms that had it
     // The sum of the squares of each room's distance from the mean, summed stably (each block of
-    // rooms by Welford's method, the blocks by Chan's), in the rooms' order whatever the threads.
+    // rooms shifted by its first value, the blocks by Chan's method), in the rooms' order
+    // whatever the threads.
     double squaredDeviations = 0;
     bool stopped = false;
 
