@@ -56,7 +56,11 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
         if (auto fault = common.take(option, *text))
             return Fault {field, std::move(fault->message)};
     }
-    // Each end of the range in a field of its own.
+    // Each end of the range in a field of its own, which holds one group size.
+    for (const std::string *end : {&question.firstPeople, &question.lastPeople}) {
+        if (end->find("..") != std::string::npos)
+            return Fault {Field::People, {}, Fault::Kind::RangeInOneField};
+    }
     OptionReader firstEnd;
     OptionReader lastEnd;
     if (auto fault = firstEnd.take(Option::People, question.firstPeople))

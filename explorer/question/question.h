@@ -48,6 +48,7 @@ struct Fault
         Option, // message says it
         NoYear, // no year is chosen
         RangeBackwards, // the group sizes end before they start
+        RangeInOneField, // a field of one end of the range holds a range
     };
     Field field = Field::None;
     std::string message;

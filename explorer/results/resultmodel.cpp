@@ -70,6 +70,15 @@ QString ResultModel::tabSeparated(const QModelIndexList &indexes) const
         right = std::max(right, index.column());
     }
     QString text;
+    // The whole table is copied with its header, as a spreadsheet takes it.
+    if (top == 0 && bottom == rowCount() - 1) {
+        for (int column = left; column <= right; ++column) {
+            if (column > left)
+                text += u'\t';
+            text += headerData(column, Qt::Horizontal).toString();
+        }
+        text += u'\n';
+    }
     for (int row = top; row <= bottom; ++row) {
         for (int column = left; column <= right; ++column) {
             if (column > left)

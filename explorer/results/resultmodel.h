@@ -27,7 +27,8 @@ public:
                         int role = Qt::DisplayRole) const override;
 
     // Returns the cells of the given indexes as text: a line for each row they span, its cells
-    // from the first to the last column they span, separated by tabs.
+    // from the first to the last column they span, separated by tabs; where they span every row,
+    // the columns' headings first.
     QString tabSeparated(const QModelIndexList &indexes) const;
 
 private:

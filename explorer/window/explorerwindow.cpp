@@ -19,7 +19,6 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
@@ -47,6 +46,9 @@ QString faultText(const explorer::Fault &fault)
             "no year is chosen: check one, enter days, or open a weights file");
     case explorer::Fault::Kind::RangeBackwards:
         return ExplorerWindow::tr("the group sizes end before they start");
+    case explorer::Fault::Kind::RangeInOneField:
+        return ExplorerWindow::tr(
+            "each field holds one group size: the range runs from the first to the second");
     }
     return QString::fromStdString(fault.message);
 }
@@ -108,11 +110,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         showStatus(tr("Working…"));
     });
 
-    // The fields take the characters their options do; what the characters mean is the
-    // option parser's to judge, at the field. A paste longer than any value is cut short.
-    const QRegularExpression whole(QStringLiteral("[0-9^]*"));
+    // The fields take what is typed as it is typed: what it means is the option parser's to
+    // judge, at the field, so that "1.5" is refused rather than read as 15. A paste longer than
+    // any value is cut short.
     for (QLineEdit *edit : {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit, m_ui->lastEdit}) {
-        edit->setValidator(new QRegularExpressionValidator(whole, edit));
         edit->setMaxLength(100);
         connect(edit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
     }
@@ -120,12 +121,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->withinEdit->setToolTip(tr("Birthdays at most W days apart count as shared: 0 to 10^18"));
     m_ui->firstEdit->setToolTip(tr("The smallest group size: 0 to 10^18, as 100 or 10^6"));
     m_ui->lastEdit->setToolTip(tr("The largest group size: 0 to 10^18, as 100 or 10^6"));
-    m_ui->targetEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9./]*")), m_ui->targetEdit));
     m_ui->targetEdit->setMaxLength(100);
     m_ui->targetEdit->setToolTip(tr("The probability to reach: 0 < P < 1, as 0.5 or 1/3"));
-    m_ui->daysEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9^, ]*")), m_ui->daysEdit));
     m_ui->daysEdit->setMaxLength(1000);
     m_ui->daysEdit->setToolTip(
         tr("More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256"));
@@ -152,6 +149,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_ui->quitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->copyAction, &QAction::triggered, this, &ExplorerWindow::copySelection);
     connect(m_ui->copyChartAction, &QAction::triggered, this, &ExplorerWindow::copyChart);
+    connect(m_ui->fullScreenAction, &QAction::toggled, this, [this](bool full) {
+        setWindowState(full ? windowState() | Qt::WindowFullScreen
+                            : windowState() & ~Qt::WindowFullScreen);
+    });
     // Each export asks for a file, then writes it.
     const struct
     {
@@ -243,10 +244,11 @@ Question ExplorerWindow::question() const
 {
     Question question;
     question.question = m_ui->questionBox->currentText().toStdString();
-    question.atLeast = m_ui->atLeastEdit->text().toStdString();
-    question.within = m_ui->withinEdit->text().toStdString();
-    question.firstPeople = m_ui->firstEdit->text().toStdString();
-    question.lastPeople = m_ui->lastEdit->text().toStdString();
+    // Blanks around a value mean nothing; within it they are the parser's to refuse.
+    question.atLeast = m_ui->atLeastEdit->text().trimmed().toStdString();
+    question.within = m_ui->withinEdit->text().trimmed().toStdString();
+    question.firstPeople = m_ui->firstEdit->text().trimmed().toStdString();
+    question.lastPeople = m_ui->lastEdit->text().trimmed().toStdString();
     question.namedModels.clear();
     const std::pair<QCheckBox *, const char *> boxes[] = {{m_ui->model365, "365"},
                                                           {m_ui->modelQuarter, "quarter"},
@@ -256,9 +258,16 @@ Question ExplorerWindow::question() const
         if (box->isChecked())
             question.namedModels.push_back(name);
     }
-    question.days = m_ui->daysEdit->text().simplified().remove(QLatin1Char(' ')).toStdString();
+    QStringList days = m_ui->daysEdit->text().split(QLatin1Char(','));
+    for (QString &entry : days)
+        entry = entry.trimmed();
+    question.days = days.join(QLatin1Char(',')).toStdString();
     question.weightsPath = m_weightsPath.toStdString();
-    question.target = m_ui->targetEdit->text().toStdString();
+    // The target may be written with the locale's decimal separator as well as with a point.
+    QString target = m_ui->targetEdit->text().trimmed();
+    if (const QString point = locale().decimalPoint(); point != QLatin1String("."))
+        target.replace(point, QLatin1String("."));
+    question.target = target.toStdString();
     question.digits = std::to_string(m_ui->digitsBox->value());
     question.exact = m_exact;
     question.approximations = m_ui->approximationsBox->isChecked();
@@ -464,6 +473,16 @@ void ExplorerWindow::createRooms()
         m_rooms->setQuestion(m_shown->values);
     emit roomsReady();
     m_answering.computeAheadSoon();
+}
+
+void ExplorerWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    // Full screen may be left by the window manager too.
+    if (event->type() == QEvent::WindowStateChange) {
+        const QSignalBlocker quiet(m_ui->fullScreenAction);
+        m_ui->fullScreenAction->setChecked(isFullScreen());
+    }
 }
 
 void ExplorerWindow::chooseFile()

@@ -84,11 +84,15 @@ void ResultModelTest::copiesASelectionAsTabSeparatedText()
 {
     ResultModel model;
     model.setTable(
-        calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 22, 23)));
+        calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 22, 24)));
     const QModelIndexList selection {model.index(1, 2), model.index(0, 1), model.index(1, 0)};
     QCOMPARE(model.tabSeparated(selection),
              QStringLiteral("22\t0.475695\t0.475276\n23\t0.507297\t0.506865\n"));
     QCOMPARE(model.tabSeparated({}), QString());
+    // Every row, as Ctrl+A selects them, comes with the columns' headings.
+    const QModelIndexList rows {model.index(0, 0), model.index(2, 1)};
+    QCOMPARE(model.tabSeparated(rows),
+             QStringLiteral("people\t365\n22\t0.475695\n23\t0.507297\n24\t0.538344\n"));
 }
 
 void ResultModelTest::aTableOfTheSameShapeIsShownInPlace()

@@ -13,6 +13,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -122,6 +124,8 @@ private slots:
     void aBadFieldIsMarkedAndNotComputed_data();
     void aBadFieldIsMarkedAndNotComputed();
     void keepsAnsweringWhileAHeavyQuestionRuns();
+    void takesWhatIsTypedAsItIsTyped();
+    void tabLeavesTheTableAndF11FillsTheScreen();
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
@@ -396,6 +400,12 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
     QTest::newRow("a day count of 0") << "daysEdit"
                                       << "0"
                                       << "--model: '0'";
+    QTest::newRow("a range in one end") << "firstEdit"
+                                        << "1..5"
+                                        << "each field holds one group size";
+    QTest::newRow("a blank inside a day count") << "daysEdit"
+                                                << "1 000"
+                                                << "--model: '1 000'";
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
@@ -424,6 +434,73 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QVERIFY(!edit->property("invalid").toBool());
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
+}
+
+void ExplorerWindowTest::takesWhatIsTypedAsItIsTyped()
+{
+    // Typed, not set: no character is dropped on the way, so that "1.5" stays "1.5" and is
+    // refused, rather than read as 15.
+    ask(explorer::Question {});
+    const struct
+    {
+        const char *field;
+        const char *typed;
+        const char *says;
+    } cases[] = {
+        {"atLeastEdit", "1.5", "--at-least: '1.5'"},
+        {"atLeastEdit", "1e3", "--at-least: '1e3'"},
+        {"lastEdit", "200..1", "each field holds one group size"},
+        {"targetEdit", "0;5", "--target: '0;5'"},
+    };
+    for (const auto &c : cases) {
+        auto *edit = m_window->findChild<QLineEdit *>(QLatin1String(c.field));
+        QVERIFY(edit);
+        edit->clear();
+        QTest::keyClicks(edit, QLatin1String(c.typed));
+        QCOMPARE(edit->text(), QLatin1String(c.typed));
+        QVERIFY2(edit->property("invalid").toBool(), c.typed);
+        QVERIFY2(edit->toolTip().contains(QLatin1String(c.says)), qPrintable(edit->toolTip()));
+        edit->setText(QString::fromLatin1(c.field == std::string("targetEdit")     ? "0.5"
+                                              : c.field == std::string("lastEdit") ? "100"
+                                                                                   : "2"));
+        QVERIFY(!edit->property("invalid").toBool());
+    }
+    // The target takes the locale's decimal separator as well as a point.
+    m_window->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    auto *target = m_window->findChild<QLineEdit *>(QStringLiteral("targetEdit"));
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    target->setText(QStringLiteral("0,25"));
+    QVERIFY(!target->property("invalid").toBool());
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->isBusy(), 30000);
+    QCOMPARE(*m_window->targets().rows.front()[1], std::string("15"));
+    m_window->setLocale(QLocale::c());
+}
+
+void ExplorerWindowTest::tabLeavesTheTableAndF11FillsTheScreen()
+{
+    ask(explorer::Question {});
+    auto *table = m_window->findChild<QTableView *>(QStringLiteral("tableView"));
+    QVERIFY(table);
+    m_window->activateWindow();
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    // Tab goes on to the next control, as in a form; the arrows move inside the table.
+    QTest::keyClick(table, Qt::Key_Tab);
+    QVERIFY(!table->hasFocus());
+    QVERIFY(QApplication::focusWidget());
+    // Ctrl+A and Ctrl+C copy the whole table with its headings.
+    table->setFocus();
+    table->selectAll();
+    QTest::keyClick(m_window.get(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(
+        QGuiApplication::clipboard()->text().startsWith(QStringLiteral("people\t365\tquarter\n")));
+    // F11 fills the screen, and again leaves it.
+    QTest::keyClick(m_window.get(), Qt::Key_F11);
+    QTRY_VERIFY(m_window->windowState() & Qt::WindowFullScreen);
+    QTest::keyClick(m_window.get(), Qt::Key_F11);
+    QTRY_VERIFY(!(m_window->windowState() & Qt::WindowFullScreen));
 }
 
 void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
