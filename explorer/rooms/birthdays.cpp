@@ -55,12 +55,17 @@ std::string lower(std::string_view text)
 }
 
 // Returns the date, or why there is none.
-std::variant<Date, BadLine> checked(std::optional<int> month, std::optional<int> day)
+std::variant<Date, BadLine> checked(std::optional<int> month, std::optional<int> day,
+                                    std::optional<int> year = std::nullopt)
 {
     if (!month || *month < 1 || *month > 12)
         return BadLine {0, {}, BadLine::Fault::NoMonth};
     if (!day || *day < 1 || *day > monthLength(*month))
         return BadLine {0, {}, BadLine::Fault::NoSuchDay, *month, day.value_or(0)};
+    // A date written with its year is a date of that year: February 29 only in a leap year.
+    const bool leap = year && (*year % 4 == 0 && (*year % 100 != 0 || *year % 400 == 0));
+    if (year && *month == 2 && *day == 29 && !leap)
+        return BadLine {0, {}, BadLine::Fault::NoLeapDay, 2, 29, *year};
     return Date {*month, *day};
 }
 
@@ -78,15 +83,17 @@ std::variant<Date, BadLine> dateIn(std::string_view line, std::optional<std::siz
     if (line.find('-') != std::string_view::npos) {
         const auto parts = split(line, '-');
         if (parts.size() == 3 && trimmed(parts[0]).size() == 4 && wholeNumber(parts[0]))
-            return checked(wholeNumber(parts[1]), wholeNumber(parts[2]));
+            return checked(wholeNumber(parts[1]), wholeNumber(parts[2]), wholeNumber(parts[0]));
         if (parts.size() == 2)
             return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
         return BadLine {0, {}, BadLine::Fault::NotDashed};
     }
     if (line.find('/') != std::string_view::npos) {
         const auto parts = split(line, '/');
-        if (parts.size() == 2 || (parts.size() == 3 && wholeNumber(parts[2])))
+        if (parts.size() == 2)
             return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
+        if (parts.size() == 3 && wholeNumber(parts[2]))
+            return checked(wholeNumber(parts[0]), wholeNumber(parts[1]), wholeNumber(parts[2]));
         return BadLine {0, {}, BadLine::Fault::NotSlashed};
     }
     // "March 3", "Mar 3", or "3 March".

@@ -21,6 +21,7 @@ struct BadLine
     enum class Fault {
         NoMonth, // its month is not 1 to 12
         NoSuchDay, // month has no day day
+        NoLeapDay, // February 29 of year, which is no leap year
         TooFewColumns, // the month's or the day's column is missing
         NotDashed, // not 2024-03-03 or 03-03
         NotSlashed, // not 3/3 or 3/3/2024
@@ -29,8 +30,9 @@ struct BadLine
     std::size_t line = 0;
     std::string text;
     Fault fault = Fault::NotADate;
-    int month = 0; // for NoSuchDay
+    int month = 0; // for NoSuchDay and NoLeapDay
     int day = 0;
+    int year = 0; // for NoLeapDay
 };
 
 struct EnteredRoom

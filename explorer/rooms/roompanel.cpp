@@ -12,7 +12,6 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QRegularExpressionValidator>
 #include <QShortcut>
 
 #include <chrono>
@@ -51,6 +50,9 @@ QString badLineText(const explorer::BadLine &bad)
                   .arg(bad.day)
                   .arg(QString::fromLatin1(simulation::monthName(bad.month)));
         break;
+    case Fault::NoLeapDay:
+        why = RoomPanel::tr("is not a date: %1 has no February 29").arg(bad.year);
+        break;
     case Fault::TooFewColumns:
         why = RoomPanel::tr("has too few columns");
         break;
@@ -74,10 +76,11 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     m_ui->setupUi(this);
     m_calendar = new CalendarView;
     m_ui->calendarLayout->insertWidget(1, m_calendar);
-    m_ui->sizeEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,7}")), m_ui->sizeEdit));
-    m_ui->seedEdit->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[0-9]{0,20}")), m_ui->seedEdit));
+    // Taken as typed, and marked where they hold no size or seed, never read as another one.
+    m_ui->sizeEdit->setMaxLength(30);
+    m_ui->seedEdit->setMaxLength(30);
+    connect(m_ui->sizeEdit, &QLineEdit::textChanged, this, [this] { roomSize(); });
+    connect(m_ui->seedEdit, &QLineEdit::textChanged, this, [this] { seed(); });
     m_ui->birthdaysEdit->setPlaceholderText(QString::fromLatin1(
         explorer::kBirthdayForms.data(), qsizetype(explorer::kBirthdayForms.size())));
     m_ui->birthdaysEdit->setToolTip(
@@ -232,29 +235,43 @@ std::optional<std::uint64_t> RoomPanel::roomSize() const
 {
     bool ok = false;
     const qulonglong people = m_ui->sizeEdit->text().toULongLong(&ok);
-    if (!ok || people < 1 || people > kMostRoomPeople) {
-        m_ui->sizeEdit->setToolTip(tr("A room holds 1 to 1000000 people"));
+    const bool fits = ok && people >= 1 && people <= kMostRoomPeople;
+    markField(m_ui->sizeEdit, fits ? QString() : tr("A room holds 1 to 1000000 people"));
+    if (!fits)
         return std::nullopt;
-    }
     return people;
 }
 
-std::uint64_t RoomPanel::seed()
+std::optional<std::uint64_t> RoomPanel::seed() const
 {
     bool ok = false;
     const qulonglong value = m_ui->seedEdit->text().toULongLong(&ok);
-    if (!ok) {
-        m_ui->seedEdit->setText(QStringLiteral("0"));
-        return 0;
-    }
+    markField(m_ui->seedEdit,
+              ok ? QString() : tr("A seed is a whole number from 0 to 18446744073709551615"));
+    if (!ok)
+        return std::nullopt;
     return value;
+}
+
+void RoomPanel::markField(QLineEdit *field, const QString &fault)
+{
+    const bool invalid = !fault.isEmpty();
+    if (!field->property("usualToolTip").isValid())
+        field->setProperty("usualToolTip", field->toolTip());
+    field->setProperty("invalid", invalid);
+    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }")
+                                 : QString());
+    field->setToolTip(invalid ? fault : field->property("usualToolTip").toString());
+    field->setAccessibleDescription(fault);
 }
 
 QString RoomPanel::eventText() const
 {
     const auto k = m_question.atLeast;
     const auto w = m_question.within;
-    const QString apart = w ? tr(" (birthdays at most %1 days apart counting)").arg(w) : QString();
+    const QString apart = w == 1 ? tr(" (birthdays at most 1 day apart counting)")
+        : w                      ? tr(" (birthdays at most %1 days apart counting)").arg(w)
+                                 : QString();
     switch (m_question.event) {
     case simulation::Event::Any:
         return tr("at least %1 share a birthday%2").arg(k).arg(apart);
@@ -273,11 +290,12 @@ void RoomPanel::drawRoom()
     if (m_yearPending)
         chooseYear();
     const auto people = roomSize();
-    if (!m_year || !people)
+    const auto drawn = seed();
+    if (!m_year || !people || !drawn)
         return;
     std::uint32_t given = 0;
     const std::uint64_t room = m_nextRoom++;
-    const auto birthdays = simulation::drawRoom(m_year->year, *people, seed(), room, &given);
+    const auto birthdays = simulation::drawRoom(m_year->year, *people, *drawn, room, &given);
     showRoom(*m_year, birthdays,
              m_question.event == simulation::Event::Given ? std::optional(given) : std::nullopt,
              tr("Room %1 of seed %2").arg(room + 1).arg(m_ui->seedEdit->text()));
@@ -356,7 +374,8 @@ void RoomPanel::runRooms()
     if (m_yearPending)
         chooseYear();
     const auto people = roomSize();
-    if (!m_year || !people)
+    const auto runSeed = seed();
+    if (!m_year || !people || !runSeed)
         return;
     const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
     m_ui->progressBar->setValue(0);
@@ -364,7 +383,7 @@ void RoomPanel::runRooms()
     m_ui->stopButton->setEnabled(true);
     m_ui->shareLabel->setText(tr("Running %1 rooms of %2 people…").arg(rooms).arg(*people));
     askExact(*people, false);
-    m_run.start(m_question, m_year->year, *people, rooms, seed());
+    m_run.start(m_question, m_year->year, *people, rooms, *runSeed);
 }
 
 void RoomPanel::showRun(const simulation::RunResult &result)

@@ -19,6 +19,7 @@
 #include <optional>
 
 class CalendarView;
+class QLineEdit;
 
 namespace Ui {
 class RoomPanel;
@@ -61,8 +62,10 @@ private:
     // Shows how a run of many rooms ended.
     void showRun(const simulation::RunResult &result);
     QString eventText() const;
+    // Return the room size and the seed the fields give, or nullopt after marking the field.
     std::optional<std::uint64_t> roomSize() const;
-    std::uint64_t seed();
+    std::optional<std::uint64_t> seed() const;
+    static void markField(QLineEdit *field, const QString &fault);
 
     std::unique_ptr<Ui::RoomPanel> m_ui;
     CalendarView *m_calendar = nullptr;

@@ -21,7 +21,7 @@ TEST(Birthdays, ReadsEveryFormTheFieldNames)
         {"2024-03-03", {3, 3}},   {"03-03", {3, 3}},         {"3/3", {3, 3}},
         {"3/3/1999", {3, 3}},     {"March 3", {3, 3}},       {"mar 3", {3, 3}},
         {"3 MARCH", {3, 3}},      {"  12/31  \r", {12, 31}}, {"2/29", {2, 29}},
-        {"february 29", {2, 29}},
+        {"february 29", {2, 29}}, {"2024-02-29", {2, 29}},   {"2000-02-29", {2, 29}},
     };
     for (const auto &c : cases) {
         const auto room = explorer::readBirthdays(c.line);
@@ -54,9 +54,16 @@ TEST(Birthdays, TellsEachFaultAtItsLine)
         const char *line;
         BadLine::Fault fault;
     } cases[] = {
-        {"13/1", BadLine::Fault::NoMonth},      {"4/31", BadLine::Fault::NoSuchDay},
-        {"1-2-3-4", BadLine::Fault::NotDashed}, {"1/2/x", BadLine::Fault::NotSlashed},
-        {"tomorrow", BadLine::Fault::NotADate}, {"Ju 3", BadLine::Fault::NotADate},
+        {"13/1", BadLine::Fault::NoMonth},
+        {"4/31", BadLine::Fault::NoSuchDay},
+        {"1-2-3-4", BadLine::Fault::NotDashed},
+        {"1/2/x", BadLine::Fault::NotSlashed},
+        {"tomorrow", BadLine::Fault::NotADate},
+        {"Ju 3", BadLine::Fault::NotADate},
+        // A date with its year is that year's: February 29 in leap years only.
+        {"2023-02-29", BadLine::Fault::NoLeapDay},
+        {"1900-02-29", BadLine::Fault::NoLeapDay},
+        {"2/29/2023", BadLine::Fault::NoLeapDay},
     };
     for (const auto &c : cases) {
         const auto room = explorer::readBirthdays(std::string("1/1\n") + c.line);
@@ -66,6 +73,7 @@ TEST(Birthdays, TellsEachFaultAtItsLine)
         EXPECT_EQ(room.bad[0].fault, c.fault) << c.line;
         EXPECT_EQ(room.bad[0].text, c.line);
     }
+    EXPECT_EQ(explorer::readBirthdays("2023-02-29").bad.front().year, 2023);
     const auto room = explorer::readBirthdays("April 31");
     ASSERT_EQ(room.bad.size(), 1U);
     EXPECT_EQ(room.bad[0].month, 4);

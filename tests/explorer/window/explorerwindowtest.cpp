@@ -645,6 +645,23 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
     rooms->runRooms();
     QVERIFY(ended.wait(30000));
     QCOMPARE(rooms->lastRun()->total, run.total);
+
+    // A seed beyond 64 bits, or a room of none, is marked and never read as another value.
+    auto *seed = rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"));
+    auto *size = rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"));
+    auto *label = rooms->findChild<QLabel *>(QStringLiteral("roomLabel"));
+    const QString shown = label->text();
+    for (const auto &[field, text] :
+         {std::pair(seed, "18446744073709551616"), std::pair(size, "0"), std::pair(size, "1.5")}) {
+        field->clear();
+        QTest::keyClicks(field, QLatin1String(text));
+        QCOMPARE(field->text(), QLatin1String(text));
+        QVERIFY2(field->property("invalid").toBool(), text);
+        rooms->drawRoom();
+        QCOMPARE(label->text(), shown);
+        field->setText(QStringLiteral("23"));
+        QVERIFY(!field->property("invalid").toBool());
+    }
 }
 
 void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
