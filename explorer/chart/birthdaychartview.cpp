@@ -45,6 +45,8 @@ BirthdayChartView::BirthdayChartView(QWidget *parent) : QChartView(parent)
     setAccessibleName(tr("Chart"));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
+    // A name the legend has to shorten is shown whole on pointing at it.
+    chart()->legend()->setShowToolTips(true);
     m_cursorLine = new QGraphicsLineItem(chart());
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
@@ -163,7 +165,7 @@ void BirthdayChartView::draw()
         if (approximation)
             pen.setStyle(formulaStyle(table.header, column));
         else
-            colours[name] = pen.color();
+            pen.setStyle(lineStyle(model)), colours[name] = pen.color();
         model += approximation ? 0 : 1;
         setPoints(line(QString::fromStdString(name), pen), curve.points);
     }
@@ -191,9 +193,13 @@ void BirthdayChartView::draw()
             description << tr("%1: %2 people reach %3.")
                                .arg(QString::fromStdString(modelName),
                                     QString::fromStdString(people), m_question.targetText);
-            const double n = m_targets.figures[r][1];
-            if (n < xLow || n > xHigh)
-                continue;
+            // A group beyond the range is marked at the chart's edge, its label pointing on.
+            const double group = m_targets.figures[r][1];
+            const double n = std::clamp(group, xLow, xHigh);
+            const QString labelText = QString::fromStdString(modelName + ": " + people);
+            const QString format = group > xHigh ? labelText + QStringLiteral(" →")
+                : group < xLow                   ? QStringLiteral("← ") + labelText
+                                                 : labelText;
             level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
             previous = position(n);
             auto &[dot, label] = markers[modelName];
@@ -208,8 +214,6 @@ void BirthdayChartView::draw()
                 label->setName(dot->name());
                 label->setMarkerSize(1);
                 label->setPointLabelsVisible(true);
-                label->setPointLabelsFormat(QString::fromStdString(modelName) +
-                                            QLatin1String(": @xPoint"));
                 label->setPointLabelsClipping(false);
                 for (QScatterSeries *series : {dot, label}) {
                     chart()->addSeries(series);
@@ -224,6 +228,8 @@ void BirthdayChartView::draw()
             label->setColor(Qt::transparent);
             label->setBorderColor(Qt::transparent);
             label->setPointLabelsColor(palette().color(QPalette::Text));
+            if (label->pointLabelsFormat() != format)
+                label->setPointLabelsFormat(format);
             setPoints(dot, {{n, target}});
             setPoints(label, {{n, target + 0.06 * level}});
         }

@@ -33,6 +33,12 @@ QColor lineColour(std::size_t model, bool dark)
     return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
 }
 
+Qt::PenStyle lineStyle(std::size_t model)
+{
+    static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    return styles[model / 7 % 3];
+}
+
 bool isDark(const QPalette &palette)
 {
     return palette.color(QPalette::Window).lightness() < 128;

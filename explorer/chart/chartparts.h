@@ -27,6 +27,9 @@ void setPoints(QXYSeries *series, const QList<QPointF> &points);
 // Returns the colour of the line of the model-th model: Okabe and Ito's, which stay apart for the
 // colour-blind too, in an order that reads on a light background, or on a dark one.
 QColor lineColour(std::size_t model, bool dark);
+// Returns the pen style of the model-th model's line: solid for the first seven, then, as the
+// colours come round again, dash-dotted, then dash-dot-dotted.
+Qt::PenStyle lineStyle(std::size_t model);
 // Returns whether palette is a dark one.
 bool isDark(const QPalette &palette);
 // Gives chart the palette's colours: its background, its texts and its grid.

@@ -12,6 +12,7 @@
 ErrorChartView::ErrorChartView(QWidget *parent) : QChartView(parent)
 {
     chart()->legend()->setAlignment(Qt::AlignBottom);
+    chart()->legend()->setShowToolTips(true);
     setRenderHint(QPainter::Antialiasing);
     setMinimumHeight(160);
     setAccessibleName(tr("Errors of the approximations"));

@@ -248,6 +248,8 @@ void ExplorerWindowTest::marksEachModelsTargetGroup_data()
     QTest::newRow("three share") << QStringList {"-m", "365", "-k", "3", "-n", "1..120"} << 88;
     QTest::newRow("my birthday") << QStringList {"-m", "365", "-q", "given", "-n", "1..300"} << 253;
     QTest::newRow("a day apart") << QStringList {"-m", "365", "-w", "1", "-n", "1..40"} << 14;
+    // Beyond the range, the group is marked at the chart's edge.
+    QTest::newRow("beyond the range") << QStringList {"-m", "365", "-q", "given"} << 253;
 }
 
 void ExplorerWindowTest::marksEachModelsTargetGroup()
@@ -265,9 +267,12 @@ void ExplorerWindowTest::marksEachModelsTargetGroup()
     }
     QCOMPARE(markers.size(), 2);
     QCOMPARE(markers[0]->count(), 1);
-    QCOMPARE(markers[0]->at(0), QPointF(group, 0.5));
-    QCOMPARE(markers[1]->at(0), QPointF(group, 0.5));
-    QCOMPARE(markers[1]->pointLabelsFormat(), QStringLiteral("365: @xPoint"));
+    const bool beyond = group > 100 && !options.contains(QStringLiteral("-n"));
+    const double shownAt = beyond ? 100 : group;
+    QCOMPARE(markers[0]->at(0), QPointF(shownAt, 0.5));
+    QCOMPARE(markers[1]->at(0), QPointF(shownAt, 0.5));
+    QCOMPARE(markers[1]->pointLabelsFormat(),
+             QStringLiteral("365: %1%2").arg(group).arg(beyond ? QStringLiteral(" →") : QString()));
     QVERIFY(markers[1]->pointLabelsVisible());
     // A screen reader hears the group in words.
     const QString description = m_window->chartView()->accessibleDescription();
