@@ -11,21 +11,6 @@
 
 namespace {
 
-simulation::Event eventOf(calculator::Question question)
-{
-    switch (question) {
-    case calculator::Question::Any:
-        return simulation::Event::Any;
-    case calculator::Question::Given:
-        return simulation::Event::Given;
-    case calculator::Question::Everyone:
-        return simulation::Event::Everyone;
-    case calculator::Question::Pairs:
-        break;
-    }
-    return simulation::Event::Pairs;
-}
-
 // Returns value with decimals digits after separator.
 std::string fixed(double value, int decimals, char separator)
 {
@@ -78,7 +63,7 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed,
 {
     const calculator::Request &request = settings.request;
     const bool pairs = request.question == calculator::Question::Pairs;
-    const simulation::RoomQuestion question {eventOf(request.question), request.atLeast,
+    const simulation::RoomQuestion question {simulation::eventOf(request.question), request.atLeast,
                                              request.within};
     const std::uint64_t rooms = *settings.simulatedRooms;
     const unsigned threads = std::max(1u, std::thread::hardware_concurrency());

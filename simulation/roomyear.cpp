@@ -66,6 +66,21 @@ RoomYear fromCounts(std::string_view text)
 
 } // namespace
 
+Event eventOf(calculator::Question question)
+{
+    switch (question) {
+    case calculator::Question::Any:
+        return Event::Any;
+    case calculator::Question::Given:
+        return Event::Given;
+    case calculator::Question::Everyone:
+        return Event::Everyone;
+    case calculator::Question::Pairs:
+        break;
+    }
+    return Event::Pairs;
+}
+
 std::string RoomYear::dayName(std::uint32_t day) const
 {
     if (day < dates.size())

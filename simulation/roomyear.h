@@ -3,6 +3,7 @@
 // The years that rooms are drawn from, with their days' names: a calendar year for the named
 // years and for weights files of dates, numbered days for the rest.
 
+#include "calculator.h"
 #include "calendar.h"
 #include "model.h"
 #include "rooms.h"
@@ -26,6 +27,9 @@ struct RoomYear
 
 // Years of more days than this are not drawn: each thread counts the people of every day.
 inline constexpr std::uint64_t kMostRoomDays = 1000000;
+
+// Returns the event a room has for the calculator's question.
+Event eventOf(calculator::Question question);
 
 // Why a model's rooms are not drawn.
 enum class NoRooms {

@@ -21,21 +21,6 @@ namespace {
 
 constexpr std::uint64_t kMostRoomPeople = 1000000;
 
-simulation::Event eventOf(calculator::Question question)
-{
-    switch (question) {
-    case calculator::Question::Any:
-        return simulation::Event::Any;
-    case calculator::Question::Given:
-        return simulation::Event::Given;
-    case calculator::Question::Everyone:
-        return simulation::Event::Everyone;
-    case calculator::Question::Pairs:
-        break;
-    }
-    return simulation::Event::Pairs;
-}
-
 // Returns what is wrong with a line of the user's room: "'3/32' has no day 32 in March".
 QString badLineText(const explorer::BadLine &bad)
 {
@@ -177,7 +162,7 @@ void RoomPanel::setQuestion(const Settings &settings)
 {
     m_settings = settings;
     const calculator::Request &request = settings.request;
-    m_question = {eventOf(request.question), request.atLeast, request.within};
+    m_question = {simulation::eventOf(request.question), request.atLeast, request.within};
     QStringList names;
     for (const calculator::Model &model : request.models)
         names << QString::fromStdString(model.name);
