@@ -158,6 +158,18 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
 
 RoomPanel::~RoomPanel() = default;
 
+void RoomPanel::fitTo(int width)
+{
+    QBoxLayout *parts = m_ui->roomLayout;
+    int wide = parts->contentsMargins().left() + parts->contentsMargins().right();
+    for (QWidget *part : {static_cast<QWidget *>(m_ui->tryGroup), m_ui->calendarColumn,
+                          static_cast<QWidget *>(m_ui->yourGroup)})
+        wide += part->minimumSizeHint().width() + parts->spacing();
+    const auto direction = width >= wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (parts->direction() != direction)
+        parts->setDirection(direction);
+}
+
 void RoomPanel::setQuestion(const Settings &settings)
 {
     m_settings = settings;

@@ -45,6 +45,11 @@ public:
     // The share (or mean) of the last run, and the rooms it ran.
     std::optional<simulation::RunResult> lastRun() const { return m_lastRun; }
 
+    // Lays its three parts out beside each other where width holds them, else one below the
+    // other, so that the calendar always shows its 31 days; the window calls it as the room the
+    // panel has changes.
+    void fitTo(int width);
+
 signals:
     // A run ended, whole or stopped.
     void runEnded();

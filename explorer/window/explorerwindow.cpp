@@ -464,6 +464,8 @@ void ExplorerWindow::createRooms()
         return;
     m_rooms = new RoomPanel;
     m_ui->roomArea->setWidget(m_rooms);
+    m_ui->roomArea->viewport()->installEventFilter(this);
+    m_rooms->fitTo(m_ui->roomArea->viewport()->width());
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {
                 m_chartView->setRoom(people ? std::optional(QPointF(*people, chance))
@@ -514,8 +516,26 @@ void ExplorerWindow::copyChart()
 
 void ExplorerWindow::showEvent(QShowEvent *event)
 {
+    // It opens within the screen's room, whatever size it was made at.
+    if (!m_shownOnce && !event->spontaneous() && screen()) {
+        m_shownOnce = true;
+        // The frame is not known before the window is mapped: room is left for a title bar.
+        const QRect room = screen()->availableGeometry();
+        const QSize fits = size().boundedTo(room.size() - QSize(16, 48));
+        if (fits != size())
+            resize(fits);
+        if (!room.contains(geometry()))
+            move(room.topLeft() + QPoint(std::max(0, (room.width() - width()) / 2), 0));
+    }
     QMainWindow::showEvent(event);
     widenTable();
+}
+
+bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_rooms && watched == m_ui->roomArea->viewport() && event->type() == QEvent::Resize)
+        m_rooms->fitTo(static_cast<QResizeEvent *>(event)->size().width());
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void ExplorerWindow::widenTable()

@@ -92,6 +92,7 @@ signals:
 
 protected:
     void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -134,6 +135,7 @@ private:
     std::optional<explorer::Requests> m_shown;
     QString m_weightsPath;
     bool m_settingQuestion = false;
+    bool m_shownOnce = false;
     bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
 };

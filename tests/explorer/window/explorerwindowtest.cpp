@@ -4,6 +4,7 @@
 // bad field at the field, and keeps answering while a heavy question is computed.
 
 #include "explorerwindow.h"
+#include "calendarview.h"
 #include "gate.h"
 #include "options.h"
 #include "roompanel.h"
@@ -28,6 +29,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -126,6 +129,7 @@ private slots:
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void takesWhatIsTypedAsItIsTyped();
     void tabLeavesTheTableAndF11FillsTheScreen();
+    void opensWithinTheScreenAndTheRoomsFitTheirWidth();
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
@@ -156,9 +160,10 @@ void ExplorerWindowTest::initTestCase()
 void ExplorerWindowTest::init()
 {
     m_window = std::make_unique<ExplorerWindow>();
-    m_window->resize(1100, 700);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    // The same size on every platform's screen, once it has opened within that screen.
+    m_window->resize(1100, 700);
 }
 
 void ExplorerWindowTest::cleanup()
@@ -506,6 +511,36 @@ void ExplorerWindowTest::tabLeavesTheTableAndF11FillsTheScreen()
     QTRY_VERIFY(m_window->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(m_window.get(), Qt::Key_F11);
     QTRY_VERIFY(!(m_window->windowState() & Qt::WindowFullScreen));
+}
+
+void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
+{
+    // Made larger than any screen, it opens within the screen's room.
+    ExplorerWindow large;
+    large.resize(5000, 4000);
+    large.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&large));
+    const QRect room = large.screen()->availableGeometry();
+    QVERIFY2(large.width() <= room.width() && large.height() <= room.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                            .arg(large.width())
+                            .arg(large.height())
+                            .arg(room.width())
+                            .arg(room.height())));
+    // The rooms' three parts go one below the other where they are not wide enough beside each
+    // other: the calendar is never cut, and no scroll bar runs sideways.
+    ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
+    auto *area = m_window->findChild<QScrollArea *>(QStringLiteral("roomArea"));
+    QVERIFY(area);
+    for (const int width : {1024, 1400, 2400}) {
+        m_window->resize(width, 700);
+        QTRY_COMPARE(m_window->width(), width);
+        QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(width)));
+        auto *calendar = m_window->rooms()->findChild<CalendarView *>();
+        QVERIFY(calendar);
+        QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
+    }
 }
 
 void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
