@@ -71,7 +71,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     // One line, which a longer title leaves as high: the chart below keeps its size.
     m_chartTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_chartTitle->setFont(m_chartView->chart()->titleFont());
-    connect(m_chartView, &BirthdayChartView::titleChanged, m_chartTitle, &QLabel::setText);
+    // A title longer than the line is shortened at its end, whole in its tooltip and to a screen
+    // reader, rather than cut at both sides.
+    m_chartTitle->installEventFilter(this);
+    connect(m_chartView, &BirthdayChartView::titleChanged, this, &ExplorerWindow::showTitle);
     connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
             &QLabel::setText);
     // The rooms come below the chart once it has been painted, so that the window opens
@@ -531,8 +534,20 @@ void ExplorerWindow::showEvent(QShowEvent *event)
     widenTable();
 }
 
+void ExplorerWindow::showTitle()
+{
+    const QString &title = m_chartView->title();
+    const QString shown =
+        m_chartTitle->fontMetrics().elidedText(title, Qt::ElideRight, m_chartTitle->width());
+    m_chartTitle->setText(shown);
+    m_chartTitle->setToolTip(shown == title ? QString() : title);
+    m_chartTitle->setAccessibleName(title);
+}
+
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_chartTitle && event->type() == QEvent::Resize)
+        showTitle();
     if (m_rooms && watched == m_ui->roomArea->viewport() && event->type() == QEvent::Resize)
         m_rooms->fitTo(static_cast<QResizeEvent *>(event)->size().width());
     return QMainWindow::eventFilter(watched, event);

@@ -104,6 +104,8 @@ private:
     // A part of the newest question was refused or failed, with message.
     void showFault(const QString &message, bool target);
     void showStatus(const QString &message);
+    // Shows the chart's title above it, shortened to the line where it is longer.
+    void showTitle();
     void markField(explorer::Field field, const QString &message);
 
     // Draws the answer shown on the chart, and its approximations' errors where it has them.
