@@ -398,6 +398,12 @@ QPixmap BirthdayChartView::picture()
     return grab();
 }
 
+void BirthdayChartView::paintOn(QPainter &painter, const QRectF &target)
+{
+    const Titled titled(this);
+    render(&painter, target);
+}
+
 bool BirthdayChartView::writeSvg(const QString &path)
 {
     const Titled titled(this);

@@ -58,6 +58,8 @@ public:
     // it; returns whether the drawing was written.
     QPixmap picture();
     bool writeSvg(const QString &path);
+    // Draws the chart, with its title in it, into target of painter, as a printer takes it.
+    void paintOn(QPainter &painter, const QRectF &target);
 
 signals:
     // The chart's title changed.

@@ -18,6 +18,9 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QSaveFile>
 #include <QScrollBar>
@@ -152,6 +155,12 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_ui->quitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->copyAction, &QAction::triggered, this, &ExplorerWindow::copySelection);
     connect(m_ui->copyChartAction, &QAction::triggered, this, &ExplorerWindow::copyChart);
+    connect(m_ui->printAction, &QAction::triggered, this, [this] {
+        QPrinter printer(QPrinter::HighResolution);
+        QPrintPreviewDialog preview(&printer, this);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ExplorerWindow::printTo);
+        preview.exec();
+    });
     connect(m_ui->fullScreenAction, &QAction::toggled, this, [this](bool full) {
         setWindowState(full ? windowState() | Qt::WindowFullScreen
                             : windowState() & ~Qt::WindowFullScreen);
@@ -581,6 +590,79 @@ bool ExplorerWindow::saveChartAsSvg(const QString &path)
         return true;
     QMessageBox::warning(this, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
     return false;
+}
+
+void ExplorerWindow::printTo(QPrinter *printer)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRectF area(0, 0, page.width(), page.height());
+    // The question in words above the chart: the years, the group sizes, and the target.
+    QFont text = font();
+    text.setPointSizeF(10);
+    painter.setFont(text);
+    const QFontMetricsF metrics(text, printer);
+    const Question asked = question();
+    QStringList years;
+    for (const std::string &name : asked.namedModels)
+        years << QString::fromStdString(name);
+    if (!asked.days.empty())
+        years << QString::fromStdString(asked.days);
+    if (!asked.weightsPath.empty())
+        years << QFileInfo(QString::fromStdString(asked.weightsPath)).fileName();
+    QString words =
+        tr("Years: %1. Group sizes %2 to %3.")
+            .arg(years.join(QLatin1String(", ")), QString::fromStdString(asked.firstPeople),
+                 QString::fromStdString(asked.lastPeople));
+    if (!m_targets.rows.empty())
+        words += QLatin1Char(' ') +
+            tr("Target probability %1.").arg(QString::fromStdString(asked.target));
+    const QRectF wordsBox = painter.boundingRect(area, Qt::TextWordWrap, words);
+    painter.drawText(area, Qt::TextWordWrap, words);
+    // The chart, as wide as the page and two thirds as high, with its title in it.
+    const double top = wordsBox.height() + metrics.height();
+    const QRectF chartBox(0, top, area.width(), std::min(area.width() * 0.66, area.height() - top));
+    m_chartView->paintOn(painter, chartBox);
+    // Then the table, a line a row, its columns as wide as their widest cell, on as many pages as
+    // it takes.
+    const calculator::Table &table = m_model.table();
+    std::vector<double> widths;
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        double widest =
+            metrics.horizontalAdvance(m_model.headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < m_model.rowCount() && row < 2000; ++row)
+            widest = std::max(
+                widest,
+                metrics.horizontalAdvance(m_model.data(m_model.index(row, column)).toString()));
+        widths.push_back(widest + metrics.averageCharWidth() * 2);
+    }
+    const auto line = [&](double y, const auto &cell) {
+        double x = 0;
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            painter.drawText(QRectF(x, y, widths[column], metrics.height()),
+                             column == 0 ? Qt::AlignLeft : Qt::AlignRight, cell(int(column)));
+            x += widths[column];
+        }
+    };
+    double y = chartBox.bottom() + metrics.height();
+    const auto header = [&] {
+        line(y, [&](int column) { return m_model.headerData(column, Qt::Horizontal).toString(); });
+        y += metrics.height() * 1.3;
+    };
+    if (!table.rows.empty())
+        header();
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (y + metrics.height() > area.height()) {
+            printer->newPage();
+            y = 0;
+            header();
+        }
+        line(y, [&](int column) { return m_model.data(m_model.index(row, column)).toString(); });
+        y += metrics.height();
+    }
+    painter.end();
 }
 
 bool ExplorerWindow::saveTableAsCsv(const QString &path)

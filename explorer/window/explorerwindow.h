@@ -26,6 +26,7 @@ class ErrorChartView;
 class QChart;
 class QChartView;
 class QLabel;
+class QPrinter;
 class QProgressBar;
 class RoomPanel;
 
@@ -83,6 +84,8 @@ public:
     bool saveChartAsPng(const QString &path);
     bool saveChartAsSvg(const QString &path);
     bool saveTableAsCsv(const QString &path);
+    // Prints the chart with its title and the question, then the table, on printer's pages.
+    void printTo(QPrinter *printer);
 
 signals:
     // The chart and the table show the answer to the newest change.

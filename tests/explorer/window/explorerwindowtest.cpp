@@ -26,6 +26,7 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
@@ -130,6 +131,7 @@ private slots:
     void takesWhatIsTypedAsItIsTyped();
     void tabLeavesTheTableAndF11FillsTheScreen();
     void opensWithinTheScreenAndTheRoomsFitTheirWidth();
+    void printsTheChartAndTheWholeTable();
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
@@ -541,6 +543,29 @@ void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
         QVERIFY(calendar);
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
     }
+}
+
+void ExplorerWindowTest::printsTheChartAndTheWholeTable()
+{
+    // 300 rows take more than one page after the chart: every row is printed, page after page.
+    explorer::Question asked;
+    asked.lastPeople = "300";
+    ask(asked);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("birthdays.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    m_window->printTo(&printer);
+    QFile pdf(path);
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    QVERIFY(bytes.startsWith("%PDF"));
+    QVERIFY2(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
+                     bytes.count("/Type /Page ") + bytes.count("/Type /Page>") >=
+                 3,
+             bytes.left(200).constData());
 }
 
 void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
