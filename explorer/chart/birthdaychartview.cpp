@@ -73,6 +73,38 @@ void BirthdayChartView::setLogAxis(bool logAxis)
     draw();
 }
 
+void BirthdayChartView::setTextScale(double scale)
+{
+    m_textScale = scale;
+    applyTextScale();
+}
+
+void BirthdayChartView::applyTextScale()
+{
+    const QFont usual = font();
+    const auto scaled = [&](QFont base) {
+        base.setPointSizeF(usual.pointSizeF() * m_textScale);
+        return base;
+    };
+    const QFont text = scaled(usual);
+    if (chart()->legend()->font() != text)
+        chart()->legend()->setFont(text);
+    for (QAbstractAxis *axis : chart()->axes()) {
+        if (axis->labelsFont() != text)
+            axis->setLabelsFont(text);
+        QFont title = text;
+        title.setBold(true);
+        if (axis->titleFont() != title)
+            axis->setTitleFont(title);
+    }
+    for (const auto &[name, marker] : m_markers) {
+        if (marker.second->pointLabelsFont() != text)
+            marker.second->setPointLabelsFont(text);
+    }
+    if (m_roomMarker && m_roomMarker->pointLabelsFont() != text)
+        m_roomMarker->setPointLabelsFont(text);
+}
+
 void BirthdayChartView::setRoom(std::optional<QPointF> room)
 {
     // Each change of question reads the room again, mostly to the same point.
@@ -274,6 +306,7 @@ void BirthdayChartView::draw()
                              description.join(QLatin1Char(' ')));
     if (m_cursorRow && *m_cursorRow >= m_xs.size())
         m_cursorRow.reset();
+    applyTextScale();
     moveCursor(m_cursorRow);
 }
 

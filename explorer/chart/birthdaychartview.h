@@ -46,6 +46,8 @@ public:
                     const ChartQuestion &question, bool logAxis);
     // Draws the group sizes on a logarithmic axis, or a linear one.
     void setLogAxis(bool logAxis);
+    // Scales the chart's texts (legend, axes, labels) by scale, 1 for the usual size.
+    void setTextScale(double scale);
     // Marks the user's room: its size and the exact chance of what it has; nullopt for none.
     void setRoom(std::optional<QPointF> room);
     // Returns the chart's title, which the window shows above it rather than in it: a new title
@@ -86,11 +88,14 @@ private:
     void moveCursor(std::optional<std::size_t> row);
     // Lays the chart out now, as the event loop would.
     static void layOut();
+    // Gives the chart's texts the scaled font, where they have another.
+    void applyTextScale();
 
     const calculator::Table *m_values = nullptr;
     calculator::Table m_targets;
     ChartQuestion m_question;
     bool m_logAxis = false;
+    double m_textScale = 1;
     bool m_drawnOnLogAxis = false;
     // The lines drawn, by name, and each model's target marker (a dot and its label).
     std::map<QString, QLineSeries *> m_lines;

@@ -74,6 +74,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     // One line, which a longer title leaves as high: the chart below keeps its size.
     m_chartTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     m_chartTitle->setFont(m_chartView->chart()->titleFont());
+    m_usualTitleSize = m_chartView->chart()->titleFont().pointSizeF();
     // A title longer than the line is shortened at its end, whole in its tooltip and to a screen
     // reader, rather than cut at both sides.
     m_chartTitle->installEventFilter(this);
@@ -161,6 +162,15 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ExplorerWindow::printTo);
         preview.exec();
     });
+    // The chart's and the table's texts grow for the back of the room, kept between starts.
+    connect(m_ui->largerTextAction, &QAction::triggered, this,
+            [this] { setTextScale(m_textScale * 1.25); });
+    connect(m_ui->smallerTextAction, &QAction::triggered, this,
+            [this] { setTextScale(m_textScale / 1.25); });
+    connect(m_ui->usualTextAction, &QAction::triggered, this, [this] { setTextScale(1); });
+    m_ui->largerTextAction->setShortcuts(
+        {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    m_ui->smallerTextAction->setShortcuts(QKeySequence::ZoomOut);
     connect(m_ui->fullScreenAction, &QAction::toggled, this, [this](bool full) {
         setWindowState(full ? windowState() | Qt::WindowFullScreen
                             : windowState() & ~Qt::WindowFullScreen);
@@ -207,9 +217,38 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         }
         return ahead;
     });
+    // The text size chosen last time.
+    if (const double scale = QSettings().value(QStringLiteral("view/textScale"), 1.0).toDouble();
+        scale != 1)
+        setTextScale(scale);
 }
 
 ExplorerWindow::~ExplorerWindow() = default;
+
+void ExplorerWindow::setTextScale(double scale)
+{
+    m_textScale = std::clamp(scale, 0.5, 4.0);
+    if (std::abs(m_textScale - 1) < 0.01)
+        m_textScale = 1;
+    QSettings settings;
+    if (settings.value(QStringLiteral("view/textScale"), 1.0).toDouble() != m_textScale)
+        settings.setValue(QStringLiteral("view/textScale"), m_textScale);
+    QFont text = font();
+    text.setPointSizeF(font().pointSizeF() * m_textScale);
+    m_ui->tableView->setFont(text);
+    m_ui->tableView->horizontalHeader()->setFont(text);
+    QFont title = m_chartView->chart()->titleFont();
+    title.setPointSizeF(m_usualTitleSize * m_textScale);
+    m_chartTitle->setFont(title);
+    m_chartView->setTextScale(m_textScale);
+    {
+        const QSignalBlocker quiet(m_ui->tableView->horizontalHeader());
+        m_ui->tableView->resizeColumnsToContents();
+        m_ui->tableView->resizeRowsToContents();
+    }
+    widenTable();
+    showTitle();
+}
 
 QChart *ExplorerWindow::chart() const
 {

@@ -79,6 +79,11 @@ public:
     // Returns how many parts the newest change had computed; the rest were kept from before.
     std::size_t partsComputed() const { return m_answering.partsComputed(); }
 
+    // Scales the chart's and the table's texts by scale (0.5 to 4; 1 the usual size), and keeps
+    // it in the settings for the next start.
+    void setTextScale(double scale);
+    double textScale() const { return m_textScale; }
+
     // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
     // file was written, after telling the user where it was not.
     bool saveChartAsPng(const QString &path);
@@ -141,6 +146,8 @@ private:
     QString m_weightsPath;
     bool m_settingQuestion = false;
     bool m_shownOnce = false;
+    double m_textScale = 1;
+    double m_usualTitleSize = 10;
     bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
 };

@@ -132,6 +132,7 @@ private slots:
     void tabLeavesTheTableAndF11FillsTheScreen();
     void opensWithinTheScreenAndTheRoomsFitTheirWidth();
     void printsTheChartAndTheWholeTable();
+    void largerTextGrowsTheChartAndTheTableAndIsKept();
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
     void resetReturnsToTheClassicPair();
     void keepsTheLastQuestionForTheNextStart();
@@ -543,6 +544,31 @@ void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
         QVERIFY(calendar);
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
     }
+}
+
+void ExplorerWindowTest::largerTextGrowsTheChartAndTheTableAndIsKept()
+{
+    ask(explorer::Question {});
+    auto *table = m_window->findChild<QTableView *>(QStringLiteral("tableView"));
+    const double usualTable = table->font().pointSizeF();
+    const double usualLegend = m_window->chart()->legend()->font().pointSizeF();
+    m_window->activateWindow();
+    table->setFocus();
+    QTRY_VERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Equal, Qt::ControlModifier);
+    QCOMPARE(m_window->textScale(), 1.5625);
+    QCOMPARE(table->font().pointSizeF(), usualTable * 1.5625);
+    QCOMPARE(m_window->chart()->legend()->font().pointSizeF(), usualLegend * 1.5625);
+    for (QAbstractAxis *axis : m_window->chart()->axes())
+        QCOMPARE(axis->labelsFont().pointSizeF(), usualLegend * 1.5625);
+    // A window opened next has it too, until Ctrl+0 brings the usual size back.
+    ExplorerWindow next;
+    QCOMPARE(next.textScale(), 1.5625);
+    QTest::keyClick(table, Qt::Key_0, Qt::ControlModifier);
+    QCOMPARE(m_window->textScale(), 1.0);
+    QCOMPARE(table->font().pointSizeF(), usualTable);
+    QCOMPARE(ExplorerWindow().textScale(), 1.0);
 }
 
 void ExplorerWindowTest::printsTheChartAndTheWholeTable()
