@@ -10,6 +10,22 @@ namespace {
 
 using Option = OptionReader::Option;
 
+// Returns the field whose option a combination's fault names first, as "--within is for
+// equally likely days" names W: the field to change, though the others take part.
+Field fieldNamed(const std::string &message)
+{
+    const std::pair<const char *, Field> options[] = {
+        {"--within", Field::Within},     {"--at-least", Field::AtLeast},
+        {"--question", Field::Question}, {"--target", Field::Target},
+        {"--digits", Field::Digits},
+    };
+    for (const auto &[option, field] : options) {
+        if (message.starts_with(option))
+            return field;
+    }
+    return Field::None;
+}
+
 std::string modelList(const Question &question)
 {
     std::string list;
@@ -109,13 +125,13 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
                                 : question.firstPeople);
     auto valueSettings = values.finish(read);
     if (auto *message = std::get_if<std::string>(&valueSettings))
-        return Fault {Field::None, std::move(*message)};
+        return Fault {fieldNamed(*message), std::move(*message)};
     Requests requests {std::get<Settings>(std::move(valueSettings)), std::nullopt,
                        std::move(sampled)};
     if (target) {
         auto targetSettings = target->finish(read);
         if (auto *message = std::get_if<std::string>(&targetSettings))
-            return Fault {Field::None, std::move(*message)};
+            return Fault {fieldNamed(*message), std::move(*message)};
         requests.target = std::get<Settings>(std::move(targetSettings));
     }
     if (standIn) {

@@ -293,6 +293,7 @@ void RoomPanel::drawRoom()
     std::uint32_t given = 0;
     const std::uint64_t room = m_nextRoom++;
     const auto birthdays = simulation::drawRoom(m_year->year, *people, *drawn, room, &given);
+    m_showingEntered = false;
     showRoom(*m_year, birthdays,
              m_question.event == simulation::Event::Given ? std::optional(given) : std::nullopt,
              tr("Room %1 of seed %2").arg(room + 1).arg(m_ui->seedEdit->text()));
@@ -430,6 +431,13 @@ void RoomPanel::readEnteredRoom()
     m_enteredPeople.reset();
     if (entered.birthdays.empty()) {
         m_ui->yourLabel->setText(entered.bad.empty() ? QString() : tr("No line holds a date."));
+        // The room shown was the one that is gone: the calendar and the list show none.
+        if (m_showingEntered) {
+            m_showingEntered = false;
+            m_calendar->setCounts({});
+            m_ui->sharedList->clear();
+            m_ui->roomLabel->setText(QString());
+        }
         emit roomEntered(std::nullopt, 0);
         return;
     }
@@ -456,6 +464,7 @@ void RoomPanel::readEnteredRoom()
     const double measured =
         simulation::measure(m_question, days, calendar.year.days(), given.value_or(0));
     showRoom(calendar, days, given, tr("Your room"));
+    m_showingEntered = true;
     m_enteredPeople = days.size();
     m_enteredHasEvent = measured > 0;
     m_ui->yourLabel->setText(tr("%1 people%2.")

@@ -89,5 +89,7 @@ private:
     EvaluationWorker m_enteredExact;
     std::optional<std::uint64_t> m_enteredPeople;
     bool m_enteredHasEvent = false;
+    bool m_showingEntered = false; // the calendar shows the user's room
+
     QTimer m_readTimer;
 };

@@ -413,6 +413,10 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
     QTest::newRow("a day count of 0") << "daysEdit"
                                       << "0"
                                       << "--model: '0'";
+    // A combination is marked at the field its fault names: W with a weighted year.
+    QTest::newRow("W with the quarter year") << "withinEdit"
+                                             << "1"
+                                             << "--within is for equally likely days";
     QTest::newRow("a range in one end") << "firstEdit"
                                         << "1..5"
                                         << "each field holds one group size";
@@ -439,11 +443,12 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QCOMPARE(updated.size(), 0);
     QCOMPARE(m_window->csvText(), before);
     // Mended, the mark goes and the answer comes.
-    edit->setText(QString::fromStdString(field == "targetEdit"      ? "0.5"
-                                             : field == "daysEdit"  ? "7"
-                                             : field == "lastEdit"  ? "100"
-                                             : field == "firstEdit" ? "1"
-                                                                    : "2"));
+    edit->setText(QString::fromStdString(field == "targetEdit"       ? "0.5"
+                                             : field == "daysEdit"   ? "7"
+                                             : field == "lastEdit"   ? "100"
+                                             : field == "firstEdit"  ? "1"
+                                             : field == "withinEdit" ? "0"
+                                                                     : "2"));
     QVERIFY(!edit->property("invalid").toBool());
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
@@ -791,6 +796,14 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
     QCOMPARE(marker->at(0), QPointF(6, 0.040415));
     QVERIFY(m_window->chartView()->accessibleDescription().contains(
         QStringLiteral("Your room of 6 people")));
+    // A list that holds no date any more leaves no room shown.
+    rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"))
+        ->setPlainText(QStringLiteral("no dates here"));
+    auto *calendar = rooms->findChild<CalendarView *>();
+    QTRY_VERIFY(std::all_of(calendar->counts().begin(), calendar->counts().end(),
+                            [](std::uint32_t count) { return count == 0; }));
+    QCOMPARE(rooms->findChild<QListWidget *>(QStringLiteral("sharedList"))->count(), 0);
+    QTRY_COMPARE(marker->count(), 0);
 }
 
 void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
