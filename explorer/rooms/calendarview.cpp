@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
 {
     setAccessibleName(tr("Calendar of the room"));
@@ -66,8 +68,18 @@ void CalendarView::paintEvent(QPaintEvent *)
         painter.setBrush(absent ? QBrush(Qt::NoBrush) : QBrush(fill));
         painter.drawRect(box);
         if (count >= 2) {
+            // A count of two digits or more is drawn smaller, so that it fits its cell.
+            const QString text = QString::number(count);
+            QFont small = font();
+            const double fits =
+                box.width() / std::max(1.0, painter.fontMetrics().horizontalAdvance(text) + 2.0);
+            if (fits < 1) {
+                small.setPointSizeF(std::max(4.0, font().pointSizeF() * fits));
+                painter.setFont(small);
+            }
             painter.setPen(colours.color(QPalette::HighlightedText));
-            painter.drawText(box, Qt::AlignCenter, QString::number(count));
+            painter.drawText(box, Qt::AlignCenter, text);
+            painter.setFont(font());
         }
     }
 }

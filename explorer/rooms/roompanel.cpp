@@ -21,6 +21,15 @@ namespace {
 
 constexpr std::uint64_t kMostRoomPeople = 1000000;
 
+// Returns count with its digits grouped, "10,000", in the button, the spin box and the results
+// alike.
+QString grouped(std::uint64_t count)
+{
+    QLocale grouping = QLocale::c();
+    grouping.setNumberOptions(QLocale::DefaultNumberOptions);
+    return grouping.toString(qulonglong(count));
+}
+
 // Returns what is wrong with a line of the user's room: "'3/32' has no day 32 in March".
 QString badLineText(const explorer::BadLine &bad)
 {
@@ -82,7 +91,7 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     connect(m_ui->stopButton, &QPushButton::clicked, this, &RoomPanel::stopRooms);
     connect(m_ui->yearBox, &QComboBox::currentIndexChanged, this, &RoomPanel::chooseYear);
     connect(m_ui->roomsBox, &QSpinBox::valueChanged, this, [this](int rooms) {
-        m_ui->runButton->setText(tr("Run %1 rooms").arg(QLocale::c().toString(rooms)));
+        m_ui->runButton->setText(tr("Run %1 rooms").arg(grouped(std::uint64_t(rooms))));
     });
     connect(m_ui->seedEdit, &QLineEdit::textEdited, this, [this] { m_nextRoom = 0; });
     m_readTimer.setSingleShot(true);
@@ -379,7 +388,8 @@ void RoomPanel::runRooms()
     m_ui->progressBar->setValue(0);
     m_ui->runButton->setEnabled(false);
     m_ui->stopButton->setEnabled(true);
-    m_ui->shareLabel->setText(tr("Running %1 rooms of %2 people…").arg(rooms).arg(*people));
+    m_ui->shareLabel->setText(
+        tr("Running %1 rooms of %2 people…").arg(grouped(rooms), grouped(*people)));
     askExact(*people, false);
     m_run.start(m_question, m_year->year, *people, rooms, *runSeed);
 }
@@ -390,17 +400,15 @@ void RoomPanel::showRun(const simulation::RunResult &result)
     m_ui->runButton->setEnabled(bool(m_year));
     m_ui->stopButton->setEnabled(false);
     m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
-    const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(result.rooms)
-                                       : tr("%1 rooms").arg(result.rooms);
+    const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(grouped(result.rooms))
+                                       : tr("%1 rooms").arg(grouped(result.rooms));
     if (m_question.event == simulation::Event::Pairs) {
         m_ui->shareLabel->setText(
             tr("%1: on average %2 %3.").arg(ran).arg(result.mean(), 0, 'f', 4).arg(eventText()));
     } else {
         const auto interval = simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
         m_ui->shareLabel->setText(tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
-                                      .arg(ran)
-                                      .arg(std::uint64_t(result.total))
-                                      .arg(eventText())
+                                      .arg(ran, grouped(std::uint64_t(result.total)), eventText())
                                       .arg(result.mean(), 0, 'f', 4)
                                       .arg(interval.low, 0, 'f', 4)
                                       .arg(interval.high, 0, 'f', 4));

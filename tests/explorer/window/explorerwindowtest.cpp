@@ -735,6 +735,8 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
              qPrintable(QString::number(run.mean())));
     auto *share = rooms->findChild<QLabel *>(QStringLiteral("shareLabel"));
     QVERIFY2(share->text().contains(QStringLiteral("95 % interval")), qPrintable(share->text()));
+    // Its counts are grouped as the button's are.
+    QVERIFY2(share->text().startsWith(QStringLiteral("10,000 rooms: ")), qPrintable(share->text()));
     QTRY_COMPARE(rooms->findChild<QLabel *>(QStringLiteral("exactLabel"))->text(),
                  QStringLiteral("Exact probability: 0.507297"));
     // The same seed runs the same rooms again.
