@@ -268,37 +268,29 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
     return std::nullopt;
 }
 
-// Each option's letter or LongOnly, as the words name it.
+// Each option the reader takes, and its letter or LongOnly as the words name it: the one list
+// that both ways of reading go by.
+constexpr std::pair<OptionReader::Option, int> kReaderOptions[] = {
+    {OptionReader::Option::People, 'n'},
+    {OptionReader::Option::Model, 'm'},
+    {OptionReader::Option::Weights, WeightsOption},
+    {OptionReader::Option::AtLeast, 'k'},
+    {OptionReader::Option::Within, 'w'},
+    {OptionReader::Option::Question, 'q'},
+    {OptionReader::Option::Target, 'p'},
+    {OptionReader::Option::Digits, DigitsOption},
+    {OptionReader::Option::Exact, ExactOption},
+    {OptionReader::Option::Approximations, ApproximationsOption},
+    {OptionReader::Option::Format, 'f'},
+    {OptionReader::Option::Simulate, SimulateOption},
+    {OptionReader::Option::Seed, SeedOption},
+};
+
 int valueOf(OptionReader::Option option)
 {
-    using Option = OptionReader::Option;
-    switch (option) {
-    case Option::People:
-        return 'n';
-    case Option::Model:
-        return 'm';
-    case Option::Weights:
-        return WeightsOption;
-    case Option::AtLeast:
-        return 'k';
-    case Option::Within:
-        return 'w';
-    case Option::Question:
-        return 'q';
-    case Option::Target:
-        return 'p';
-    case Option::Digits:
-        return DigitsOption;
-    case Option::Exact:
-        return ExactOption;
-    case Option::Approximations:
-        return ApproximationsOption;
-    case Option::Format:
-        return 'f';
-    case Option::Simulate:
-        return SimulateOption;
-    case Option::Seed:
-        return SeedOption;
+    for (const auto &[known, value] : kReaderOptions) {
+        if (known == option)
+            return value;
     }
     return 0;
 }
@@ -399,14 +391,8 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
             seen = true;
             return std::nullopt;
         }
-        for (const auto option : {OptionReader::Option::People, OptionReader::Option::Model,
-                                  OptionReader::Option::Weights, OptionReader::Option::AtLeast,
-                                  OptionReader::Option::Within, OptionReader::Option::Question,
-                                  OptionReader::Option::Target, OptionReader::Option::Digits,
-                                  OptionReader::Option::Exact, OptionReader::Option::Approximations,
-                                  OptionReader::Option::Format, OptionReader::Option::Simulate,
-                                  OptionReader::Option::Seed}) {
-            if (valueOf(option) == value) {
+        for (const auto &[option, known] : kReaderOptions) {
+            if (known == value) {
                 if (auto fault = reader.take(option, argument))
                     return std::move(fault->message);
                 return std::nullopt;
