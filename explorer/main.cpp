@@ -26,7 +26,8 @@ constexpr std::string_view kUsageStart =
     "that reaches the target probability. The options are those of\n"
     "shared-birthday-table and open the window on the question they describe; with\n"
     "none, it opens on the last question asked, or on 365 days and February 29 at a\n"
-    "quarter, two sharing, for 1 to 100 people.\n"
+    "quarter, two sharing, for 1 to 100 people. A range longer than a table is\n"
+    "drawn and tabled at 1000 sizes spread evenly on a logarithmic scale.\n"
     "\n";
 constexpr std::string_view kUsageEnd =
     "      --help            show this help and exit\n"
@@ -47,7 +48,9 @@ int main(int argc, char *argv[])
     // The options are read before any window system is opened, so that --help, --version and a
     // bad option work without a display and no window flashes up for them.
     if (argc > 1) {
-        auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+        // A range longer than a table is drawn at sizes spread over it, as the form draws it.
+        auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                     readWeightsFile, OptionReader::Rows::Any);
         if (const auto *error = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
             return 2;
@@ -62,8 +65,8 @@ int main(int argc, char *argv[])
         }
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
-            const std::string usage =
-                std::string(kUsageStart) + optionsHelp("1..100") + std::string(kUsageEnd);
+            const std::string usage = std::string(kUsageStart) +
+                optionsHelp("1..100", OptionReader::Rows::Any) + std::string(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

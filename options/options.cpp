@@ -104,7 +104,7 @@ using Given = OptionReader::Given;
 // Each option's value, read into the settings; an error says what the value should be.
 using Error = std::optional<std::string>;
 
-Error parsePeople(std::string_view argument, Settings &settings)
+Error parsePeople(std::string_view argument, Settings &settings, OptionReader::Rows rows)
 {
     const Integer most(calculator::kMostPeople);
     const std::size_t dots = argument.find("..");
@@ -116,7 +116,7 @@ Error parsePeople(std::string_view argument, Settings &settings)
         return "is not a group size N or range A..B of whole numbers from 0 to 10^18";
     if (*last < *first)
         return "ends before it starts";
-    if (*last - *first >= Integer(calculator::Limits().rows))
+    if (rows == OptionReader::Rows::Limited && *last - *first >= Integer(calculator::Limits().rows))
         return "is longer than " + std::to_string(calculator::Limits().rows) + " rows";
     settings.request.firstPeople = *first;
     settings.request.lastPeople = *last;
@@ -170,14 +170,15 @@ Error parseFormat(std::string_view argument, Settings &settings)
 }
 
 // Reads one option's value into the settings.
-Error parseOption(int value, std::string_view argument, Settings &settings, Given &given)
+Error parseOption(int value, std::string_view argument, Settings &settings, Given &given,
+                  OptionReader::Rows rows)
 {
     calculator::Request &request = settings.request;
     unsigned long digits = 0;
     switch (value) {
     case 'n':
         given.people = true;
-        return parsePeople(argument, settings);
+        return parsePeople(argument, settings, rows);
     case 'm':
         given.modelList = argument;
         return std::nullopt;
@@ -296,7 +297,7 @@ int valueOf(OptionReader::Option option)
 }
 
 // The combinations that only the command line can tell apart; the calculator checks the rest.
-Error checkCombinations(const Settings &settings, bool digitsGiven)
+Error checkCombinations(const Settings &settings, bool digitsGiven, OptionReader::Rows rows)
 {
     const calculator::Request &request = settings.request;
     if (request.target && request.question == Question::Pairs)
@@ -321,7 +322,13 @@ Error checkCombinations(const Settings &settings, bool digitsGiven)
             return "--simulate runs rooms of at most 1000000 people";
     }
     try {
-        calculator::check(request);
+        // A range longer than a table is the program's to sample: the rest is checked as for a
+        // table of its first row.
+        calculator::Request checked = request;
+        if (rows == OptionReader::Rows::Any &&
+            Integer(calculator::Limits().rows) <= request.lastPeople - request.firstPeople)
+            checked.lastPeople = checked.firstPeople;
+        calculator::check(checked);
     } catch (const calculator::Refusal &refusal) {
         return describe(refusal);
     }
@@ -347,7 +354,7 @@ std::optional<OptionReader::Fault> OptionReader::take(Option option, std::string
         return Fault {option, name + " is given more than once"};
     m_taken.push_back(option);
     m_settings.classic = false;
-    if (const Error error = parseOption(letter, value, m_settings, m_given))
+    if (const Error error = parseOption(letter, value, m_settings, m_given, m_rows))
         return Fault {option, name + ": " + terminalQuoted(value) + " " + *error};
     return std::nullopt;
 }
@@ -371,15 +378,16 @@ std::variant<Settings, std::string> OptionReader::finish(const WeightsReader &re
         if (const Error error = ::readModels(m_given, settings, read))
             return *error;
     }
-    if (const Error error = checkCombinations(settings, m_given.digits))
+    if (const Error error = checkCombinations(settings, m_given.digits, m_rows))
         return *error;
     return settings;
 }
 
 std::variant<Settings, std::string> parseArguments(const std::vector<std::string> &words,
-                                                   const WeightsReader &read)
+                                                   const WeightsReader &read,
+                                                   OptionReader::Rows rows)
 {
-    OptionReader reader;
+    OptionReader reader(rows);
     bool help = false;
     bool version = false;
     // Returns the fault of one option given its value, or nullopt.

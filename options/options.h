@@ -68,6 +68,11 @@ public:
         std::string message;
     };
 
+    // How long a range of group sizes may be: as many rows as one table may have, or any, for a
+    // program that draws a long range at sizes of its own choosing.
+    enum class Rows { Limited, Any };
+    explicit OptionReader(Rows rows = Rows::Limited) : m_rows(rows) { }
+
     // Takes option with its value (none for --exact and --approximations), or returns what is
     // wrong with the value; an option taken twice is wrong the second time.
     std::optional<Fault> take(Option option, std::string_view value = {});
@@ -93,15 +98,18 @@ public:
 private:
     Settings m_settings;
     Given m_given;
+    Rows m_rows = Rows::Limited;
     bool m_modelsRead = false;
     std::vector<Option> m_taken;
 };
 
 // Returns the settings that words (the arguments after the program's name) ask for, or the one
 // line that says which word is wrong and what it allows. Reads the file that --weights names with
-// read. Options are read as GNU's getopt_long reads them, but with no state kept between calls.
-std::variant<Settings, std::string> parseArguments(const std::vector<std::string> &words,
-                                                   const WeightsReader &read = readWeightsFile);
+// read, and a range of group sizes as long as rows allows. Options are read as GNU's getopt_long
+// reads them, but with no state kept between calls.
+std::variant<Settings, std::string>
+parseArguments(const std::vector<std::string> &words, const WeightsReader &read = readWeightsFile,
+               OptionReader::Rows rows = OptionReader::Rows::Limited);
 
 // Returns the name a question has on the command line: any, given, everyone or pairs.
 std::string_view questionName(calculator::Question question);

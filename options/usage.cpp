@@ -1,11 +1,14 @@
 #include "usage.h"
 
-std::string optionsHelp(std::string_view defaultPeople)
+std::string optionsHelp(std::string_view defaultPeople, OptionReader::Rows rows)
 {
     std::string help = "  -n, --people N|A..B   group sizes from 0 to 10^18 (default " +
-        std::string(defaultPeople) + "), at most\n";
-    help += "                        100000 rows; a number may be written as a power, 10^6\n"
-            "  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
+        std::string(defaultPeople) + ")";
+    help += rows == OptionReader::Rows::Limited
+        ? ", at most\n                        100000 rows; a number may be written as a power, "
+          "10^6\n"
+        : ";\n                        a number may be written as a power, 10^6\n";
+    help += "  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
             "                          N or 2^B   N equally likely days, 1 to 2^256\n"
             "                          quarter    365 days, February 29 at 1/4 of a day\n"
             "                          gregorian  365 days, February 29 at 97/400 of a day\n"

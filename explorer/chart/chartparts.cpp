@@ -69,11 +69,28 @@ Curve curveOf(const calculator::Table &table, std::size_t column, const std::vec
               bool logAxis)
 {
     Curve curve;
-    const std::size_t stride = (table.rows.size() + kMostDrawnPoints - 1) / kMostDrawnPoints;
-    curve.points.reserve(qsizetype(std::min(table.rows.size(), kMostDrawnPoints + 1)));
-    for (std::size_t row = 0; row < table.rows.size(); ++row) {
-        if ((row % stride != 0 && row + 1 != table.rows.size()) || (logAxis && xs[row] <= 0))
+    const std::size_t rows = table.rows.size();
+    curve.points.reserve(qsizetype(std::min(rows, kMostDrawnPoints + 1)));
+    // Rows are thinned evenly as the axis spreads them: in n on a linear axis, in log n on a
+    // logarithmic one, where rows spaced evenly in n would leave the small groups a few points.
+    const std::size_t stride = (rows + kMostDrawnPoints - 1) / kMostDrawnPoints;
+    const auto firstPositive = std::find_if(xs.begin(), xs.end(), [](double x) { return x > 0; });
+    const double logStep = logAxis && firstPositive != xs.end() && rows > kMostDrawnPoints
+        ? std::log(xs.back() / *firstPositive) / double(kMostDrawnPoints)
+        : 0;
+    double lastLog = -INFINITY;
+    for (std::size_t row = 0; row < rows; ++row) {
+        const bool last = row + 1 == rows;
+        if (logAxis) {
+            if (xs[row] <= 0)
+                continue;
+            const double log = std::log(xs[row]);
+            if (log < lastLog + logStep && !last)
+                continue;
+            lastLog = log;
+        } else if (row % stride != 0 && !last) {
             continue;
+        }
         const double y = table.figures[row][column];
         if (!std::isnan(y)) {
             curve.points.append({xs[row], y});

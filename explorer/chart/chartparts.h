@@ -43,7 +43,8 @@ struct Curve
     double highest = 0;
 };
 // Returns the points of column of table at the group sizes xs: every row up to a few thousand,
-// beyond that evenly spaced rows and the last, none at 0 or below on a log axis.
+// beyond that rows spaced evenly on the axis (in n, or in log n on a logarithmic axis) and the
+// last, none at 0 or below on a logarithmic axis.
 Curve curveOf(const calculator::Table &table, std::size_t column, const std::vector<double> &xs,
               bool logAxis);
 

@@ -71,7 +71,7 @@ explorer::Question questionFor(const QStringList &arguments)
     std::vector<std::string> words;
     for (const QString &argument : arguments)
         words.push_back(argument.toStdString());
-    auto parsed = parseArguments(words);
+    auto parsed = parseArguments(words, readWeightsFile, OptionReader::Rows::Any);
     if (const auto *error = std::get_if<std::string>(&parsed))
         qFatal("%s", error->c_str());
     return explorer::questionFrom(std::get<Settings>(parsed));
@@ -242,7 +242,13 @@ void ExplorerWindowTest::showsWhatTheTableProgramPrints()
         valueColumns += name != "people" && !name.ends_with(" error");
     QCOMPARE(lines().size(), valueColumns);
     const qsizetype rows = qsizetype(m_window->values().rows.size());
-    QCOMPARE(lines().front()->count(), std::min<qsizetype>(rows - (logAxis ? 0 : 0), 2001));
+    // Thinned beyond a few thousand rows: evenly in n, or in log n (where the small groups are
+    // spaced wider than the step, and so fewer points are drawn).
+    const qsizetype drawn = lines().front()->count();
+    if (logAxis)
+        QVERIFY2(drawn > 1000 && drawn <= 2001, qPrintable(QString::number(drawn)));
+    else
+        QCOMPARE(drawn, std::min<qsizetype>(rows, 2001));
     const auto axes = m_window->chart()->axes(Qt::Horizontal);
     QCOMPARE(axes.size(), 1);
     QCOMPARE(qobject_cast<QLogValueAxis *>(axes.front()) != nullptr, logAxis);
@@ -858,6 +864,31 @@ void ExplorerWindowTest::answersARangeOnEitherSideOfSampling()
     QVERIFY(m_window->values().rows.size() > explorer::kSampledSizes / 2);
     QCOMPARE(*m_window->values().rows.back()[0], std::string("100001"));
     QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365", "quarter"}));
+
+    // On a logarithmic axis the curve's points are spread evenly in log n, from a table of every
+    // row and from sampled sizes alike: no step wider than the next whole number or a few
+    // thousandths of the range, so that the small groups are not drawn from a few points.
+    auto *logAxis = m_window->findChild<QCheckBox *>(QStringLiteral("logAxisBox"));
+    for (const char *last : {"100000", "1000000"}) {
+        question.lastPeople = last;
+        ask(question);
+        QVERIFY(logAxis->isChecked());
+        const QList<QPointF> points = lines().front()->points();
+        QVERIFY(points.size() > 200);
+        const double range = std::log(points.back().x() / points.front().x());
+        for (qsizetype i = 1; i < points.size(); ++i) {
+            const double step = std::log(points[i].x() / points[i - 1].x());
+            const double nextWhole = std::log((points[i - 1].x() + 1) / points[i - 1].x());
+            QVERIFY2(step <= std::max(nextWhole, range / 200) + 1e-9,
+                     qPrintable(QString::number(points[i].x())));
+        }
+        QCOMPARE(points.back().x(), QString::fromLatin1(last).toDouble());
+    }
+    // The sixty-four-bit hash: ten billion keys, drawn from sampled sizes, as the command line
+    // opens it too.
+    ask(questionFor({"-m", "2^64", "-n", "1..10^10"}));
+    QCOMPARE(*m_window->values().rows.back()[0], std::string("10000000000"));
+    QCOMPARE(*m_window->values().rows.back()[1], std::string("0.933497"));
 }
 
 void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
