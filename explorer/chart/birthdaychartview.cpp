@@ -317,6 +317,7 @@ void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
     const calculator::Table &table = m_values ? *m_values : none;
     if (!row || *row >= table.rows.size() || chart()->series().isEmpty()) {
         m_cursorLine->hide();
+        emit cursorMoved(-1);
         emit cursorTextChanged(table.rows.empty()
                                    ? QString()
                                    : tr("Point at the chart, or press Left and Right in it, "
@@ -344,6 +345,7 @@ void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
             table.rows[*row][column] ? QString::fromStdString(*table.rows[*row][column])
                                      : tr("n/a"));
     }
+    emit cursorMoved(qsizetype(*row));
     emit cursorTextChanged(tr("%1 people: %2")
                                .arg(QString::fromStdString(*table.rows[*row].front()),
                                     values.join(QLatin1String(", "))));

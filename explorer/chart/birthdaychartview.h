@@ -68,6 +68,8 @@ signals:
     void titleChanged(const QString &title);
     // What the cursor reads: the exact values of its row, or how to move it.
     void cursorTextChanged(const QString &text);
+    // The cursor stands at row of the table of values, or nowhere (-1).
+    void cursorMoved(qsizetype row);
     // The chart has been painted, with an answer on it.
     void painted();
 

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "birthdaychartview.h"
 #include "errorchartview.h"
+#include "explanation.h"
 #include "figuredelegate.h"
 #include "messages.h"
 #include "report.h"
@@ -81,6 +82,9 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_chartView, &BirthdayChartView::titleChanged, this, &ExplorerWindow::showTitle);
     connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
             &QLabel::setText);
+    connect(m_chartView, &BirthdayChartView::cursorMoved, this, &ExplorerWindow::explain);
+    // The explanation is written when it is seen, and follows the cursor from then on.
+    connect(m_ui->lowerTabs, &QTabWidget::currentChanged, this, [this] { explain(m_cursorRow); });
     // The rooms come below the chart once it has been painted, so that the window opens
     // without waiting for them.
     connect(m_chartView, &BirthdayChartView::painted, this, [this] {
@@ -457,6 +461,7 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
         m_rooms->setQuestion(answer.requests.values);
     drawChart();
     drawErrors();
+    explain(m_cursorRow);
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
     // rather than painting it once more after. Before the window shows, its chart has no size
     // yet: it is laid out once it has.
@@ -491,6 +496,49 @@ void ExplorerWindow::drawChart()
     }
     m_chartView->showAnswer(m_shown ? &m_model.table() : nullptr, m_targets, asked,
                             m_ui->logAxisBox->isChecked());
+}
+
+void ExplorerWindow::explain(qsizetype row)
+{
+    m_cursorRow = row;
+    if (!m_shown || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
+        return;
+    const calculator::Table &table = m_model.table();
+    const calculator::Request &request = m_shown->values.request;
+    const auto sizeAt = [&](std::size_t r) { return table.rows[r].front().value_or(""); };
+    std::string people;
+    if (row >= 0 && std::size_t(row) < table.rows.size())
+        people = sizeAt(std::size_t(row));
+    else if (!m_targets.rows.empty() && m_targets.rows.front().size() > 1)
+        people = m_targets.rows.front()[1].value_or("");
+    else if (!table.rows.empty())
+        people = table.rows.size() > 23 && request.firstPeople <= calculator::Integer(23)
+            ? "23"
+            : sizeAt(0);
+    const auto size =
+        calculator::parseWholeNumber(people, calculator::Integer(calculator::kMostPeople));
+    if (!size) {
+        m_explanation.clear();
+        m_ui->explanationView->clear();
+        return;
+    }
+    // The values of the group's row, where the table has it.
+    std::vector<std::optional<std::string>> values(request.models.size());
+    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
+                                    [&](const auto &cells) { return cells.front() == people; });
+    if (found != table.rows.end()) {
+        for (std::size_t model = 0; model < request.models.size(); ++model) {
+            const auto column =
+                std::find(table.header.begin(), table.header.end(), request.models[model].name);
+            if (column != table.header.end())
+                values[model] = (*found)[std::size_t(column - table.header.begin())];
+        }
+    }
+    const QString text = explorer::explanationOf(request, *size, values);
+    if (text != m_explanation) {
+        m_explanation = text;
+        m_ui->explanationView->setHtml(text);
+    }
 }
 
 void ExplorerWindow::drawErrors()

@@ -116,6 +116,9 @@ private:
     void showTitle();
     void markField(explorer::Field field, const QString &message);
 
+    // Explains the group under the chart's cursor (row of the table, or -1 for none: then the
+    // first year's target group, or the row nearest 23 people), when the explanation is seen.
+    void explain(qsizetype row);
     // Draws the answer shown on the chart, and its approximations' errors where it has them.
     void drawChart();
     void drawErrors();
@@ -150,4 +153,6 @@ private:
     double m_usualTitleSize = 10;
     bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
+    qsizetype m_cursorRow = -1; // the row the chart's cursor stands at, or -1
+    QString m_explanation; // the explanation's text, as it was last set
 };

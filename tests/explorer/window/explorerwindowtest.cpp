@@ -10,6 +10,7 @@
 #include "roompanel.h"
 
 #include <QAbstractAxis>
+#include <QAccessible>
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
@@ -40,6 +41,7 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QTest>
 #include <QTimer>
 
@@ -130,6 +132,7 @@ private slots:
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void takesWhatIsTypedAsItIsTyped();
     void tabLeavesTheTableAndF11FillsTheScreen();
+    void theExplanationFollowsTheCursor();
     void opensWithinTheScreenAndTheRoomsFitTheirWidth();
     void printsTheChartAndTheWholeTable();
     void largerTextGrowsTheChartAndTheTableAndIsKept();
@@ -525,6 +528,28 @@ void ExplorerWindowTest::tabLeavesTheTableAndF11FillsTheScreen()
     QTRY_VERIFY(m_window->windowState() & Qt::WindowFullScreen);
     QTest::keyClick(m_window.get(), Qt::Key_F11);
     QTRY_VERIFY(!(m_window->windowState() & Qt::WindowFullScreen));
+}
+
+void ExplorerWindowTest::theExplanationFollowsTheCursor()
+{
+    ask(explorer::Question {});
+    auto *view = m_window->findChild<QTextBrowser *>(QStringLiteral("explanationView"));
+    QVERIFY(view && view->isVisible());
+    // With no cursor, the target's group; then the group the cursor stands at.
+    QVERIFY2(view->toPlainText().contains(QStringLiteral("1 − 365/365 × 364/365 × … × 343/365")),
+             qPrintable(view->toPlainText()));
+    QVERIFY(view->toPlainText().contains(QStringLiteral("365: 0.507297")));
+    m_window->chartView()->setFocus();
+    QTest::keyClick(m_window->chartView(), Qt::Key_End);
+    QVERIFY(view->toPlainText().contains(QStringLiteral("× 266/365")));
+    QVERIFY(view->toPlainText().contains(QStringLiteral("100 people make 100×99/2 = 4950 pairs")));
+    // A screen reader reads it, and a mouse selects it.
+    QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
+    QVERIFY(reader && reader->textInterface());
+    QVERIFY(reader->textInterface()
+                ->text(0, reader->textInterface()->characterCount())
+                .contains(QStringLiteral("4950 pairs")));
+    QVERIFY(view->textInteractionFlags() & Qt::TextSelectableByMouse);
 }
 
 void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
