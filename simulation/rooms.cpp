@@ -1,6 +1,6 @@
 #include "rooms.h"
 
-#include <pcg_random.hpp>
+#include "roomgenerator.h"
 
 #include <algorithm>
 #include <chrono>
@@ -203,31 +203,6 @@ double measureCounted(const RoomQuestion &question, const std::vector<std::uint3
     const double value = measureOnly(question, birthdays, counts, givenDay);
     clearCounts(birthdays, counts);
     return value;
-}
-
-// splitmix64's step: a strong mix of 64 bits, Steele, Lea and Flood's.
-std::uint64_t splitmix(std::uint64_t &state)
-{
-    std::uint64_t z = (state += 0x9e3779b97f4a7c15);
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111eb;
-    return z ^ (z >> 31);
-}
-
-// Returns the generator of room number room of a run seeded with seed: PCG64 whose state and
-// stream are four outputs of splitmix64 from a point that mixes the seed and then the room. Rooms
-// next to each other, or seeds, get unrelated generators; PCG's own streams of adjacent numbers
-// are close to each other.
-pcg64 roomGenerator(std::uint64_t seed, std::uint64_t room)
-{
-    std::uint64_t point = seed;
-    point = splitmix(point) + 4 * 0x9e3779b97f4a7c15 * room;
-    const std::uint64_t a = splitmix(point);
-    const std::uint64_t b = splitmix(point);
-    const std::uint64_t c = splitmix(point);
-    const std::uint64_t d = splitmix(point);
-    __extension__ using Wide = unsigned __int128;
-    return pcg64((Wide(a) << 64) | b, (Wide(c) << 64) | d);
 }
 
 // Fills birthdays with the people of room number room of a run seeded with seed, and where
@@ -448,7 +423,10 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)
     const double p = double(successes) / n;
     const double centre = (p + z * z / (2 * n)) / (1 + z * z / n);
     const double half = z / (1 + z * z / n) * std::sqrt(p * (1 - p) / n + z * z / (4 * n * n));
-    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+    // At no success, or every one, an end of the interval is exactly 0 or 1, where rounding could
+    // leave it a hair inside and the share outside its own interval.
+    return {successes == 0 ? 0.0 : std::max(0.0, centre - half),
+            successes == trials ? 1.0 : std::min(1.0, centre + half)};
 }
 
 } // namespace simulation

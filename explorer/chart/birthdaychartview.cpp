@@ -4,11 +4,13 @@
 
 #include <QCoreApplication>
 #include <QGraphicsLineItem>
+#include <QGraphicsPathItem>
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScatterSeries>
 #include <QSvgGenerator>
 #include <QTimer>
@@ -50,6 +52,9 @@ BirthdayChartView::BirthdayChartView(QWidget *parent) : QChartView(parent)
     m_cursorLine = new QGraphicsLineItem(chart());
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
+    m_intervals = new QGraphicsPathItem(chart());
+    m_intervals->setZValue(90);
+    connect(chart(), &QChart::plotAreaChanged, this, &BirthdayChartView::placeIntervals);
     applyPalette(chart(), palette());
 }
 
@@ -114,12 +119,46 @@ void BirthdayChartView::setRoom(std::optional<QPointF> room)
     draw();
 }
 
+void BirthdayChartView::setSimulated(std::vector<SimulatedPoint> points)
+{
+    m_simulated = std::move(points);
+    draw();
+}
+
+void BirthdayChartView::placeIntervals()
+{
+    QPainterPath path;
+    if (m_simulatedMarker && !m_simulated.empty()) {
+        const QRectF area = chart()->plotArea();
+        const double tick = 3;
+        for (const SimulatedPoint &point : m_simulated) {
+            const QPointF low =
+                chart()->mapToPosition({point.people, point.low}, m_simulatedMarker);
+            const QPointF high =
+                chart()->mapToPosition({point.people, point.high}, m_simulatedMarker);
+            if (low.x() < area.left() - 0.5 || low.x() > area.right() + 0.5)
+                continue;
+            path.moveTo(low);
+            path.lineTo(high);
+            path.moveTo(low.x() - tick, low.y());
+            path.lineTo(low.x() + tick, low.y());
+            path.moveTo(high.x() - tick, high.y());
+            path.lineTo(high.x() + tick, high.y());
+        }
+    }
+    QPen pen(palette().color(QPalette::Text));
+    pen.setWidthF(1);
+    m_intervals->setPen(pen);
+    m_intervals->setPath(path);
+}
+
 void BirthdayChartView::clearChart()
 {
     chart()->removeAllSeries();
     m_lines.clear();
     m_markers.clear();
     m_roomMarker = nullptr;
+    m_simulatedMarker = nullptr;
     for (QAbstractAxis *axis : chart()->axes())
         chart()->removeAxis(axis), delete axis;
 }
@@ -294,6 +333,30 @@ void BirthdayChartView::draw()
                                .arg(m_room->x())
                                .arg(m_room->y());
     }
+    // What rooms of each size measured, beside the curves.
+    if (!m_simulated.empty() && !m_simulatedMarker) {
+        m_simulatedMarker = new QScatterSeries;
+        m_simulatedMarker->setName(pairs ? tr("simulated rooms (mean, 95 %)")
+                                         : tr("simulated rooms (share, 95 %)"));
+        m_simulatedMarker->setMarkerSize(6);
+        chart()->addSeries(m_simulatedMarker);
+        m_simulatedMarker->attachAxis(xAxis);
+        m_simulatedMarker->attachAxis(yAxis);
+    }
+    if (m_simulatedMarker) {
+        m_simulatedMarker->setColor(palette().color(QPalette::Text));
+        m_simulatedMarker->setBorderColor(palette().color(QPalette::Base));
+        QList<QPointF> points;
+        for (const SimulatedPoint &point : m_simulated) {
+            points.append({point.people, point.mean});
+            highest = std::max(highest, point.high);
+        }
+        setPoints(m_simulatedMarker, points);
+        for (QLegendMarker *entry : chart()->legend()->markers(m_simulatedMarker))
+            entry->setVisible(!points.isEmpty());
+        if (!m_simulated.empty())
+            description << tr("Rooms were run for %1 group sizes.").arg(m_simulated.size());
+    }
     for (const auto &[name, series] : kept)
         chart()->removeSeries(series), delete series;
 
@@ -308,6 +371,7 @@ void BirthdayChartView::draw()
         m_cursorRow.reset();
     applyTextScale();
     moveCursor(m_cursorRow);
+    placeIntervals();
 }
 
 void BirthdayChartView::moveCursor(std::optional<std::size_t> row)

@@ -20,6 +20,7 @@
 #include <vector>
 
 class QGraphicsLineItem;
+class QGraphicsPathItem;
 class QLineSeries;
 class QScatterSeries;
 
@@ -30,6 +31,16 @@ struct ChartQuestion
     bool pairs = false; // an expected number, not a probability
     std::optional<double> target; // the target probability, where there is one
     QString targetText; // as it was written
+};
+
+// What rooms run for one group size measured: the share of rooms with the event (or the mean
+// number, for pairs) and its 95 % interval.
+struct SimulatedPoint
+{
+    double people = 0;
+    double mean = 0;
+    double low = 0;
+    double high = 0;
 };
 
 class BirthdayChartView : public QChartView
@@ -50,6 +61,10 @@ public:
     void setTextScale(double scale);
     // Marks the user's room: its size and the exact chance of what it has; nullopt for none.
     void setRoom(std::optional<QPointF> room);
+    // Marks what rooms of each group size measured, as points with their intervals beside the
+    // exact curves; none for an empty list.
+    void setSimulated(std::vector<SimulatedPoint> points);
+    const std::vector<SimulatedPoint> &simulated() const { return m_simulated; }
     // Returns the chart's title, which the window shows above it rather than in it: a new title
     // would lay the whole chart out again, its axes' labels too.
     const QString &title() const { return m_question.title; }
@@ -90,6 +105,8 @@ private:
     void moveCursor(std::optional<std::size_t> row);
     // Lays the chart out now, as the event loop would.
     static void layOut();
+    // Draws the simulated points' intervals where the plot area now puts them.
+    void placeIntervals();
     // Gives the chart's texts the scaled font, where they have another.
     void applyTextScale();
 
@@ -104,6 +121,9 @@ private:
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
+    std::vector<SimulatedPoint> m_simulated;
+    QScatterSeries *m_simulatedMarker = nullptr;
+    QGraphicsPathItem *m_intervals = nullptr;
     QGraphicsLineItem *m_cursorLine = nullptr;
     std::vector<double> m_xs; // the group size of each row, as drawn
     std::optional<std::size_t> m_cursorRow;

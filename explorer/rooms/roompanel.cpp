@@ -21,14 +21,16 @@ namespace {
 
 constexpr std::uint64_t kMostRoomPeople = 1000000;
 
-// Returns count with its digits grouped, "10,000", in the button, the spin box and the results
-// alike.
-QString grouped(std::uint64_t count)
+} // namespace
+
+QString RoomPanel::grouped(std::uint64_t count)
 {
     QLocale grouping = QLocale::c();
     grouping.setNumberOptions(QLocale::DefaultNumberOptions);
     return grouping.toString(qulonglong(count));
 }
+
+namespace {
 
 // Returns what is wrong with a line of the user's room: "'3/32' has no day 32 in March".
 QString badLineText(const explorer::BadLine &bad)
@@ -157,9 +159,43 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
                 });
     }
     connect(&m_run, &RoomRun::progressed, this, [this](std::uint64_t done, std::uint64_t rooms) {
-        m_ui->progressBar->setValue(int(1000 * done / rooms));
+        if (!m_runningSizes) {
+            m_ui->progressBar->setValue(int(1000 * done / rooms));
+            return;
+        }
+        // Of every size: the sizes run, and this one's share.
+        const double sizes = double(m_sizesRun.size() + m_sizesToRun.size() + 1);
+        m_ui->progressBar->setValue(
+            int(1000 * (double(m_sizesRun.size()) + double(done) / double(rooms)) / sizes));
     });
-    connect(&m_run, &RoomRun::finished, this, &RoomPanel::showRun);
+    connect(&m_run, &RoomRun::finished, this, [this](const simulation::RunResult &result) {
+        if (!m_runningSizes) {
+            showRun(result);
+            return;
+        }
+        if (m_sizesToRun.empty())
+            return;
+        const std::uint64_t people = m_sizesToRun.front();
+        m_sizesToRun.erase(m_sizesToRun.begin());
+        if (result.rooms > 0) {
+            SimulatedSize size {people, result.mean(), 0, 0};
+            if (m_question.event == simulation::Event::Pairs) {
+                size.low = size.mean - 1.96 * result.standardError();
+                size.high = size.mean + 1.96 * result.standardError();
+            } else {
+                const auto interval =
+                    simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
+                size.low = interval.low;
+                size.high = interval.high;
+            }
+            m_sizesRun.push_back(size);
+            emit sizesRun(m_sizesRun);
+        }
+        if (result.stopped)
+            m_sizesToRun.clear();
+        runNextSize();
+    });
+    setUpFilling();
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     m_ui->seedEdit->setText(QString::number(
         std::chrono::duration_cast<std::chrono::microseconds>(now).count() % 1000000000));
@@ -183,6 +219,11 @@ void RoomPanel::setQuestion(const Settings &settings)
 {
     m_settings = settings;
     const calculator::Request &request = settings.request;
+    if (const std::string identity = calculator::identityOf(request);
+        identity != m_questionIdentity) {
+        m_questionIdentity = identity;
+        forgetFilling();
+    }
     m_question = {simulation::eventOf(request.question), request.atLeast, request.within};
     QStringList names;
     for (const calculator::Model &model : request.models)
@@ -210,6 +251,9 @@ void RoomPanel::setQuestion(const Settings &settings)
 void RoomPanel::chooseYear()
 {
     m_yearPending = false;
+    // A room being filled was drawn from the year before.
+    m_filling.reset();
+    m_fillTimer.stop();
     m_year.reset();
     m_model = std::size_t(std::max(0, m_ui->yearBox->currentIndex()));
     if (!m_settings || m_model >= m_settings->request.models.size())
@@ -233,6 +277,9 @@ void RoomPanel::chooseYear()
     m_calendar->setVisible(m_year && !m_year->dates.empty());
     m_ui->drawButton->setEnabled(bool(m_year));
     m_ui->runButton->setEnabled(bool(m_year) && !m_run.isRunning());
+    m_ui->fillButton->setEnabled(bool(m_year));
+    m_ui->stepButton->setEnabled(bool(m_year));
+    m_ui->everySizeButton->setEnabled(bool(m_year) && !m_run.isRunning());
     m_nextRoom = 0;
     readEnteredRoom();
 }
@@ -385,8 +432,12 @@ void RoomPanel::runRooms()
     if (!m_year || !people || !runSeed)
         return;
     const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
+    // A run of every size still going gives way.
+    m_runningSizes = false;
+    m_sizesToRun.clear();
     m_ui->progressBar->setValue(0);
     m_ui->runButton->setEnabled(false);
+    m_ui->everySizeButton->setEnabled(false);
     m_ui->stopButton->setEnabled(true);
     m_ui->shareLabel->setText(
         tr("Running %1 rooms of %2 people…").arg(grouped(rooms), grouped(*people)));
@@ -398,6 +449,7 @@ void RoomPanel::showRun(const simulation::RunResult &result)
 {
     m_lastRun = result;
     m_ui->runButton->setEnabled(bool(m_year));
+    m_ui->everySizeButton->setEnabled(bool(m_year));
     m_ui->stopButton->setEnabled(false);
     m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
     const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(grouped(result.rooms))
@@ -419,6 +471,8 @@ void RoomPanel::showRun(const simulation::RunResult &result)
 void RoomPanel::stopRooms()
 {
     m_run.stop();
+    m_fillTimer.stop();
+    m_ui->fillButton->setText(tr("Fill a room"));
 }
 
 void RoomPanel::readEnteredRoom()

@@ -8,6 +8,7 @@
 #include "birthdays.h"
 #include "calculator.h"
 #include "evaluationworker.h"
+#include "filledroom.h"
 #include "options.h"
 #include "roomrun.h"
 #include "roomyear.h"
@@ -24,6 +25,16 @@ class QLineEdit;
 namespace Ui {
 class RoomPanel;
 }
+
+// What the rooms of one group size measured: the share of rooms with the event (for pairs the
+// mean number) and its 95 % interval.
+struct SimulatedSize
+{
+    std::uint64_t people = 0;
+    double mean = 0;
+    double low = 0;
+    double high = 0;
+};
 
 class RoomPanel : public QWidget
 {
@@ -45,6 +56,17 @@ public:
     // The share (or mean) of the last run, and the rooms it ran.
     std::optional<simulation::RunResult> lastRun() const { return m_lastRun; }
 
+    // Starts filling a room one person at a time at the pace chosen, or pauses the filling; a
+    // room filled to its match starts a new one.
+    void fillRoom();
+    // Adds one person to the room being filled, starting one where none is.
+    void addPerson();
+    // How many people each room filled to its match took, in order.
+    const std::vector<std::size_t> &filledRooms() const { return m_tally; }
+    // Runs the rooms chosen for each of up to 100 group sizes of the question's range, a size
+    // after the other, telling each size's result as it comes.
+    void runEverySize();
+
     // Lays its three parts out beside each other where width holds them, else one below the
     // other, so that the calendar always shows its 31 days; the window calls it as the room the
     // panel has changes.
@@ -53,6 +75,10 @@ public:
 signals:
     // A run ended, whole or stopped.
     void runEnded();
+    // The rooms run for every size so far (none when a new question clears them).
+    void sizesRun(const std::vector<SimulatedSize> &sizes);
+    // A room being filled reached its first match.
+    void roomFilled();
     // The user's room stands at people, with the exact chance that a room of that size has what
     // it has; nullopt where there is no room to mark.
     void roomEntered(std::optional<double> people, double chance);
@@ -71,6 +97,8 @@ private:
     std::optional<std::uint64_t> roomSize() const;
     std::optional<std::uint64_t> seed() const;
     static void markField(QLineEdit *field, const QString &fault);
+    // Returns count with its digits grouped, "10,000", in the buttons and the results alike.
+    static QString grouped(std::uint64_t count);
 
     std::unique_ptr<Ui::RoomPanel> m_ui;
     CalendarView *m_calendar = nullptr;
@@ -92,4 +120,22 @@ private:
     bool m_showingEntered = false; // the calendar shows the user's room
 
     QTimer m_readTimer;
+
+    // The room being filled, its number, and how many people each filled room took.
+    void setUpFilling();
+    void showFilling();
+    // Drops the room being filled, the tally and the sizes run, for a new question.
+    void forgetFilling();
+    std::unique_ptr<simulation::FilledRoom> m_filling;
+    std::uint64_t m_fillNumber = 0;
+    std::vector<std::size_t> m_tally;
+    QTimer m_fillTimer;
+
+    // The group sizes still to run for every size, and what those run have measured.
+    void runNextSize();
+    std::vector<std::uint64_t> m_sizesToRun;
+    std::vector<SimulatedSize> m_sizesRun;
+    std::uint64_t m_sizesSeed = 0;
+    bool m_runningSizes = false;
+    std::string m_questionIdentity; // the question the rooms were run and filled for
 };

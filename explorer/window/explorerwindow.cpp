@@ -570,6 +570,13 @@ void ExplorerWindow::createRooms()
                 m_chartView->setRoom(people ? std::optional(QPointF(*people, chance))
                                             : std::nullopt);
             });
+    // What rooms of every size measured, on the chart beside the exact curves.
+    connect(m_rooms, &RoomPanel::sizesRun, this, [this](const std::vector<SimulatedSize> &sizes) {
+        std::vector<SimulatedPoint> points;
+        for (const SimulatedSize &size : sizes)
+            points.push_back({double(size.people), size.mean, size.low, size.high});
+        m_chartView->setSimulated(std::move(points));
+    });
     if (m_shown)
         m_rooms->setQuestion(m_shown->values);
     emit roomsReady();

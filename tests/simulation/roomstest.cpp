@@ -381,6 +381,11 @@ TEST(Rooms, WilsonsIntervalHoldsItsKnownValues)
     const auto none = simulation::wilsonInterval(0, 10);
     EXPECT_EQ(none.low, 0);
     EXPECT_NEAR(none.high, 0.2775, 1e-4);
+    // At none or all, the end is the share itself, so that the share lies within its interval.
+    for (const std::uint64_t trials : {1, 7, 2000, 1000000000}) {
+        EXPECT_EQ(simulation::wilsonInterval(0, trials).low, 0) << trials;
+        EXPECT_EQ(simulation::wilsonInterval(trials, trials).high, 1) << trials;
+    }
 }
 
 TEST(Rooms, AStopEndsALongRunAtOnce)

@@ -4,7 +4,9 @@
 // bad field at the field, and keeps answering while a heavy question is computed.
 
 #include "explorerwindow.h"
+#include "birthdaychartview.h"
 #include "calendarview.h"
+#include "filledroom.h"
 #include "gate.h"
 #include "options.h"
 #include "roompanel.h"
@@ -41,14 +43,15 @@
 #include <QStatusBar>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextBrowser>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 
 #include <sys/stat.h>
 
 #include <cmath>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <string>
 #include <sys/stat.h>
@@ -144,6 +147,8 @@ private slots:
     void followsADarkPalette();
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
+    void aFilledRoomStopsAtItsFirstMatch();
+    void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
 
 private:
@@ -791,6 +796,78 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
         field->setText(QStringLiteral("23"));
         QVERIFY(!field->property("invalid").toBool());
     }
+}
+
+void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
+{
+    ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
+    RoomPanel *rooms = m_window->rooms();
+    rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
+    // The first room of seed 2026, filled on its own.
+    const auto year = std::get<simulation::RoomYear>(
+        simulation::roomYearFor(m_window->values().header.size() > 1
+                                    ? std::get<calculator::Model>(calculator::parseModel("365"))
+                                    : calculator::Model {},
+                                {}));
+    simulation::FilledRoom expected(year.year, {simulation::Event::Any, 2, 0}, 2026, 0);
+    while (!expected.addPerson()) { }
+    const auto &match = *expected.match();
+    const QString words =
+        QStringLiteral("Person %1 shares %2 with person %3.")
+            .arg(match.person + 1)
+            .arg(QString::fromStdString(year.dayName(expected.birthdays()[match.person])))
+            .arg(match.with.front() + 1);
+    // By hand, a person a press, until the match; the calendar holds everyone so far.
+    auto *step = rooms->findChild<QPushButton *>(QStringLiteral("stepButton"));
+    auto *label = rooms->findChild<QLabel *>(QStringLiteral("fillLabel"));
+    for (std::size_t person = 0; person <= match.person; ++person) {
+        QVERIFY(rooms->filledRooms().empty());
+        step->click();
+        const auto &counts = rooms->findChild<CalendarView *>()->counts();
+        QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0U), unsigned(person + 1));
+    }
+    QVERIFY2(label->text().startsWith(words), qPrintable(label->text() + " / " + words));
+    QCOMPARE(rooms->filledRooms(), std::vector<std::size_t> {match.person + 1});
+    // Then at its pace, to the next room's match, which joins the tally.
+    rooms->findChild<QSpinBox *>(QStringLiteral("paceBox"))->setValue(50);
+    QSignalSpy filled(rooms, &RoomPanel::roomFilled);
+    rooms->fillRoom();
+    QVERIFY(filled.wait(60000));
+    QCOMPARE(rooms->filledRooms().size(), 2U);
+    QVERIFY(label->text().contains(QStringLiteral("2 rooms filled")));
+}
+
+void ExplorerWindowTest::roomsOfEverySizeLieNearTheCurve()
+{
+    explorer::Question question;
+    question.namedModels = {"365"};
+    question.lastPeople = "60";
+    ask(question);
+    QTRY_VERIFY(m_window->rooms());
+    RoomPanel *rooms = m_window->rooms();
+    rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
+    rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->setValue(2000);
+    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    rooms->runEverySize();
+    QVERIFY(ended.wait(60000));
+    auto *view = static_cast<BirthdayChartView *>(m_window->chartView());
+    const auto &points = view->simulated();
+    QCOMPARE(points.size(), 60U);
+    // Most sizes' intervals hold the exact value: 95 % of them, but for chance.
+    const calculator::Table &values = m_window->values();
+    int inside = 0;
+    for (const SimulatedPoint &point : points) {
+        const auto row = std::size_t(point.people) - 1;
+        QCOMPARE(values.figures[row][0], point.people);
+        inside += point.low <= values.figures[row][1] && values.figures[row][1] <= point.high;
+        QVERIFY(point.low <= point.mean && point.mean <= point.high);
+    }
+    QVERIFY2(inside >= 51, qPrintable(QString::number(inside)));
+    // A new question clears them.
+    question.lastPeople = "50";
+    ask(question);
+    QVERIFY(view->simulated().empty());
 }
 
 void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
