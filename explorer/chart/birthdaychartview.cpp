@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLogValueAxis>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -54,7 +55,10 @@ BirthdayChartView::BirthdayChartView(QWidget *parent) : QChartView(parent)
     m_cursorLine->hide();
     m_intervals = new QGraphicsPathItem(chart());
     m_intervals->setZValue(90);
-    connect(chart(), &QChart::plotAreaChanged, this, &BirthdayChartView::placeIntervals);
+    connect(chart(), &QChart::plotAreaChanged, this, [this] {
+        placeIntervals();
+        placeLabels();
+    });
     applyPalette(chart(), palette());
 }
 
@@ -75,6 +79,12 @@ void BirthdayChartView::showAnswer(const calculator::Table *values,
 void BirthdayChartView::setLogAxis(bool logAxis)
 {
     m_logAxis = logAxis;
+    draw();
+}
+
+void BirthdayChartView::setLogValues(bool logValues)
+{
+    m_logValues = logValues;
     draw();
 }
 
@@ -132,8 +142,11 @@ void BirthdayChartView::placeIntervals()
         const QRectF area = chart()->plotArea();
         const double tick = 3;
         for (const SimulatedPoint &point : m_simulated) {
-            const QPointF low =
-                chart()->mapToPosition({point.people, point.low}, m_simulatedMarker);
+            if (m_logValues && point.mean <= 0)
+                continue;
+            // A logarithmic axis has no 0: an interval from 0 is drawn down to a tenth.
+            const double lowest = m_logValues && point.low <= 0 ? point.mean / 10 : point.low;
+            const QPointF low = chart()->mapToPosition({point.people, lowest}, m_simulatedMarker);
             const QPointF high =
                 chart()->mapToPosition({point.people, point.high}, m_simulatedMarker);
             if (low.x() < area.left() - 0.5 || low.x() > area.right() + 0.5)
@@ -152,6 +165,23 @@ void BirthdayChartView::placeIntervals()
     m_intervals->setPath(path);
 }
 
+void BirthdayChartView::placeLabels()
+{
+    const QRectF area = chart()->plotArea();
+    for (const LabelSpot &spot : m_labelSpots) {
+        const QFontMetricsF metrics(spot.label->pointLabelsFont());
+        const double half = metrics.horizontalAdvance(spot.label->pointLabelsFormat()) / 2 + 2;
+        const QPointF dot = chart()->mapToPosition(spot.dot, spot.label);
+        // Above its dot and the labels before it, and not beyond the plot's sides.
+        const double x = area.width() > 2 * half
+            ? std::clamp(dot.x(), area.left() + half, area.right() - half)
+            : dot.x();
+        // Clear of the dot, which is 9 pixels wide.
+        const double y = dot.y() - 5 - spot.level * (metrics.height() + 1);
+        setPoints(spot.label, {chart()->mapToValue(QPointF(x, y), spot.label)});
+    }
+}
+
 void BirthdayChartView::clearChart()
 {
     chart()->removeAllSeries();
@@ -159,6 +189,7 @@ void BirthdayChartView::clearChart()
     m_markers.clear();
     m_roomMarker = nullptr;
     m_simulatedMarker = nullptr;
+    m_labelSpots.clear();
     for (QAbstractAxis *axis : chart()->axes())
         chart()->removeAxis(axis), delete axis;
 }
@@ -170,9 +201,11 @@ void BirthdayChartView::draw()
     const bool logAxis = m_logAxis;
     // The lines and axes stay from one change to the next, each handed its new points, so that
     // Qt Charts keeps its legend and layout; a change of axis starts them afresh.
-    if (!m_values || table.header.empty() || logAxis != m_drawnOnLogAxis) {
+    if (!m_values || table.header.empty() || logAxis != m_drawnOnLogAxis ||
+        m_logValues != m_drawnOnLogValues) {
         clearChart();
         m_drawnOnLogAxis = logAxis;
+        m_drawnOnLogValues = m_logValues;
     }
     m_xs.clear();
     if (!m_values || table.header.empty()) {
@@ -186,11 +219,18 @@ void BirthdayChartView::draw()
         QAbstractAxis *xAxis = groupSizeAxis(logAxis);
         xAxis->setTitleText(tr("group size (people)"));
         chart()->addAxis(xAxis, Qt::AlignBottom);
-        chart()->addAxis(new QValueAxis, Qt::AlignLeft);
+        if (m_logValues) {
+            auto *values = new QLogValueAxis;
+            values->setBase(10);
+            values->setLabelFormat(QStringLiteral("%.0e"));
+            chart()->addAxis(values, Qt::AlignLeft);
+        } else {
+            chart()->addAxis(new QValueAxis, Qt::AlignLeft);
+        }
         applyPalette(chart(), palette());
     }
     QAbstractAxis *xAxis = chart()->axes(Qt::Horizontal).front();
-    auto *yAxis = static_cast<QValueAxis *>(chart()->axes(Qt::Vertical).front());
+    QAbstractAxis *yAxis = chart()->axes(Qt::Vertical).front();
 
     for (const auto &figures : table.figures)
         m_xs.push_back(figures.front());
@@ -200,6 +240,7 @@ void BirthdayChartView::draw()
     double xHigh = m_xs.empty() ? 1 : m_xs.back();
     if (logAxis)
         xLow = std::max(xLow, 1.0);
+    double smallest = 1; // the smallest value above 0, for a logarithmic axis of values
     std::size_t model = 0;
     std::map<std::string, QColor> colours;
     std::map<QString, QLineSeries *> kept;
@@ -227,7 +268,13 @@ void BirthdayChartView::draw()
         const bool approximation = name.find(" ~") != std::string::npos;
         if (approximation && name.ends_with(" error"))
             continue;
-        const Curve curve = curveOf(table, column, m_xs, logAxis);
+        Curve curve = curveOf(table, column, m_xs, logAxis);
+        if (m_logValues) {
+            // A logarithmic axis has no 0: the values above it, from the smallest.
+            curve.points.removeIf([](const QPointF &point) { return point.y() <= 0; });
+            for (const QPointF &point : curve.points)
+                smallest = std::min(smallest, point.y());
+        }
         highest = std::max(highest, curve.highest);
         lowest = std::min(lowest, curve.lowest);
         QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
@@ -245,6 +292,7 @@ void BirthdayChartView::draw()
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> markers;
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
     keptMarkers.swap(m_markers);
+    m_labelSpots.clear();
     if (!pairs && m_question.target && !m_targets.rows.empty()) {
         const double target = *m_question.target;
         QPen pen(palette().color(QPalette::Text));
@@ -302,7 +350,7 @@ void BirthdayChartView::draw()
             if (label->pointLabelsFormat() != format)
                 label->setPointLabelsFormat(format);
             setPoints(dot, {{n, target}});
-            setPoints(label, {{n, target + 0.06 * level}});
+            m_labelSpots.push_back({label, {n, target}, level});
         }
     }
     for (const auto &[name, pair] : keptMarkers) {
@@ -344,10 +392,13 @@ void BirthdayChartView::draw()
         m_simulatedMarker->attachAxis(yAxis);
     }
     if (m_simulatedMarker) {
-        m_simulatedMarker->setColor(palette().color(QPalette::Text));
-        m_simulatedMarker->setBorderColor(palette().color(QPalette::Base));
+        // Hollow, so that the curve shows through.
+        m_simulatedMarker->setColor(Qt::transparent);
+        m_simulatedMarker->setBorderColor(palette().color(QPalette::Text));
         QList<QPointF> points;
         for (const SimulatedPoint &point : m_simulated) {
+            if (m_logValues && point.mean <= 0)
+                continue;
             points.append({point.people, point.mean});
             highest = std::max(highest, point.high);
         }
@@ -361,7 +412,11 @@ void BirthdayChartView::draw()
         chart()->removeSeries(series), delete series;
 
     setGroupSizes(xAxis, xLow, xHigh);
-    yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
+    if (m_logValues)
+        yAxis->setRange(std::pow(10, std::floor(std::log10(smallest))),
+                        highest > smallest ? highest : smallest * 10);
+    else
+        yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
     const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
     if (yAxis->titleText() != yTitle)
         yAxis->setTitleText(yTitle);
@@ -372,6 +427,7 @@ void BirthdayChartView::draw()
     applyTextScale();
     moveCursor(m_cursorRow);
     placeIntervals();
+    placeLabels();
 }
 
 void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
@@ -404,10 +460,20 @@ void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         if (table.header[column].find(" ~") != std::string::npos)
             continue;
-        values << QStringLiteral("%1 %2").arg(
+        QString value = QStringLiteral("%1 %2").arg(
             QString::fromStdString(table.header[column]),
             table.rows[*row][column] ? QString::fromStdString(*table.rows[*row][column])
                                      : tr("n/a"));
+        // On a logarithmic axis of tiny chances, the chance as odds too: "1 in 3.4e+12".
+        if (const double figure = table.figures[*row][column];
+            m_logValues && !m_question.pairs && figure > 0 && figure < 1) {
+            const double odds = 1 / figure;
+            value += QLatin1Char(' ') +
+                tr("(1 in %1)")
+                    .arg(odds < 1e6 ? QString::number(odds, 'f', odds < 10 ? 1 : 0)
+                                    : QString::number(odds, 'g', 3));
+        }
+        values << value;
     }
     emit cursorMoved(qsizetype(*row));
     emit cursorTextChanged(tr("%1 people: %2")

@@ -57,6 +57,9 @@ public:
                     const ChartQuestion &question, bool logAxis);
     // Draws the group sizes on a logarithmic axis, or a linear one.
     void setLogAxis(bool logAxis);
+    // Draws the values on a logarithmic axis, for tiny probabilities, and reads each as "1 in
+    // N" too; or on a linear one.
+    void setLogValues(bool logValues);
     // Scales the chart's texts (legend, axes, labels) by scale, 1 for the usual size.
     void setTextScale(double scale);
     // Marks the user's room: its size and the exact chance of what it has; nullopt for none.
@@ -107,6 +110,9 @@ private:
     static void layOut();
     // Draws the simulated points' intervals where the plot area now puts them.
     void placeIntervals();
+    // Puts each target label above its dot, a line higher for each label close by before it,
+    // and within the plot area, where the plot area now puts them.
+    void placeLabels();
     // Gives the chart's texts the scaled font, where they have another.
     void applyTextScale();
 
@@ -116,9 +122,19 @@ private:
     bool m_logAxis = false;
     double m_textScale = 1;
     bool m_drawnOnLogAxis = false;
+    bool m_logValues = false;
+    bool m_drawnOnLogValues = false;
     // The lines drawn, by name, and each model's target marker (a dot and its label).
     std::map<QString, QLineSeries *> m_lines;
     std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
+    // Where each target label belongs: its dot, and how many labels close by are below it.
+    struct LabelSpot
+    {
+        QScatterSeries *label = nullptr;
+        QPointF dot;
+        int level = 0;
+    };
+    std::vector<LabelSpot> m_labelSpots;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
     std::vector<SimulatedPoint> m_simulated;

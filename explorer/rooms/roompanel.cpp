@@ -96,6 +96,10 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
         m_ui->runButton->setText(tr("Run %1 rooms").arg(grouped(std::uint64_t(rooms))));
     });
     connect(m_ui->seedEdit, &QLineEdit::textEdited, this, [this] { m_nextRoom = 0; });
+    connect(m_ui->followBox, &QCheckBox::toggled, this, [this](bool follows) {
+        m_ui->sizeEdit->setReadOnly(follows);
+        followTarget();
+    });
     m_readTimer.setSingleShot(true);
     m_readTimer.setInterval(150);
     connect(&m_readTimer, &QTimer::timeout, this, &RoomPanel::readEnteredRoom);
@@ -281,7 +285,27 @@ void RoomPanel::chooseYear()
     m_ui->stepButton->setEnabled(bool(m_year));
     m_ui->everySizeButton->setEnabled(bool(m_year) && !m_run.isRunning());
     m_nextRoom = 0;
+    followTarget();
     readEnteredRoom();
+}
+
+void RoomPanel::setTargets(const calculator::Table &targets)
+{
+    m_targets = targets;
+    followTarget();
+}
+
+void RoomPanel::followTarget()
+{
+    if (!m_ui->followBox->isChecked())
+        return;
+    const std::string chosen = m_ui->yearBox->currentText().toStdString();
+    for (const auto &row : m_targets.rows) {
+        if (row.size() > 1 && row[0] == chosen && row[1]) {
+            m_ui->sizeEdit->setText(QString::fromStdString(*row[1]));
+            return;
+        }
+    }
 }
 
 std::optional<std::uint64_t> RoomPanel::roomSize() const

@@ -47,6 +47,10 @@ public:
     // Takes the explorer's question: the settings of its table.
     void setQuestion(const Settings &settings);
 
+    // Takes the target's groups (a row a model: its name and group size), which the room size
+    // follows where the user asks it to.
+    void setTargets(const calculator::Table &targets);
+
     // Draws the next room of the seed and shows it.
     void drawRoom();
     // Starts running the number of rooms chosen; a run still going is stopped first.
@@ -103,6 +107,9 @@ private:
     std::unique_ptr<Ui::RoomPanel> m_ui;
     CalendarView *m_calendar = nullptr;
     std::optional<Settings> m_settings;
+    calculator::Table m_targets;
+    // Sets the room size to the target group of the year chosen, where it follows the target.
+    void followTarget();
     std::optional<simulation::RoomYear> m_year;
     bool m_yearPending = false; // a new question's year is still to be read
     std::size_t m_model = 0;

@@ -23,6 +23,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
 #include <QSettings>
@@ -114,6 +115,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_busyBar->setAccessibleName(tr("Working"));
     m_busyBar->hide();
     statusBar()->addPermanentWidget(m_busyBar);
+    m_widenButton = new QPushButton;
+    m_widenButton->setObjectName(QStringLiteral("widenButton"));
+    m_widenButton->hide();
+    statusBar()->addPermanentWidget(m_widenButton);
     m_busyTimer.setSingleShot(true);
     m_busyTimer.setInterval(kBusyAfterMs);
     connect(&m_busyTimer, &QTimer::timeout, this, [this] {
@@ -149,6 +154,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         m_chartView->setLogAxis(logAxis);
         drawErrors();
     });
+    connect(m_ui->logValuesBox, &QCheckBox::toggled, m_chartView, &BirthdayChartView::setLogValues);
     connect(m_ui->weightsButton, &QPushButton::clicked, this, &ExplorerWindow::chooseFile);
     connect(m_ui->noWeightsButton, &QPushButton::clicked, this, [this] {
         m_weightsPath.clear();
@@ -457,10 +463,13 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
         statusBar()->clearMessage();
     else
         showStatus(m_targetFault);
-    if (m_rooms)
+    if (m_rooms) {
         m_rooms->setQuestion(answer.requests.values);
+        m_rooms->setTargets(m_targets);
+    }
     drawChart();
     drawErrors();
+    offerWidening();
     explain(m_cursorRow);
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
     // rather than painting it once more after. Before the window shows, its chart has no size
@@ -556,6 +565,44 @@ void ExplorerWindow::drawErrors()
                             m_ui->logAxisBox->isChecked());
 }
 
+void ExplorerWindow::offerWidening()
+{
+    m_widenButton->disconnect();
+    // The rows of the targets furthest below and above the range.
+    std::optional<std::size_t> below;
+    std::optional<std::size_t> above;
+    const calculator::Table &table = m_model.table();
+    const auto groupOf = [&](std::size_t r) { return m_targets.figures[r][1]; };
+    if (!table.rows.empty()) {
+        const double first = table.figures.front().front();
+        const double last = table.figures.back().front();
+        for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
+            if (groupOf(r) > last && (!above || groupOf(r) > groupOf(*above)))
+                above = r;
+            if (groupOf(r) < first && (!below || groupOf(r) < groupOf(*below)))
+                below = r;
+        }
+    }
+    if (!below && !above) {
+        m_widenButton->hide();
+        return;
+    }
+    const QString from =
+        below ? QString::fromStdString(*m_targets.rows[*below][1]) : m_ui->firstEdit->text();
+    const QString to =
+        above ? QString::fromStdString(*m_targets.rows[*above][1]) : m_ui->lastEdit->text();
+    m_widenButton->setText(tr("Show %1 to %2 people").arg(from, to));
+    m_widenButton->setToolTip(tr("The target is reached outside the range: widen it to show "
+                                 "where"));
+    connect(m_widenButton, &QPushButton::clicked, this, [this, from, to] {
+        m_settingQuestion = true;
+        m_ui->firstEdit->setText(from);
+        m_settingQuestion = false;
+        m_ui->lastEdit->setText(to);
+    });
+    m_widenButton->show();
+}
+
 void ExplorerWindow::createRooms()
 {
     // A window closed before this call came needs none; it makes them when painted again.
@@ -577,8 +624,10 @@ void ExplorerWindow::createRooms()
             points.push_back({double(size.people), size.mean, size.low, size.high});
         m_chartView->setSimulated(std::move(points));
     });
-    if (m_shown)
+    if (m_shown) {
         m_rooms->setQuestion(m_shown->values);
+        m_rooms->setTargets(m_targets);
+    }
     emit roomsReady();
     m_answering.computeAheadSoon();
 }

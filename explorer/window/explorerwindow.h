@@ -28,6 +28,7 @@ class QChartView;
 class QLabel;
 class QPrinter;
 class QProgressBar;
+class QPushButton;
 class RoomPanel;
 
 namespace Ui {
@@ -126,6 +127,8 @@ private:
     // chart; it never narrows it, so a width the user chose holds until a column is added.
     void widenTable();
     void createRooms();
+    // Offers to widen the range to the target groups that lie beyond it.
+    void offerWidening();
     void chooseFile();
     void copyChart();
     void copySelection();
@@ -136,6 +139,7 @@ private:
     ErrorChartView *m_errorView = nullptr;
     QLabel *m_chartTitle = nullptr;
     QProgressBar *m_busyBar = nullptr;
+    QPushButton *m_widenButton = nullptr; // widens the range to a target group beyond it
     RoomPanel *m_rooms = nullptr;
     QTimer m_busyTimer;
 

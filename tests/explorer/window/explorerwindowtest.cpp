@@ -148,6 +148,7 @@ private slots:
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
     void aFilledRoomStopsAtItsFirstMatch();
+    void aTargetBeyondTheRangeIsOneClickAway();
     void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
 
@@ -292,9 +293,23 @@ void ExplorerWindowTest::marksEachModelsTargetGroup()
     const bool beyond = group > 100 && !options.contains(QStringLiteral("-n"));
     const double shownAt = beyond ? 100 : group;
     QCOMPARE(markers[0]->at(0), QPointF(shownAt, 0.5));
-    QCOMPARE(markers[1]->at(0), QPointF(shownAt, 0.5));
     QCOMPARE(markers[1]->pointLabelsFormat(),
              QStringLiteral("365: %1%2").arg(group).arg(beyond ? QStringLiteral(" →") : QString()));
+    // Its label stands above the dot, whole within the plot, at the edge too.
+    const QPointF label = markers[1]->at(0);
+    QVERIFY(label.y() > 0.5);
+    QVERIFY(label.x() <= shownAt + 1e-6);
+    const QRectF area = m_window->chart()->plotArea();
+    const double half = QFontMetricsF(markers[1]->pointLabelsFont())
+                            .horizontalAdvance(markers[1]->pointLabelsFormat()) /
+        2;
+    const QPointF at = m_window->chart()->mapToPosition(label, markers[1]);
+    QVERIFY2(at.x() - half >= area.left() - 1 && at.x() + half <= area.right() + 1,
+             qPrintable(QStringLiteral("%1 ± %2 in %3..%4")
+                            .arg(at.x())
+                            .arg(half)
+                            .arg(area.left())
+                            .arg(area.right())));
     QVERIFY(markers[1]->pointLabelsVisible());
     // A screen reader hears the group in words.
     const QString description = m_window->chartView()->accessibleDescription();
@@ -838,6 +853,35 @@ void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
     QVERIFY(label->text().contains(QStringLiteral("2 rooms filled")));
 }
 
+void ExplorerWindowTest::aTargetBeyondTheRangeIsOneClickAway()
+{
+    explorer::Question question;
+    question.question = "given";
+    question.namedModels = {"365"};
+    ask(question);
+    auto *widen = m_window->findChild<QPushButton *>(QStringLiteral("widenButton"));
+    QVERIFY(widen->isVisible());
+    QCOMPARE(widen->text(), QStringLiteral("Show 1 to 253 people"));
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    widen->click();
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(60000));
+    QTRY_VERIFY(!m_window->isBusy());
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("lastEdit"))->text(),
+             QStringLiteral("253"));
+    QCOMPARE(*m_window->values().rows.back()[0], std::string("253"));
+    QVERIFY(!widen->isVisible());
+    // The room's size follows the target where asked, and again when the target moves.
+    QTRY_VERIFY(m_window->rooms());
+    auto *size = m_window->rooms()->findChild<QLineEdit *>(QStringLiteral("sizeEdit"));
+    m_window->rooms()->findChild<QCheckBox *>(QStringLiteral("followBox"))->setChecked(true);
+    QCOMPARE(size->text(), QStringLiteral("253"));
+    question.question = "any";
+    question.lastPeople = "253";
+    ask(question);
+    QCOMPARE(size->text(), QStringLiteral("23"));
+}
+
 void ExplorerWindowTest::roomsOfEverySizeLieNearTheCurve()
 {
     explorer::Question question;
@@ -991,6 +1035,19 @@ void ExplorerWindowTest::answersARangeOnEitherSideOfSampling()
     ask(questionFor({"-m", "2^64", "-n", "1..10^10"}));
     QCOMPARE(*m_window->values().rows.back()[0], std::string("10000000000"));
     QCOMPARE(*m_window->values().rows.back()[1], std::string("0.933497"));
+    // Its tiny chances on a logarithmic axis of values, each read as "1 in N" too.
+    m_window->findChild<QCheckBox *>(QStringLiteral("logValuesBox"))->setChecked(true);
+    QVERIFY(qobject_cast<QLogValueAxis *>(m_window->chart()->axes(Qt::Vertical).front()));
+    const QList<QPointF> tiny = lines().front()->points();
+    QVERIFY(tiny.size() > 200);
+    QVERIFY(std::all_of(tiny.begin(), tiny.end(), [](const QPointF &p) { return p.y() > 0; }));
+    QVERIFY(tiny.front().y() < 1e-15);
+    auto *cursor = m_window->findChild<QLabel *>(QStringLiteral("cursorLabel"));
+    m_window->chartView()->setFocus();
+    QTest::keyClick(m_window->chartView(), Qt::Key_Home);
+    QTest::keyClick(m_window->chartView(), Qt::Key_Right);
+    QVERIFY2(cursor->text().contains(QStringLiteral("(1 in 1.84e+19)")),
+             qPrintable(cursor->text()));
 }
 
 void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
