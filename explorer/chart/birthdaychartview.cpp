@@ -563,6 +563,22 @@ QPixmap BirthdayChartView::picture()
     return grab();
 }
 
+QImage BirthdayChartView::picture(int width)
+{
+    const Titled titled(this);
+    // Drawn at a finer pixel ratio rather than stretched: texts and lines as sharp as the size.
+    const double scale = double(width) / std::max(1, this->width());
+    QImage image(QSize(width, std::max(1, int(std::lround(height() * scale)))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(palette().color(QPalette::Base));
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    render(&painter, QRectF(0, 0, this->width(), height()), rect());
+    painter.end();
+    return image;
+}
+
 void BirthdayChartView::paintOn(QPainter &painter, const QRectF &target)
 {
     const Titled titled(this);

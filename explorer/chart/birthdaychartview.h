@@ -77,6 +77,8 @@ public:
     // Returns a picture of the chart, or writes it to path as an SVG drawing, with the title in
     // it; returns whether the drawing was written.
     QPixmap picture();
+    // Returns the picture width pixels wide, as the screen shows it and in proportion.
+    QImage picture(int width);
     bool writeSvg(const QString &path);
     // Draws the chart, with its title in it, into target of painter, as a printer takes it.
     void paintOn(QPainter &painter, const QRectF &target);

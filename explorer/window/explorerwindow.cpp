@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -192,21 +193,27 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         const char *title;
         const char *name;
         const char *filter;
-        bool (ExplorerWindow::*save)(const QString &);
+        bool (*save)(ExplorerWindow *, const QString &);
     } exports[] = {
         {m_ui->saveChartPngAction, QT_TR_NOOP("Save Chart as PNG"), "birthdays.png",
-         QT_TR_NOOP("PNG pictures (*.png)"), &ExplorerWindow::saveChartAsPng},
+         QT_TR_NOOP("PNG pictures (*.png)"),
+         [](ExplorerWindow *window, const QString &path) {
+             const int width = window->askPictureWidth();
+             return width > 0 && window->saveChartAsPng(path, width);
+         }},
         {m_ui->saveChartSvgAction, QT_TR_NOOP("Save Chart as SVG"), "birthdays.svg",
-         QT_TR_NOOP("SVG drawings (*.svg)"), &ExplorerWindow::saveChartAsSvg},
+         QT_TR_NOOP("SVG drawings (*.svg)"),
+         [](ExplorerWindow *window, const QString &path) { return window->saveChartAsSvg(path); }},
         {m_ui->saveCsvAction, QT_TR_NOOP("Save Table as CSV"), "birthdays.csv",
-         QT_TR_NOOP("CSV files (*.csv)"), &ExplorerWindow::saveTableAsCsv},
+         QT_TR_NOOP("CSV files (*.csv)"),
+         [](ExplorerWindow *window, const QString &path) { return window->saveTableAsCsv(path); }},
     };
     for (const auto &save : exports) {
         connect(save.action, &QAction::triggered, this, [this, save] {
             const QString path = QFileDialog::getSaveFileName(
                 this, tr(save.title), QString::fromLatin1(save.name), tr(save.filter));
             if (!path.isEmpty())
-                (this->*save.save)(path);
+                save.save(this, path);
         });
     }
 
@@ -722,6 +729,31 @@ void ExplorerWindow::widenTable()
 bool ExplorerWindow::saveChartAsPng(const QString &path)
 {
     if (m_chartView->picture().save(path, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+int ExplorerWindow::askPictureWidth()
+{
+    const int screen = m_chartView->width();
+    const int height = m_chartView->height();
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Save Chart as PNG"));
+    ask.setLabelText(tr("Width of the picture in pixels (the chart is %1 × %2 on the screen; "
+                        "the height keeps its proportions):")
+                         .arg(screen)
+                         .arg(height));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(100, 20000);
+    ask.setIntValue(std::clamp(2 * screen, 100, 20000));
+    ask.setIntStep(100);
+    return ask.exec() == QDialog::Accepted ? ask.intValue() : 0;
+}
+
+bool ExplorerWindow::saveChartAsPng(const QString &path, int width)
+{
+    if (m_chartView->picture(width).save(path, "PNG"))
         return true;
     QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
     return false;

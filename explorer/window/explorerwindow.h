@@ -88,6 +88,11 @@ public:
     // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
     // file was written, after telling the user where it was not.
     bool saveChartAsPng(const QString &path);
+    // Writes the chart as a PNG picture width pixels wide.
+    bool saveChartAsPng(const QString &path, int width);
+    // Asks for the width of the PNG picture, twice the chart's on the screen to begin with;
+    // returns 0 where the user cancels.
+    int askPictureWidth();
     bool saveChartAsSvg(const QString &path);
     bool saveTableAsCsv(const QString &path);
     // Prints the chart with its title and the question, then the table, on printer's pages.

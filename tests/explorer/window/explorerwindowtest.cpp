@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -367,27 +368,46 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     QCOMPARE(csvFile.readAll(), tableProgram({"-m", "365,us-births", "-n", "1..100", "-f", "csv"}));
 
-    // The picture holds the curve drawn last along its length, not a blank or one colour.
+    // The picture holds the curve drawn last along its length, not a blank or one colour: at the
+    // screen's size, and at the width asked for, which starts at twice the screen's.
+    const auto drawsTheCurve = [&](const QImage &picture) {
+        QVERIFY(!picture.isNull());
+        const QColor curve = lines().back()->pen().color();
+        std::set<int> curveColumns;
+        std::set<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                colours.insert(pixel.rgb());
+                if (qAbs(pixel.red() - curve.red()) + qAbs(pixel.green() - curve.green()) +
+                        qAbs(pixel.blue() - curve.blue()) <
+                    40)
+                    curveColumns.insert(x);
+            }
+        }
+        QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
+        QVERIFY2(curveColumns.size() > std::size_t(picture.width() / 3),
+                 qPrintable(QString::number(curveColumns.size())));
+    };
     const QString png = folder.filePath(QStringLiteral("chart.png"));
     QVERIFY(m_window->saveChartAsPng(png));
-    const QImage picture(png);
-    QVERIFY(!picture.isNull());
-    const QColor curve = lines().back()->pen().color();
-    std::set<int> curveColumns;
-    std::set<QRgb> colours;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            const QColor pixel = picture.pixelColor(x, y);
-            colours.insert(pixel.rgb());
-            if (qAbs(pixel.red() - curve.red()) + qAbs(pixel.green() - curve.green()) +
-                    qAbs(pixel.blue() - curve.blue()) <
-                40)
-                curveColumns.insert(x);
-        }
-    }
-    QVERIFY2(colours.size() > 20, qPrintable(QString::number(colours.size())));
-    QVERIFY2(curveColumns.size() > std::size_t(picture.width() / 3),
-             qPrintable(QString::number(curveColumns.size())));
+    drawsTheCurve(QImage(png));
+    const QSize screen = m_window->chartView()->size();
+    int offered = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto *ask = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        QVERIFY(ask);
+        offered = ask->intValue();
+        ask->accept();
+    });
+    const int width = m_window->askPictureWidth();
+    QCOMPARE(offered, 2 * screen.width());
+    QCOMPARE(width, offered);
+    QVERIFY(m_window->saveChartAsPng(png, width));
+    const QImage large(png);
+    QCOMPARE(large.width(), 2 * screen.width());
+    QVERIFY(std::abs(large.height() - 2 * screen.height()) <= 1);
+    drawsTheCurve(large);
 
     // The drawing is SVG text that holds the curve as a path and the chart's title.
     const QString svg = folder.filePath(QStringLiteral("chart.svg"));
@@ -398,7 +418,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
     QVERIFY(drawing.contains("<svg"));
     QVERIFY(drawing.contains("<title>Probability that at least 2 of n people share a "
                              "birthday</title>"));
-    QVERIFY(drawing.contains(curve.name().toLatin1()));
+    QVERIFY(drawing.contains(lines().back()->pen().color().name().toLatin1()));
     QVERIFY(drawing.count("<path") + drawing.count("<polyline") > 2);
 
     // A file that cannot be written is told, and nothing is claimed.
