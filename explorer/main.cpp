@@ -6,6 +6,7 @@
 #include "explorerwindow.h"
 #include "options.h"
 #include "question.h"
+#include "raising.h"
 #include "usage.h"
 
 #include <cstdio>
@@ -84,8 +85,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationName(QStringLiteral("shared-birthday"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
 
+    // Started without a question of its own, as the main window starts it, it raises the window
+    // open rather than opening a second.
+    if (!asked && explorer::raiseRunningExplorer())
+        return 0;
     ExplorerWindow window;
     window.setQuestion(asked.value_or(ExplorerWindow::savedQuestion()));
     window.show();
+    const auto raising = asked ? nullptr : explorer::listenForRaising(&window);
     return application->exec();
 }
