@@ -28,11 +28,23 @@ Field fieldNamed(const std::string &message)
 
 std::string modelList(const Question &question)
 {
+    std::vector<std::string> entries = question.namedModels;
+    std::size_t start = 0;
+    while (!question.days.empty() && start <= question.days.size()) {
+        const std::size_t comma = std::min(question.days.find(',', start), question.days.size());
+        entries.push_back(question.days.substr(start, comma - start));
+        start = comma + 1;
+    }
+    const auto place = [&](const std::string &entry) {
+        return std::size_t(std::find(question.order.begin(), question.order.end(), entry) -
+                           question.order.begin());
+    };
+    std::stable_sort(
+        entries.begin(), entries.end(),
+        [&](const std::string &a, const std::string &b) { return place(a) < place(b); });
     std::string list;
-    for (const std::string &name : question.namedModels)
-        list += (list.empty() ? "" : ",") + name;
-    if (!question.days.empty())
-        list += (list.empty() ? "" : ",") + question.days;
+    for (const std::string &entry : entries)
+        list += (list.empty() ? "" : ",") + entry;
     return list;
 }
 
@@ -195,6 +207,10 @@ Question questionFrom(const Settings &settings)
             std::find(kNamedModels.begin(), kNamedModels.end(), model.name) != kNamedModels.end();
         if (!named && model.name != "weights")
             question.days += (question.days.empty() ? "" : ",") + model.name;
+    }
+    for (const calculator::Model &model : request.models) {
+        if (model.name != "weights")
+            question.order.push_back(model.name);
     }
     question.weightsPath = settings.weightsPath;
     if (request.target)

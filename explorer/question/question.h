@@ -24,6 +24,9 @@ struct Question
     // The named years checked: 365, quarter, gregorian, us-births, in that order.
     std::vector<std::string> namedModels {"365", "quarter"};
     std::string days; // further years of equally likely days: "N or 2^B", comma-separated
+    // The years' order where one was given, as a command line's model list: the years chosen
+    // that it names come first, in its order, the rest after them in the form's.
+    std::vector<std::string> order;
     std::string weightsPath; // a weights file, or empty
     std::string target = "0.5";
     std::string digits = "6";

@@ -30,6 +30,7 @@ constexpr struct
     {"exact", &Question::exact},
 };
 constexpr const char *kModelsKey = "models";
+constexpr const char *kOrderKey = "order";
 
 QStringList listOf(const std::vector<std::string> &names)
 {
@@ -58,6 +59,8 @@ Question readSavedQuestion(QSettings &settings)
         question.namedModels.clear();
         for (const QString &name : models.toStringList())
             question.namedModels.push_back(name.toStdString());
+        for (const QString &name : settings.value(QLatin1String(kOrderKey)).toStringList())
+            question.order.push_back(name.toStdString());
     }
     settings.endGroup();
     return question;
@@ -79,6 +82,7 @@ void writeSavedQuestion(QSettings &settings, const Question &question)
         keep(key, question.*field, [](const QVariant &v) { return v.toBool(); });
     keep(kModelsKey, listOf(question.namedModels),
          [](const QVariant &v) { return v.toStringList(); });
+    keep(kOrderKey, listOf(question.order), [](const QVariant &v) { return v.toStringList(); });
     settings.endGroup();
 }
 

@@ -297,6 +297,7 @@ void ExplorerWindow::setQuestion(const Question &question)
     m_ui->modelGregorian->setChecked(chosen("gregorian"));
     m_ui->modelUsBirths->setChecked(chosen("us-births"));
     m_ui->daysEdit->setText(QString::fromStdString(question.days));
+    m_modelOrder = question.order;
     m_weightsPath = QString::fromStdString(question.weightsPath);
     m_ui->weightsLabel->setText(m_weightsPath.isEmpty() ? tr("No weights file")
                                                         : QFileInfo(m_weightsPath).fileName());
@@ -330,6 +331,7 @@ Question ExplorerWindow::question() const
     for (QString &entry : days)
         entry = entry.trimmed();
     question.days = days.join(QLatin1Char(',')).toStdString();
+    question.order = m_modelOrder;
     question.weightsPath = m_weightsPath.toStdString();
     // The target may be written with the locale's decimal separator as well as with a point.
     QString target = m_ui->targetEdit->text().trimmed();
@@ -412,6 +414,9 @@ void ExplorerWindow::answerQuestion()
         const QString message = faultText(*fault);
         markField(fault->field, message);
         showStatus(message);
+        // The column of a file that can no longer be read goes; the rest stays as it was.
+        if (fault->field == Field::Weights)
+            dropWeightsColumn();
         return;
     }
     markField(Field::None, {});
@@ -488,6 +493,50 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
     // window waits for its first paint (createRooms), so that nothing competes with opening it.
     if (isVisible())
         m_answering.computeAheadSoon();
+}
+
+void ExplorerWindow::dropWeightsColumn()
+{
+    calculator::Table table = m_model.table();
+    const auto ofWeights = [](const std::string &name) {
+        return name == "weights" || name.starts_with("weights ~");
+    };
+    if (!m_shown || std::none_of(table.header.begin(), table.header.end(), ofWeights))
+        return;
+    // The file's column and its approximations' columns, from the last.
+    for (std::size_t column = table.header.size(); column-- > 0;) {
+        if (!ofWeights(table.header[column]))
+            continue;
+        const auto at = std::ptrdiff_t(column);
+        table.header.erase(table.header.begin() + at);
+        for (auto &row : table.rows)
+            row.erase(row.begin() + at);
+        for (auto &figures : table.figures)
+            figures.erase(figures.begin() + at);
+    }
+    for (Settings *settings : {&m_shown->values, m_shown->target ? &*m_shown->target : nullptr}) {
+        if (!settings)
+            continue;
+        auto &models = settings->request.models;
+        models.erase(std::remove_if(models.begin(), models.end(),
+                                    [](const auto &model) { return model.name == "weights"; }),
+                     models.end());
+        settings->weightsPath.clear();
+        settings->weightsText.reset();
+    }
+    calculator::Table targets;
+    targets.header = m_targets.header;
+    for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
+        if (m_targets.rows[r].front() != "weights") {
+            targets.rows.push_back(m_targets.rows[r]);
+            targets.figures.push_back(m_targets.figures[r]);
+        }
+    }
+    m_targets = std::move(targets);
+    m_model.setTable(std::move(table));
+    drawChart();
+    drawErrors();
+    explain(m_cursorRow);
 }
 
 std::string ExplorerWindow::csvText() const

@@ -132,6 +132,8 @@ private:
     // chart; it never narrows it, so a width the user chose holds until a column is added.
     void widenTable();
     void createRooms();
+    // Takes the column of a weights file out of the answer shown, as it can no longer be read.
+    void dropWeightsColumn();
     // Offers to widen the range to the target groups that lie beyond it.
     void offerWidening();
     void chooseFile();
@@ -156,6 +158,7 @@ private:
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
     QString m_weightsPath;
+    std::vector<std::string> m_modelOrder; // the years' order the question was given in
     bool m_settingQuestion = false;
     bool m_shownOnce = false;
     double m_textScale = 1;

@@ -29,6 +29,7 @@ void SavedQuestionTest::everyFieldComesBackAsItWasWritten()
     asked.lastPeople = "10^6";
     asked.namedModels = {"gregorian", "us-births"};
     asked.days = "2^64,1000";
+    asked.order = {"1000", "us-births", "2^64", "gregorian"};
     asked.weightsPath = "/tmp/births é.csv";
     asked.target = "1/3";
     asked.digits = "12";

@@ -230,6 +230,9 @@ void ExplorerWindowTest::showsWhatTheTableProgramPrints_data()
     QTest::newRow("approximations")
         << QStringList {"-m", "365", "-n", "1..80", "--approximations"}
         << QStringList {"-m", "365", "-n", "1..80", "--approximations"} << false;
+    QTest::newRow("years in the command line's order")
+        << QStringList {"-m", "us-births,1000,365", "-n", "1..30"}
+        << QStringList {"-m", "us-births,1000,365", "-n", "1..30"} << false;
     QTest::newRow("2^64 days, on a log axis")
         << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"}
         << QStringList {"-m", "2^64", "-n", "1..100000", "--digits", "12"} << true;
@@ -733,6 +736,23 @@ void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
     auto *years = m_window->rooms()->findChild<QComboBox *>(QStringLiteral("yearBox"));
     QVERIFY(years);
     QTRY_VERIFY(years->findText(QStringLiteral("weights")) >= 0);
+
+    // A bad file next: the old file's column goes from the table, the chart and the CSV; the
+    // rest stays.
+    const QString bad = folder.filePath(QStringLiteral("bad.txt"));
+    {
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("1\ntwo\n");
+    }
+    question.weightsPath = bad.toStdString();
+    m_window->setQuestion(question);
+    QTRY_VERIFY(button->property("invalid").toBool());
+    QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365"}));
+    QCOMPARE(m_window->values().rows.front().size(), 2U);
+    QVERIFY(!QString::fromStdString(m_window->csvText()).contains(QStringLiteral("weights")));
+    for (QLineSeries *line : lines())
+        QVERIFY(line->name() != QStringLiteral("weights"));
 }
 
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
