@@ -11,7 +11,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char *>(data), size);
-    const explorer::EnteredRoom room = explorer::readBirthdays(text);
+    // Dates of slashes are read month first or day first, by the first byte.
+    const auto slashes =
+        size > 0 && data[0] % 2 ? explorer::SlashOrder::DayFirst : explorer::SlashOrder::MonthFirst;
+    const explorer::EnteredRoom room = explorer::readBirthdays(text, slashes);
     for (const simulation::Date &date : room.birthdays) {
         if (date.month < 1 || date.month > 12 || date.day < 1 ||
             date.day > simulation::monthLength(date.month))

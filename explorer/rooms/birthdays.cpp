@@ -69,17 +69,18 @@ std::variant<Date, BadLine> checked(std::optional<int> month, std::optional<int>
     return Date {*month, *day};
 }
 
-std::variant<Date, BadLine> dateIn(std::string_view line, std::optional<std::size_t> monthColumn,
-                                   std::optional<std::size_t> dayColumn)
+// How the lines of a CSV file are read: the separator, and the columns of the date.
+struct Columns
 {
-    if (line.find(',') != std::string_view::npos) {
-        const auto columns = split(line, ',');
-        const std::size_t m = monthColumn.value_or(0);
-        const std::size_t d = dayColumn.value_or(1);
-        if (std::max(m, d) >= columns.size())
-            return BadLine {0, {}, BadLine::Fault::TooFewColumns};
-        return checked(wholeNumber(columns[m]), wholeNumber(columns[d]));
-    }
+    char separator = ',';
+    std::optional<std::size_t> month;
+    std::optional<std::size_t> day;
+    std::optional<std::size_t> date; // a column of whole dates
+};
+
+// A date written in one field: 2024-03-03, 03-03, 3/5, 3/5/2024, March 3 or 3 March.
+std::variant<Date, BadLine> dateOf(std::string_view line, SlashOrder slashes)
+{
     if (line.find('-') != std::string_view::npos) {
         const auto parts = split(line, '-');
         if (parts.size() == 3 && trimmed(parts[0]).size() == 4 && wholeNumber(parts[0]))
@@ -90,10 +91,11 @@ std::variant<Date, BadLine> dateIn(std::string_view line, std::optional<std::siz
     }
     if (line.find('/') != std::string_view::npos) {
         const auto parts = split(line, '/');
+        const std::size_t m = slashes == SlashOrder::MonthFirst ? 0 : 1;
         if (parts.size() == 2)
-            return checked(wholeNumber(parts[0]), wholeNumber(parts[1]));
+            return checked(wholeNumber(parts[m]), wholeNumber(parts[1 - m]));
         if (parts.size() == 3 && wholeNumber(parts[2]))
-            return checked(wholeNumber(parts[0]), wholeNumber(parts[1]), wholeNumber(parts[2]));
+            return checked(wholeNumber(parts[m]), wholeNumber(parts[1 - m]), wholeNumber(parts[2]));
         return BadLine {0, {}, BadLine::Fault::NotSlashed};
     }
     // "March 3", "Mar 3", or "3 March".
@@ -109,13 +111,39 @@ std::variant<Date, BadLine> dateIn(std::string_view line, std::optional<std::siz
     return BadLine {0, {}, BadLine::Fault::NotADate};
 }
 
+std::variant<Date, BadLine> dateIn(std::string_view line, const Columns &columns,
+                                   SlashOrder slashes)
+{
+    if (line.find(columns.separator) != std::string_view::npos) {
+        const auto fields = split(line, columns.separator);
+        if (columns.date) {
+            if (*columns.date >= fields.size())
+                return BadLine {0, {}, BadLine::Fault::TooFewColumns};
+            return dateOf(trimmed(fields[*columns.date]), slashes);
+        }
+        const std::size_t m = columns.month.value_or(0);
+        const std::size_t d = columns.day.value_or(1);
+        if (std::max(m, d) >= fields.size())
+            return BadLine {0, {}, BadLine::Fault::TooFewColumns};
+        return checked(wholeNumber(fields[m]), wholeNumber(fields[d]));
+    }
+    return dateOf(line, slashes);
+}
+
 } // namespace
 
-EnteredRoom readBirthdays(std::string_view text)
+EnteredRoom readBirthdays(std::string_view text, SlashOrder slashes)
 {
     EnteredRoom room;
-    std::optional<std::size_t> monthColumn;
-    std::optional<std::size_t> dayColumn;
+    Columns columns;
+    bool headed = false;
+    // Semicolons separate the columns where the first line holds one and no comma, as
+    // spreadsheets write CSV where the comma is the decimal separator.
+    {
+        const std::string_view first = text.substr(0, text.find('\n'));
+        if (first.find(';') != std::string_view::npos && first.find(',') == std::string_view::npos)
+            columns.separator = ';';
+    }
     std::size_t number = 0;
     while (!text.empty()) {
         const std::size_t end = text.find('\n');
@@ -125,24 +153,32 @@ EnteredRoom readBirthdays(std::string_view text)
         if (line.empty())
             continue;
         // A CSV header names the columns to read.
-        if (line.find(',') != std::string_view::npos && !monthColumn && room.birthdays.empty()) {
-            const auto columns = split(line, ',');
-            std::optional<std::size_t> m;
-            std::optional<std::size_t> d;
-            for (std::size_t c = 0; c < columns.size(); ++c) {
-                const std::string name = lower(trimmed(columns[c]));
+        if (line.find(columns.separator) != std::string_view::npos && !headed &&
+            room.birthdays.empty() && room.bad.empty()) {
+            headed = true;
+            const auto fields = split(line, columns.separator);
+            Columns named = columns;
+            for (std::size_t c = 0; c < fields.size(); ++c) {
+                std::string name = lower(trimmed(fields[c]));
+                if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+                    name = name.substr(1, name.size() - 2);
                 if (name == "month")
-                    m = c;
+                    named.month = c;
                 else if (name == "day")
-                    d = c;
+                    named.day = c;
+                else if (!named.date &&
+                         (name == "birthday" || name == "date" || name == "born" ||
+                          name == "date of birth" || name == "birth date"))
+                    named.date = c;
             }
-            if (m && d) {
-                monthColumn = m;
-                dayColumn = d;
+            if ((named.month && named.day) || named.date) {
+                if (named.month && named.day)
+                    named.date.reset();
+                columns = named;
                 continue;
             }
         }
-        auto date = dateIn(line, monthColumn, dayColumn);
+        auto date = dateIn(line, columns, slashes);
         if (const auto *found = std::get_if<Date>(&date))
             room.birthdays.push_back(*found);
         else {

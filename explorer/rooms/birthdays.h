@@ -1,8 +1,10 @@
 #pragma once
 
-// The birthdays of a room as people type or paste them, one a line: 2024-03-03, 03-03, 3/3,
-// March 3 (or Mar 3), or the month and day columns of a CSV file (under a header that names them
-// "month" and "day", or as its first two columns).
+// The birthdays of a room as people type or paste them, one a line: 2024-03-03, 03-03, 3/5 (month
+// first or day first, as the locale writes dates), March 3 (or Mar 3), or columns of a CSV file,
+// separated by commas or semicolons: the month and day columns (under a header that names them
+// "month" and "day", or as its first two columns), or a date column under a header that names it
+// "birthday", "date" or "born" (as a spreadsheet of names and birthdays has it).
 
 #include "calendar.h"
 
@@ -43,10 +45,13 @@ struct EnteredRoom
 
 // The forms a line may take, as the field lists them.
 inline constexpr std::string_view kBirthdayForms =
-    "2024-03-03, 03-03, 3/3, March 3, or month,day columns";
+    "2024-03-03, 03-03, 3/5, March 3, or CSV columns";
+
+// How a date of slashes, 3/5, is read: March 5, or 3 May.
+enum class SlashOrder { MonthFirst, DayFirst };
 
 // Returns the birthdays that text holds, and the lines that hold none; empty lines are skipped.
-// February 29 is a date.
-EnteredRoom readBirthdays(std::string_view text);
+// February 29 is a date, unless written with a year that has none.
+EnteredRoom readBirthdays(std::string_view text, SlashOrder slashes = SlashOrder::MonthFirst);
 
 } // namespace explorer

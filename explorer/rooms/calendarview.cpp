@@ -10,14 +10,19 @@ CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void CalendarView::setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent)
+void CalendarView::setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent,
+                             std::vector<bool> marked)
 {
     m_counts = std::move(counts);
     m_absent = std::move(absent);
+    m_shared = std::move(marked);
     QStringList shared;
     const auto &dates = simulation::calendarDates();
     for (std::size_t day = 0; day < m_counts.size() && day < dates.size(); ++day) {
-        if (m_counts[day] >= 2)
+        if (day < m_shared.size() && m_shared[day] && m_counts[day] < 2)
+            shared << tr("%1: counts as shared")
+                          .arg(QString::fromStdString(simulation::dateName(dates[day])));
+        else if (m_counts[day] >= 2)
             shared << tr("%1: %2 people")
                           .arg(QString::fromStdString(simulation::dateName(dates[day])))
                           .arg(m_counts[day]);
@@ -60,10 +65,11 @@ void CalendarView::paintEvent(QPaintEvent *)
         const std::uint32_t count = day < m_counts.size() ? m_counts[day] : 0;
         const bool absent = day < m_absent.size() && m_absent[day];
         QColor fill = colours.color(QPalette::Base);
-        if (count == 1)
-            fill = one;
-        else if (count >= 2)
+        const bool marked = day < m_shared.size() && m_shared[day];
+        if (count >= 2 || marked)
             fill = colours.color(QPalette::Highlight);
+        else if (count == 1)
+            fill = one;
         painter.setPen(absent ? Qt::NoPen : QPen(colours.color(QPalette::Mid)));
         painter.setBrush(absent ? QBrush(Qt::NoBrush) : QBrush(fill));
         painter.drawRect(box);

@@ -18,8 +18,10 @@ public:
     explicit CalendarView(QWidget *parent = nullptr);
 
     // Shows counts, the people of each of the 366 dates of calendarDates(); absent holds the
-    // dates the year lacks (February 29 of a 365-day year), drawn faint.
-    void setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent = {});
+    // dates the year lacks (February 29 of a 365-day year), drawn faint, and shared the dates that
+    // count as shared though they hold fewer than two (near birthdays, the given person's).
+    void setCounts(std::vector<std::uint32_t> counts, std::vector<bool> absent = {},
+                   std::vector<bool> shared = {});
     const std::vector<std::uint32_t> &counts() const { return m_counts; }
 
     QSize sizeHint() const override;
@@ -31,4 +33,5 @@ protected:
 private:
     std::vector<std::uint32_t> m_counts;
     std::vector<bool> m_absent;
+    std::vector<bool> m_shared;
 };

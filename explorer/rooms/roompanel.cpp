@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -56,7 +57,7 @@ QString badLineText(const explorer::BadLine &bad)
         why = RoomPanel::tr("is not a date such as 2024-03-03 or 03-03");
         break;
     case Fault::NotSlashed:
-        why = RoomPanel::tr("is not a date such as 3/3 (month/day)");
+        why = RoomPanel::tr("is not a date such as 3/5 or 3/5/2024");
         break;
     case Fault::NotADate:
         why = RoomPanel::tr("is not a date");
@@ -413,6 +414,53 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
     }
     if (shared.empty() || shared.front().second < 2)
         m_ui->sharedList->insertItem(given ? 1 : 0, tr("No day is shared"));
+    // The given person's birthday, shared or not, as the answer counts it: within W days.
+    const auto apart = [days](std::uint32_t a, std::uint32_t b) {
+        const std::uint64_t forward = (std::uint64_t(a) + days - b) % days;
+        return std::min(forward, days - forward);
+    };
+    std::set<std::uint32_t> near;
+    if (given) {
+        std::uint64_t sharing = 0;
+        for (const auto &[day, count] : counts) {
+            if (apart(day, *given) <= m_question.within) {
+                sharing += count;
+                near.insert(day);
+            }
+        }
+        if (sharing > 0)
+            near.insert(*given);
+        m_ui->sharedList->insertItem(
+            1,
+            sharing == 0       ? tr("No one shares the given person's birthday")
+                : sharing == 1 ? tr("1 person shares the given person's birthday")
+                               : tr("%1 people share the given person's birthday").arg(sharing));
+    } else if (m_question.within > 0 && counts.size() > 1) {
+        // Birthdays at most W days apart count as shared: each such pair of days, named.
+        std::vector<std::uint32_t> hit;
+        for (const auto &[day, count] : counts)
+            hit.push_back(day);
+        for (std::size_t i = 0; i < hit.size() && m_ui->sharedList->count() < 1000; ++i) {
+            const std::uint32_t next = hit[(i + 1) % hit.size()];
+            const std::uint64_t distance = apart(hit[i], next);
+            if (distance > m_question.within || (hit.size() == 2 && i == 1))
+                continue;
+            near.insert(hit[i]);
+            near.insert(next);
+            const QString first = QString::fromStdString(year.dayName(hit[i]));
+            const QString second = QString::fromStdString(year.dayName(next));
+            m_ui->sharedList->addItem(
+                distance == 1
+                    ? tr("%1 and %2: 1 day apart").arg(first, second)
+                    : tr("%1 and %2: %3 days apart").arg(first, second, QString::number(distance)));
+        }
+        // Near birthdays are what the question counts as shared.
+        if (!near.empty()) {
+            for (QListWidgetItem *none :
+                 m_ui->sharedList->findItems(tr("No day is shared"), Qt::MatchExactly))
+                delete none;
+        }
+    }
     const bool pairs = m_question.event == simulation::Event::Pairs;
     m_ui->roomLabel->setText(pairs ? tr("%1: %2 people, %3 %4.")
                                          .arg(what)
@@ -430,7 +478,12 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
         std::vector<bool> absent(calendar.size(), true);
         for (const simulation::Date &date : year.dates)
             absent[simulation::calendarIndex(date)] = false;
-        m_calendar->setCounts(std::move(calendar), std::move(absent));
+        // The days that count as shared though no two people have them: near ones, and the
+        // given person's with those that share it.
+        std::vector<bool> marked(calendar.size(), false);
+        for (const std::uint32_t day : near)
+            marked[simulation::calendarIndex(year.dates[day])] = true;
+        m_calendar->setCounts(std::move(calendar), std::move(absent), std::move(marked));
     }
 }
 
@@ -505,8 +558,19 @@ void RoomPanel::readEnteredRoom()
         chooseYear(); // which reads the room
         return;
     }
-    const explorer::EnteredRoom entered =
-        explorer::readBirthdays(m_ui->birthdaysEdit->toPlainText().toStdString());
+    // 3/5 is read as the locale writes its dates: 3 May where the day comes first (but in C's
+    // own locale, month first).
+    const QString format = locale().dateFormat(QLocale::ShortFormat);
+    const auto slashes = locale().language() != QLocale::C &&
+            format.indexOf(QLatin1Char('d')) < format.indexOf(QLatin1Char('M'))
+        ? explorer::SlashOrder::DayFirst
+        : explorer::SlashOrder::MonthFirst;
+    const QString typed = m_ui->birthdaysEdit->toPlainText();
+    const explorer::EnteredRoom entered = explorer::readBirthdays(typed.toStdString(), slashes);
+    const QString slashesRead = !typed.contains(QLatin1Char('/')) ? QString()
+        : slashes == explorer::SlashOrder::DayFirst
+        ? QLatin1Char(' ') + tr("3/5 is read as 3 May, day first, as the locale writes dates.")
+        : QLatin1Char(' ') + tr("3/5 is read as March 5, month first, as the locale writes dates.");
     m_ui->badList->clear();
     for (const explorer::BadLine &bad : entered.bad) {
         if (m_ui->badList->count() >= 1000)
@@ -553,12 +617,10 @@ void RoomPanel::readEnteredRoom()
     m_showingEntered = true;
     m_enteredPeople = days.size();
     m_enteredHasEvent = measured > 0;
-    m_ui->yourLabel->setText(tr("%1 people%2.")
-                                 .arg(days.size())
-                                 .arg(entered.bad.empty() ? QString()
-                                          : entered.bad.size() == 1
-                                          ? tr(", 1 line not read")
-                                          : tr(", %1 lines not read").arg(entered.bad.size())));
+    const QString notRead = entered.bad.empty() ? QString()
+        : entered.bad.size() == 1               ? tr(", 1 line not read")
+                                                : tr(", %1 lines not read").arg(entered.bad.size());
+    m_ui->yourLabel->setText(tr("%1 people%2.").arg(days.size()).arg(notRead) + slashesRead);
     if (!days.empty())
         askExact(days.size(), true);
 }

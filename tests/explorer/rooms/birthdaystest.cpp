@@ -7,6 +7,7 @@
 
 #include <string>
 #include <variant>
+#include <vector>
 
 using explorer::BadLine;
 using simulation::Date;
@@ -45,6 +46,34 @@ TEST(Birthdays, ReadsTheColumnsAHeaderNamesAndSkipsEmptyLines)
     const auto plain = explorer::readBirthdays("3,4\n5,6,x\n");
     ASSERT_EQ(plain.birthdays.size(), 2U);
     EXPECT_EQ(plain.birthdays[1], (Date {5, 6}));
+}
+
+TEST(Birthdays, ReadsSpreadsheetsOfNamesAndDatesAndEitherOrderOfSlashes)
+{
+    using explorer::SlashOrder;
+    const struct
+    {
+        const char *text;
+        SlashOrder slashes;
+        std::vector<Date> dates;
+    } cases[] = {
+        {"3/5\n3/5/2020\n", SlashOrder::MonthFirst, {{3, 5}, {3, 5}}},
+        {"3/5\n3/5/2020\n12-25\n", SlashOrder::DayFirst, {{5, 3}, {5, 3}, {12, 25}}},
+        {"Name,Birthday\nAda,2012-03-05\n\"Bo\",2013-12-31\n",
+         SlashOrder::MonthFirst,
+         {{3, 5}, {12, 31}}},
+        {"Name;Birthday\nAda;05/03/2012\n", SlashOrder::DayFirst, {{3, 5}}},
+        {"month;day\n3;5\n12; 24\n", SlashOrder::MonthFirst, {{3, 5}, {12, 24}}},
+        {"3;5\n", SlashOrder::MonthFirst, {{3, 5}}},
+        {"first,last,date of birth,class\nAda,Lovelace,December 10,7b\n",
+         SlashOrder::MonthFirst,
+         {{12, 10}}},
+    };
+    for (const auto &c : cases) {
+        const auto room = explorer::readBirthdays(c.text, c.slashes);
+        EXPECT_EQ(room.birthdays, c.dates) << c.text;
+        EXPECT_TRUE(room.bad.empty()) << c.text;
+    }
 }
 
 TEST(Birthdays, TellsEachFaultAtItsLine)

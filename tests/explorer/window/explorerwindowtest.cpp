@@ -148,6 +148,7 @@ private slots:
     void followsADarkPalette();
     void aRoomIsDrawnAndManyLandNearTheExactValue();
     void anEnteredRoomIsReadAndMarked();
+    void anEnteredRoomShowsWhatTheAnswerCounts();
     void aFilledRoomStopsAtItsFirstMatch();
     void aTargetBeyondTheRangeIsOneClickAway();
     void roomsOfEverySizeLieNearTheCurve();
@@ -998,6 +999,50 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
                             [](std::uint32_t count) { return count == 0; }));
     QCOMPARE(rooms->findChild<QListWidget *>(QStringLiteral("sharedList"))->count(), 0);
     QTRY_COMPARE(marker->count(), 0);
+}
+
+void ExplorerWindowTest::anEnteredRoomShowsWhatTheAnswerCounts()
+{
+    // The given person (the first line) and the one who shares that birthday: the list and the
+    // calendar say it is shared, as the answer does.
+    ask(questionFor({"-q", "given", "-m", "365", "-n", "1..30"}));
+    QTRY_VERIFY(m_window->rooms());
+    RoomPanel *rooms = m_window->rooms();
+    auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
+    auto *shared = rooms->findChild<QListWidget *>(QStringLiteral("sharedList"));
+    auto *calendar = rooms->findChild<CalendarView *>();
+    auto *label = rooms->findChild<QLabel *>(QStringLiteral("roomLabel"));
+    QSignalSpy entered(rooms, &RoomPanel::roomEntered);
+    text->setPlainText(QStringLiteral("March 3\n2024-03-03\nJune 1\n"));
+    QTRY_VERIFY(!entered.isEmpty());
+    QVERIFY2(label->text().endsWith(QStringLiteral(": yes.")), qPrintable(label->text()));
+    QVERIFY(!shared
+                 ->findItems(QStringLiteral("1 person shares the given person's birthday"),
+                             Qt::MatchExactly)
+                 .isEmpty());
+    QVERIFY2(calendar->accessibleDescription().contains(QStringLiteral("March 3")),
+             qPrintable(calendar->accessibleDescription()));
+    // Within a day: March 3 and March 4 count as shared, on the list and the calendar.
+    ask(questionFor({"-w", "1", "-m", "365", "-n", "1..30"}));
+    entered.clear();
+    text->setPlainText(QStringLiteral("March 3\nMarch 4\nJune 1\n"));
+    QTRY_VERIFY(!entered.isEmpty());
+    QVERIFY2(label->text().endsWith(QStringLiteral(": yes.")), qPrintable(label->text()));
+    QVERIFY(!shared->findItems(QStringLiteral("March 3 and March 4: 1 day apart"), Qt::MatchExactly)
+                 .isEmpty());
+    QVERIFY(shared->findItems(QStringLiteral("No day is shared"), Qt::MatchExactly).isEmpty());
+    QVERIFY(calendar->accessibleDescription().contains(QStringLiteral("March 4")));
+    QVERIFY(!calendar->accessibleDescription().contains(QStringLiteral("June 1")));
+    // Where the locale writes the day first, 3/5 is 3 May, and the panel says so.
+    rooms->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    entered.clear();
+    text->setPlainText(QStringLiteral("3/5\n4/5\n"));
+    QTRY_VERIFY(!entered.isEmpty());
+    QVERIFY2(calendar->accessibleDescription().contains(QStringLiteral("May 3")),
+             qPrintable(calendar->accessibleDescription()));
+    QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("yourLabel"))
+                ->text()
+                .contains(QStringLiteral("3/5 is read as 3 May, day first")));
 }
 
 void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
