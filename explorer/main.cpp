@@ -90,7 +90,10 @@ int main(int argc, char *argv[])
     if (!asked && explorer::raiseRunningExplorer())
         return 0;
     ExplorerWindow window;
-    window.setQuestion(asked.value_or(ExplorerWindow::savedQuestion()));
+    if (asked)
+        window.setQuestion(*asked);
+    else
+        window.openSavedQuestion();
     window.show();
     const auto raising = asked ? nullptr : explorer::listenForRaising(&window);
     return application->exec();

@@ -155,6 +155,58 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     return requests;
 }
 
+std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
+{
+    std::vector<Field> reset;
+    const Question usual;
+    // A fault a field: at most one round for each field.
+    for (int round = 0; round < 10; ++round) {
+        Question checked = question;
+        if (!checked.weightsPath.empty()) {
+            checked.weightsPath.clear();
+            if (checked.namedModels.empty() && checked.days.empty())
+                checked.namedModels = {"us-births"};
+        }
+        const auto asked = requestsFor(checked);
+        const auto *fault = std::get_if<Fault>(&asked);
+        if (!fault || fault->field == Field::None ||
+            std::find(reset.begin(), reset.end(), fault->field) != reset.end())
+            break;
+        switch (fault->field) {
+        case Field::Question:
+            question.question = usual.question;
+            break;
+        case Field::AtLeast:
+            question.atLeast = usual.atLeast;
+            break;
+        case Field::Within:
+            question.within = usual.within;
+            break;
+        case Field::People:
+            question.firstPeople = usual.firstPeople;
+            question.lastPeople = usual.lastPeople;
+            break;
+        case Field::Models:
+            question.namedModels = usual.namedModels;
+            break;
+        case Field::Days:
+            question.days = usual.days;
+            break;
+        case Field::Target:
+            question.target = usual.target;
+            break;
+        case Field::Digits:
+            question.digits = usual.digits;
+            break;
+        case Field::Weights:
+        case Field::None:
+            break;
+        }
+        reset.push_back(fault->field);
+    }
+    return {std::move(question), std::move(reset)};
+}
+
 std::vector<Question> questionsAhead(const Question &asked)
 {
     std::vector<Question> next;

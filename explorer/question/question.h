@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -77,6 +78,11 @@ inline constexpr unsigned long kSampledSizes = 1000;
 // with read.
 std::variant<Requests, Fault> requestsFor(const Question &question,
                                           const WeightsReader &read = readWeightsFile);
+
+// Returns question with each field that holds a fault set to its default value, and the fields
+// so set, in the form's order; the weights file is not read (a fault in it is shown once it
+// is). A fault of the fields together is left as it is.
+std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question);
 
 // Returns the questions a user most often asks next after asked: each named year not chosen, on
 // its own, and K one up and one down.

@@ -22,6 +22,15 @@ void ResultModel::setTable(calculator::Table table)
     endResetModel();
 }
 
+void ResultModel::setDecimalPoint(QChar point)
+{
+    if (point == m_point)
+        return;
+    m_point = point;
+    if (rowCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
+}
+
 int ResultModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_table.rows.size());
@@ -39,8 +48,16 @@ QVariant ResultModel::data(const QModelIndex &index, int role) const
     const auto &cell = m_table.rows[std::size_t(index.row())][std::size_t(index.column())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole:
-        return cell ? QString::fromStdString(*cell) : tr("n/a");
+    case Qt::AccessibleTextRole: {
+        if (!cell)
+            return tr("n/a");
+        QString text = QString::fromStdString(*cell);
+        // The figures' point is the locale's, as the command line's text writes it; a group size
+        // or a fraction has none.
+        if (index.column() > 0 && m_point != u'.')
+            text.replace(u'.', m_point);
+        return text;
+    }
     case Qt::TextAlignmentRole:
         // The first column names the row (a group size, or a model); the rest are figures.
         return index.column() == 0 ? QVariant(Qt::AlignLeft | Qt::AlignVCenter)

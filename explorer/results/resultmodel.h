@@ -18,6 +18,9 @@ public:
     // Shows table in place of what was shown; an empty table clears the view.
     void setTable(calculator::Table table);
     const calculator::Table &table() const { return m_table; }
+    // Shows the figures with point as their decimal separator, as the locale writes them ('.' by
+    // default); the table itself keeps '.'.
+    void setDecimalPoint(QChar point);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -33,4 +36,5 @@ public:
 
 private:
     calculator::Table m_table;
+    QChar m_point = u'.';
 };

@@ -101,6 +101,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->chartSplitter->setSizes({480, 360});
 
     m_ui->tableView->setModel(&m_model);
+    m_model.setDecimalPoint(locale().decimalPoint().front());
     m_ui->tableView->setItemDelegate(new FigureDelegate(m_ui->tableView));
     // The group size is the first column; row numbers beside it would only repeat it.
     m_ui->tableView->verticalHeader()->hide();
@@ -350,6 +351,37 @@ Question ExplorerWindow::savedQuestion()
     return explorer::readSavedQuestion(settings);
 }
 
+void ExplorerWindow::openSavedQuestion()
+{
+    auto [question, reset] = explorer::withDefaultsForFaults(savedQuestion());
+    setQuestion(question);
+    if (reset.empty())
+        return;
+    const std::pair<Field, QLabel *> labels[] = {
+        {Field::Question, m_ui->questionLabel}, {Field::AtLeast, m_ui->atLeastLabel},
+        {Field::Within, m_ui->withinLabel},     {Field::People, m_ui->firstLabel},
+        {Field::Target, m_ui->targetLabel},     {Field::Digits, m_ui->digitsLabel},
+        {Field::Days, m_ui->daysLabel},
+    };
+    QStringList names;
+    for (const Field field : reset) {
+        if (field == Field::Models) {
+            names << m_ui->modelsGroup->title();
+            continue;
+        }
+        for (const auto &[its, label] : labels) {
+            if (its == field)
+                names << label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':'));
+        }
+    }
+    // Said until the question is changed.
+    m_notice = tr("The question saved last time had values the form does not take; these fields "
+                  "are back at their defaults: %1.")
+                   .arg(names.join(QLatin1String(", ")));
+    m_noticeFor = question;
+    showStatus(m_notice);
+}
+
 void ExplorerWindow::closeEvent(QCloseEvent *event)
 {
     QSettings settings;
@@ -431,6 +463,8 @@ void ExplorerWindow::answerQuestion()
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
     m_targetFault.clear();
+    if (!m_notice.isEmpty() && asked != m_noticeFor)
+        m_notice.clear();
     m_answering.ask(requests);
     if (m_answering.isBusy() && !m_busyTimer.isActive() && !m_busyBar->isVisible())
         m_busyTimer.start();
@@ -471,10 +505,12 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
     }
     m_targets = answer.targets;
     m_shown = answer.requests;
-    if (m_targetFault.isEmpty())
-        statusBar()->clearMessage();
-    else
+    if (!m_targetFault.isEmpty())
         showStatus(m_targetFault);
+    else if (!m_notice.isEmpty())
+        showStatus(m_notice);
+    else
+        statusBar()->clearMessage();
     if (m_rooms) {
         m_rooms->setQuestion(answer.requests.values);
         m_rooms->setTargets(m_targets);
@@ -691,6 +727,8 @@ void ExplorerWindow::createRooms()
 void ExplorerWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LocaleChange)
+        m_model.setDecimalPoint(locale().decimalPoint().front());
     // Full screen may be left by the window manager too.
     if (event->type() == QEvent::WindowStateChange) {
         const QSignalBlocker quiet(m_ui->fullScreenAction);

@@ -50,6 +50,9 @@ public:
     // Returns the question the window starts on without options: the last one asked (kept in the
     // settings), else the default.
     static explorer::Question savedQuestion();
+    // Opens on the saved question, each field that holds a value the form does not allow set to
+    // its default, and says which were.
+    void openSavedQuestion();
 
     // The answer shown: the table of values, and the target's group sizes (empty for pairs).
     const calculator::Table &values() const { return m_model.table(); }
@@ -155,6 +158,8 @@ private:
     WeightsFiles m_weightsFiles;
     explorer::Answering m_answering;
     QString m_targetFault; // why the newest question's targets were refused
+    QString m_notice; // what the status line says of the question opened, until it changes
+    explorer::Question m_noticeFor;
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
     QString m_weightsPath;

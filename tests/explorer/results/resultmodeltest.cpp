@@ -93,6 +93,11 @@ void ResultModelTest::copiesASelectionAsTabSeparatedText()
     const QModelIndexList rows {model.index(0, 0), model.index(2, 1)};
     QCOMPARE(model.tabSeparated(rows),
              QStringLiteral("people\t365\n22\t0.475695\n23\t0.507297\n24\t0.538344\n"));
+    // With the locale's comma, as the command line's text writes it; the table keeps its point.
+    model.setDecimalPoint(u',');
+    QCOMPARE(model.tabSeparated(rows),
+             QStringLiteral("people\t365\n22\t0,475695\n23\t0,507297\n24\t0,538344\n"));
+    QCOMPARE(*model.table().rows[0][1], std::string("0.475695"));
 }
 
 void ResultModelTest::aTableOfTheSameShapeIsShownInPlace()

@@ -1137,8 +1137,9 @@ void ExplorerWindowTest::answersARangeOnEitherSideOfSampling()
 
 void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
 {
-    // Saved by hand or by another version: the window opens on it, marks the fault, and Reset
-    // returns to the classic pair.
+    // Saved by hand or by another version: the window opens on it with the defaults for the
+    // fields it cannot take (K of 1, a days entry of none), keeps the rest (the range, the year
+    // chosen), and says so until the question changes.
     m_window.reset();
     {
         QSettings settings;
@@ -1146,21 +1147,35 @@ void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
         settings.setValue(QStringLiteral("question/question"), QStringLiteral("any"));
         settings.setValue(QStringLiteral("question/atLeast"), QStringLiteral("1"));
         settings.setValue(QStringLiteral("question/lastPeople"), QStringLiteral("100001"));
+        settings.setValue(QStringLiteral("question/days"), QStringLiteral("0"));
+        settings.setValue(QStringLiteral("question/target"), QStringLiteral("0.5"));
         settings.setValue(QStringLiteral("question/models"), QStringList {QStringLiteral("365")});
     }
     m_window = std::make_unique<ExplorerWindow>();
-    m_window->setQuestion(ExplorerWindow::savedQuestion());
+    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window->openSavedQuestion();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    if (updated.isEmpty())
+        QVERIFY(updated.wait(60000));
     auto *atLeast = m_window->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"));
-    QVERIFY(atLeast);
-    QTRY_VERIFY(atLeast->property("invalid").toBool());
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QCOMPARE(atLeast->text(), QStringLiteral("2"));
+    QVERIFY(!atLeast->property("invalid").toBool());
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("lastEdit"))->text(),
+             QStringLiteral("100001"));
+    QCOMPARE(m_window->findChild<QLineEdit *>(QStringLiteral("daysEdit"))->text(), QString());
+    QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365"}));
+    const QString said = m_window->statusBar()->currentMessage();
+    QVERIFY2(said.contains(QStringLiteral("back at their defaults: At least (K), Days.")),
+             qPrintable(said));
+    // Reset returns to the classic pair, and the word goes with the change.
+    updated.clear();
     m_window->findChild<QPushButton *>(QStringLiteral("resetButton"))->click();
     if (updated.isEmpty())
         QVERIFY(updated.wait(60000));
-    QVERIFY(!atLeast->property("invalid").toBool());
-    QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365", "quarter"}));
+    QTRY_VERIFY(!m_window->isBusy());
+    QCOMPARE(*m_window->values().rows.back()[0], std::string("100"));
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
     QSettings().clear();
 }
 
