@@ -39,6 +39,8 @@ void RoomPanel::setUpFilling()
     auto *everySize = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R), this);
     connect(everySize, &QShortcut::activated, this, &RoomPanel::runEverySize);
     connect(&m_fillTimer, &QTimer::timeout, this, &RoomPanel::addPerson);
+    auto *follow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
+    connect(follow, &QShortcut::activated, m_ui->followBox, &QCheckBox::toggle);
     connect(m_ui->paceBox, &QSpinBox::valueChanged, this,
             [this](int pace) { m_fillTimer.setInterval(1000 / pace); });
     m_fillTimer.setInterval(1000 / m_ui->paceBox->value());

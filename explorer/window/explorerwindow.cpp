@@ -85,6 +85,9 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
             &QLabel::setText);
     connect(m_chartView, &BirthdayChartView::cursorMoved, this, &ExplorerWindow::explain);
+    m_explainTimer.setSingleShot(true);
+    m_explainTimer.setInterval(120);
+    connect(&m_explainTimer, &QTimer::timeout, this, &ExplorerWindow::writeExplanation);
     // The explanation is written when it is seen, and follows the cursor from then on.
     connect(m_ui->lowerTabs, &QTabWidget::currentChanged, this, [this] { explain(m_cursorRow); });
     // The rooms come below the chart once it has been painted, so that the window opens
@@ -602,7 +605,17 @@ void ExplorerWindow::drawChart()
 void ExplorerWindow::explain(qsizetype row)
 {
     m_cursorRow = row;
-    if (!m_shown || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
+    // The prose is rewritten once the pointer rests, not for each row it crosses, and after the
+    // chart and the table have shown a change.
+    if (!m_explainTimer.isActive())
+        m_explainTimer.start();
+}
+
+void ExplorerWindow::writeExplanation()
+{
+    const qsizetype row = m_cursorRow;
+    // Written once the chart has been painted (when the rooms are made), and when it is seen.
+    if (!m_shown || !m_rooms || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
         return;
     const calculator::Table &table = m_model.table();
     const calculator::Request &request = m_shown->values.request;
@@ -720,6 +733,7 @@ void ExplorerWindow::createRooms()
         m_rooms->setQuestion(m_shown->values);
         m_rooms->setTargets(m_targets);
     }
+    explain(m_cursorRow);
     emit roomsReady();
     m_answering.computeAheadSoon();
 }

@@ -128,6 +128,7 @@ private:
     // Explains the group under the chart's cursor (row of the table, or -1 for none: then the
     // first year's target group, or the row nearest 23 people), when the explanation is seen.
     void explain(qsizetype row);
+    void writeExplanation();
     // Draws the answer shown on the chart, and its approximations' errors where it has them.
     void drawChart();
     void drawErrors();
@@ -172,4 +173,5 @@ private:
     QString m_lastRange; // the range the log axis was last chosen for
     qsizetype m_cursorRow = -1; // the row the chart's cursor stands at, or -1
     QString m_explanation; // the explanation's text, as it was last set
+    QTimer m_explainTimer;
 };

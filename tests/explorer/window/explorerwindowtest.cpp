@@ -580,12 +580,13 @@ void ExplorerWindowTest::theExplanationFollowsTheCursor()
     auto *view = m_window->findChild<QTextBrowser *>(QStringLiteral("explanationView"));
     QVERIFY(view && view->isVisible());
     // With no cursor, the target's group; then the group the cursor stands at.
-    QVERIFY2(view->toPlainText().contains(QStringLiteral("1 − 365/365 × 364/365 × … × 343/365")),
-             qPrintable(view->toPlainText()));
+    QTRY_VERIFY2(
+        view->toPlainText().contains(QStringLiteral("1 − 365/365 × 364/365 × … × 343/365")),
+        qPrintable(view->toPlainText()));
     QVERIFY(view->toPlainText().contains(QStringLiteral("365: 0.507297")));
     m_window->chartView()->setFocus();
     QTest::keyClick(m_window->chartView(), Qt::Key_End);
-    QVERIFY(view->toPlainText().contains(QStringLiteral("× 266/365")));
+    QTRY_VERIFY(view->toPlainText().contains(QStringLiteral("× 266/365")));
     QVERIFY(view->toPlainText().contains(QStringLiteral("100 people make 100×99/2 = 4950 pairs")));
     // A screen reader reads it, and a mouse selects it.
     QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(view);
