@@ -159,7 +159,10 @@ void BirthdayChartView::placeIntervals()
             path.lineTo(high.x() + tick, high.y());
         }
     }
-    QPen pen(palette().color(QPalette::Text));
+    // Lighter than the curves, which show through.
+    QColor faint = palette().color(QPalette::Text);
+    faint.setAlphaF(0.5f);
+    QPen pen(faint);
     pen.setWidthF(1);
     m_intervals->setPen(pen);
     m_intervals->setPath(path);
@@ -386,15 +389,17 @@ void BirthdayChartView::draw()
         m_simulatedMarker = new QScatterSeries;
         m_simulatedMarker->setName(pairs ? tr("simulated rooms (mean, 95 %)")
                                          : tr("simulated rooms (share, 95 %)"));
-        m_simulatedMarker->setMarkerSize(6);
+        m_simulatedMarker->setMarkerSize(5);
         chart()->addSeries(m_simulatedMarker);
         m_simulatedMarker->attachAxis(xAxis);
         m_simulatedMarker->attachAxis(yAxis);
     }
     if (m_simulatedMarker) {
         // Hollow, so that the curve shows through.
+        QColor faint = palette().color(QPalette::Text);
+        faint.setAlphaF(0.7f);
         m_simulatedMarker->setColor(Qt::transparent);
-        m_simulatedMarker->setBorderColor(palette().color(QPalette::Text));
+        m_simulatedMarker->setBorderColor(faint);
         QList<QPointF> points;
         for (const SimulatedPoint &point : m_simulated) {
             if (m_logValues && point.mean <= 0)
