@@ -122,6 +122,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     statusBar()->addPermanentWidget(m_busyBar);
     m_widenButton = new QPushButton;
     m_widenButton->setObjectName(QStringLiteral("widenButton"));
+    m_widenButton->setText(tr("Widen the range"));
     m_widenButton->hide();
     statusBar()->addPermanentWidget(m_widenButton);
     m_busyTimer.setSingleShot(true);
