@@ -4,9 +4,12 @@
 #include "roompanel.h"
 #include "ui_roompanel.h"
 
+#include "calendarview.h"
+
 #include "options.h"
 
 #include <QKeySequence>
+#include <QScrollArea>
 #include <QShortcut>
 
 #include <algorithm>
@@ -60,6 +63,13 @@ void RoomPanel::fillRoom()
     if (!m_filling || m_filling->isFull())
         m_filling.reset();
     addPerson();
+    // The class watches the calendar fill, where the panel scrolls.
+    for (QWidget *up = parentWidget(); up; up = up->parentWidget()) {
+        if (auto *area = qobject_cast<QScrollArea *>(up)) {
+            area->ensureWidgetVisible(m_calendar, 0, 0);
+            break;
+        }
+    }
     if (m_filling && !m_filling->isFull()) {
         m_fillTimer.start();
         m_ui->fillButton->setText(tr("Pause"));
@@ -132,6 +142,7 @@ void RoomPanel::showFilling()
         text = (birthdays.size() == 1 ? tr("1 person, no match yet.")
                                       : tr("%1 people, no match yet.").arg(birthdays.size()));
     }
+    const QString matchText = text;
     // The tally of rooms filled to their match, the last ones by name.
     if (!m_tally.empty()) {
         QStringList last;
@@ -148,6 +159,9 @@ void RoomPanel::showFilling()
                             QString::number(mean, 'f', 1)));
     }
     m_ui->fillLabel->setText(text);
+    // Above the calendar too, where the class is looking.
+    if (m_filling->match())
+        m_ui->roomLabel->setText(tr("Filling room %1: %2").arg(m_fillNumber).arg(matchText));
 }
 
 void RoomPanel::forgetFilling()
