@@ -1,0 +1,144 @@
+// What the window writes out: the chart as a PNG picture or an SVG drawing, the table as CSV,
+// and both on a printer's pages.
+
+#include "explorerwindow.h"
+#include "ui_explorerwindow.h"
+
+#include "birthdaychartview.h"
+
+#include <QFileInfo>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+using explorer::Question;
+
+bool ExplorerWindow::saveChartAsPng(const QString &path)
+{
+    if (m_chartView->picture().save(path, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+int ExplorerWindow::askPictureWidth()
+{
+    const int screen = m_chartView->width();
+    const int height = m_chartView->height();
+    QInputDialog ask(this);
+    ask.setWindowTitle(tr("Save Chart as PNG"));
+    ask.setLabelText(tr("Width of the picture in pixels (the chart is %1 × %2 on the screen; "
+                        "the height keeps its proportions):")
+                         .arg(screen)
+                         .arg(height));
+    ask.setInputMode(QInputDialog::IntInput);
+    ask.setIntRange(100, 20000);
+    ask.setIntValue(std::clamp(2 * screen, 100, 20000));
+    ask.setIntStep(100);
+    return ask.exec() == QDialog::Accepted ? ask.intValue() : 0;
+}
+
+bool ExplorerWindow::saveChartAsPng(const QString &path, int width)
+{
+    if (m_chartView->picture(width).save(path, "PNG"))
+        return true;
+    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+bool ExplorerWindow::saveChartAsSvg(const QString &path)
+{
+    if (m_chartView->writeSvg(path) && QFileInfo(path).size() > 0)
+        return true;
+    QMessageBox::warning(this, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
+    return false;
+}
+
+void ExplorerWindow::printTo(QPrinter *printer)
+{
+    QPainter painter;
+    if (!painter.begin(printer))
+        return;
+    const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
+    const QRectF area(0, 0, page.width(), page.height());
+    // The question in words above the chart: the years, the group sizes, and the target.
+    QFont text = font();
+    text.setPointSizeF(10);
+    painter.setFont(text);
+    const QFontMetricsF metrics(text, printer);
+    const Question asked = question();
+    QStringList years;
+    for (const std::string &name : asked.namedModels)
+        years << QString::fromStdString(name);
+    if (!asked.days.empty())
+        years << QString::fromStdString(asked.days);
+    if (!asked.weightsPath.empty())
+        years << QFileInfo(QString::fromStdString(asked.weightsPath)).fileName();
+    QString words =
+        tr("Years: %1. Group sizes %2 to %3.")
+            .arg(years.join(QLatin1String(", ")), QString::fromStdString(asked.firstPeople),
+                 QString::fromStdString(asked.lastPeople));
+    if (!m_targets.rows.empty())
+        words += QLatin1Char(' ') +
+            tr("Target probability %1.").arg(QString::fromStdString(asked.target));
+    const QRectF wordsBox = painter.boundingRect(area, Qt::TextWordWrap, words);
+    painter.drawText(area, Qt::TextWordWrap, words);
+    // The chart, as wide as the page and two thirds as high, with its title in it.
+    const double top = wordsBox.height() + metrics.height();
+    const QRectF chartBox(0, top, area.width(), std::min(area.width() * 0.66, area.height() - top));
+    m_chartView->paintOn(painter, chartBox);
+    // Then the table, a line a row, its columns as wide as their widest cell, on as many pages as
+    // it takes.
+    const calculator::Table &table = m_model.table();
+    std::vector<double> widths;
+    for (int column = 0; column < m_model.columnCount(); ++column) {
+        double widest =
+            metrics.horizontalAdvance(m_model.headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < m_model.rowCount() && row < 2000; ++row)
+            widest = std::max(
+                widest,
+                metrics.horizontalAdvance(m_model.data(m_model.index(row, column)).toString()));
+        widths.push_back(widest + metrics.averageCharWidth() * 2);
+    }
+    const auto line = [&](double y, const auto &cell) {
+        double x = 0;
+        for (std::size_t column = 0; column < widths.size(); ++column) {
+            painter.drawText(QRectF(x, y, widths[column], metrics.height()),
+                             column == 0 ? Qt::AlignLeft : Qt::AlignRight, cell(int(column)));
+            x += widths[column];
+        }
+    };
+    double y = chartBox.bottom() + metrics.height();
+    const auto header = [&] {
+        line(y, [&](int column) { return m_model.headerData(column, Qt::Horizontal).toString(); });
+        y += metrics.height() * 1.3;
+    };
+    if (!table.rows.empty())
+        header();
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (y + metrics.height() > area.height()) {
+            printer->newPage();
+            y = 0;
+            header();
+        }
+        line(y, [&](int column) { return m_model.data(m_model.index(row, column)).toString(); });
+        y += metrics.height();
+    }
+    painter.end();
+}
+
+bool ExplorerWindow::saveTableAsCsv(const QString &path)
+{
+    QSaveFile file(path);
+    const std::string text = csvText();
+    if (file.open(QIODevice::WriteOnly) &&
+        file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
+        return true;
+    QMessageBox::warning(this, tr("Save Table as CSV"),
+                         tr("Cannot write %1: %2.").arg(path, file.errorString()));
+    return false;
+}
