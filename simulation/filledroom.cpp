@@ -70,9 +70,7 @@ bool FilledRoom::addPerson()
     }
     case Event::Given: {
         // Those within W of the given person's day, the given person not counted.
-        const std::uint64_t days = m_year.days();
-        const std::uint64_t forward = (std::uint64_t(day) + days - *m_givenDay) % days;
-        if (std::min(forward, days - forward) <= m_question.within) {
+        if (daysApart(day, *m_givenDay, m_year.days()) <= m_question.within) {
             std::vector<std::size_t> with = sharing(*m_givenDay);
             if (with.size() + 1 >= need) {
                 with.erase(with.begin(), with.end() - std::ptrdiff_t(need - 1));

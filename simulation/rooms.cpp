@@ -25,13 +25,6 @@ double choose(std::uint64_t count, std::uint64_t k)
     return ways < 9007199254740992.0 ? std::round(ways) : ways;
 }
 
-// The distance between two days of a year of days days, across the year's end too.
-std::uint64_t apart(std::uint64_t a, std::uint64_t b, std::uint64_t days)
-{
-    const std::uint64_t d = a > b ? a - b : b - a;
-    return std::min(d, days - d);
-}
-
 // Returns the people on the length days from day on, across the year's end; length is below days.
 std::uint64_t peopleFrom(const std::vector<std::uint32_t> &counts, std::uint64_t day,
                          std::uint64_t length)
@@ -125,7 +118,7 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
     case Event::Given: {
         std::uint64_t near = 0;
         for (const std::uint32_t day : birthdays)
-            near += apart(day, givenDay, days) <= w;
+            near += daysApart(day, givenDay, days) <= w;
         return near + 1 >= k ? 1 : 0;
     }
     case Event::Any:
@@ -344,6 +337,12 @@ std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std:
     if (givenDay)
         *givenDay = given;
     return birthdays;
+}
+
+std::uint64_t daysApart(std::uint64_t a, std::uint64_t b, std::uint64_t days)
+{
+    const std::uint64_t d = a > b ? a - b : b - a;
+    return std::min(d, days - d);
 }
 
 double RunResult::standardError() const

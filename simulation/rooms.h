@@ -59,6 +59,9 @@ private:
     std::optional<AliasTable> m_alias;
 };
 
+// Returns how many days apart days a and b of a year of days days are, across the year's end too.
+std::uint64_t daysApart(std::uint64_t a, std::uint64_t b, std::uint64_t days);
+
 // Returns the number of people on each day of a year of days days, for birthdays given as days.
 std::vector<std::uint32_t> countByDay(const std::vector<std::uint32_t> &birthdays,
                                       std::uint64_t days);

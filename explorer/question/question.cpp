@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <tuple>
 
 namespace explorer {
@@ -161,47 +162,28 @@ std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
     const Question usual;
     // A fault a field: at most one round for each field.
     for (int round = 0; round < 10; ++round) {
-        Question checked = question;
-        if (!checked.weightsPath.empty()) {
-            checked.weightsPath.clear();
-            if (checked.namedModels.empty() && checked.days.empty())
-                checked.namedModels = {"us-births"};
-        }
-        const auto asked = requestsFor(checked);
+        // The weights file stands as a year of one day: it is read, off the window's thread,
+        // once the question is asked.
+        const auto asked = requestsFor(question, [](const std::string &, std::string &) {
+            return std::make_shared<const std::string>("1\n");
+        });
         const auto *fault = std::get_if<Fault>(&asked);
         if (!fault || fault->field == Field::None ||
             std::find(reset.begin(), reset.end(), fault->field) != reset.end())
             break;
-        switch (fault->field) {
-        case Field::Question:
-            question.question = usual.question;
-            break;
-        case Field::AtLeast:
-            question.atLeast = usual.atLeast;
-            break;
-        case Field::Within:
-            question.within = usual.within;
-            break;
-        case Field::People:
-            question.firstPeople = usual.firstPeople;
-            question.lastPeople = usual.lastPeople;
-            break;
-        case Field::Models:
-            question.namedModels = usual.namedModels;
-            break;
-        case Field::Days:
-            question.days = usual.days;
-            break;
-        case Field::Target:
-            question.target = usual.target;
-            break;
-        case Field::Digits:
-            question.digits = usual.digits;
-            break;
-        case Field::Weights:
-        case Field::None:
-            break;
+        // The fields of text back at their defaults; both ends of the range for the sizes.
+        const std::pair<Field, std::string Question::*> texts[] = {
+            {Field::Question, &Question::question}, {Field::AtLeast, &Question::atLeast},
+            {Field::Within, &Question::within},     {Field::People, &Question::firstPeople},
+            {Field::People, &Question::lastPeople}, {Field::Days, &Question::days},
+            {Field::Target, &Question::target},     {Field::Digits, &Question::digits},
+        };
+        for (const auto &[field, text] : texts) {
+            if (field == fault->field)
+                question.*text = usual.*text;
         }
+        if (fault->field == Field::Models)
+            question.namedModels = usual.namedModels;
         reset.push_back(fault->field);
     }
     return {std::move(question), std::move(reset)};

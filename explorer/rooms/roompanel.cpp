@@ -415,15 +415,11 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
     if (shared.empty() || shared.front().second < 2)
         m_ui->sharedList->insertItem(given ? 1 : 0, tr("No day is shared"));
     // The given person's birthday, shared or not, as the answer counts it: within W days.
-    const auto apart = [days](std::uint32_t a, std::uint32_t b) {
-        const std::uint64_t forward = (std::uint64_t(a) + days - b) % days;
-        return std::min(forward, days - forward);
-    };
     std::set<std::uint32_t> near;
     if (given) {
         std::uint64_t sharing = 0;
         for (const auto &[day, count] : counts) {
-            if (apart(day, *given) <= m_question.within) {
+            if (simulation::daysApart(day, *given, days) <= m_question.within) {
                 sharing += count;
                 near.insert(day);
             }
@@ -442,7 +438,7 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
             hit.push_back(day);
         for (std::size_t i = 0; i < hit.size() && m_ui->sharedList->count() < 1000; ++i) {
             const std::uint32_t next = hit[(i + 1) % hit.size()];
-            const std::uint64_t distance = apart(hit[i], next);
+            const std::uint64_t distance = simulation::daysApart(hit[i], next, days);
             if (distance > m_question.within || (hit.size() == 2 && i == 1))
                 continue;
             near.insert(hit[i]);

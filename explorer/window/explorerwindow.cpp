@@ -446,9 +446,19 @@ void ExplorerWindow::answerQuestion()
         const QString message = faultText(*fault);
         markField(fault->field, message);
         showStatus(message);
-        // The column of a file that can no longer be read goes; the rest stays as it was.
-        if (fault->field == Field::Weights)
-            dropWeightsColumn();
+        // A file that can no longer be read leaves the other years shown, answered from the
+        // parts kept, under its fault; with none, nothing is shown.
+        if (fault->field == Field::Weights) {
+            Question rest = asked;
+            rest.weightsPath.clear();
+            auto others = explorer::requestsFor(rest, m_weightsFiles.reader());
+            if (const auto *found = std::get_if<explorer::Requests>(&others)) {
+                m_standingFault = message;
+                m_answering.ask(*found);
+            } else {
+                clearAnswer();
+            }
+        }
         return;
     }
     markField(Field::None, {});
@@ -462,7 +472,7 @@ void ExplorerWindow::answerQuestion()
         const QSignalBlocker quiet(m_ui->logAxisBox);
         m_ui->logAxisBox->setChecked(last.toDouble() > 1000 * first.toDouble());
     }
-    m_targetFault.clear();
+    m_standingFault.clear();
     if (!m_notice.isEmpty() && asked != m_noticeFor)
         m_notice.clear();
     m_answering.ask(requests);
@@ -479,7 +489,7 @@ void ExplorerWindow::showFault(const QString &message, bool target)
     showStatus(message);
     // A target's fault stays on the status line when the values come after it.
     if (target)
-        m_targetFault = message;
+        m_standingFault = message;
 }
 
 void ExplorerWindow::showAnswer(const explorer::Answer &answer)
@@ -505,8 +515,8 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
     }
     m_targets = answer.targets;
     m_shown = answer.requests;
-    if (!m_targetFault.isEmpty())
-        showStatus(m_targetFault);
+    if (!m_standingFault.isEmpty())
+        showStatus(m_standingFault);
     else if (!m_notice.isEmpty())
         showStatus(m_notice);
     else
@@ -531,47 +541,14 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
         m_answering.computeAheadSoon();
 }
 
-void ExplorerWindow::dropWeightsColumn()
+void ExplorerWindow::clearAnswer()
 {
-    calculator::Table table = m_model.table();
-    const auto ofWeights = [](const std::string &name) {
-        return name == "weights" || name.starts_with("weights ~");
-    };
-    if (!m_shown || std::none_of(table.header.begin(), table.header.end(), ofWeights))
-        return;
-    // The file's column and its approximations' columns, from the last.
-    for (std::size_t column = table.header.size(); column-- > 0;) {
-        if (!ofWeights(table.header[column]))
-            continue;
-        const auto at = std::ptrdiff_t(column);
-        table.header.erase(table.header.begin() + at);
-        for (auto &row : table.rows)
-            row.erase(row.begin() + at);
-        for (auto &figures : table.figures)
-            figures.erase(figures.begin() + at);
-    }
-    for (Settings *settings : {&m_shown->values, m_shown->target ? &*m_shown->target : nullptr}) {
-        if (!settings)
-            continue;
-        auto &models = settings->request.models;
-        models.erase(std::remove_if(models.begin(), models.end(),
-                                    [](const auto &model) { return model.name == "weights"; }),
-                     models.end());
-        settings->weightsPath.clear();
-        settings->weightsText.reset();
-    }
-    calculator::Table targets;
-    targets.header = m_targets.header;
-    for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
-        if (m_targets.rows[r].front() != "weights") {
-            targets.rows.push_back(m_targets.rows[r]);
-            targets.figures.push_back(m_targets.figures[r]);
-        }
-    }
-    m_targets = std::move(targets);
-    m_model.setTable(std::move(table));
+    m_model.setTable({});
+    m_targets = {};
+    m_shown.reset();
     drawChart();
     drawErrors();
+    offerWidening();
     explain(m_cursorRow);
 }
 
@@ -612,10 +589,12 @@ void ExplorerWindow::writeExplanation()
 {
     const qsizetype row = m_cursorRow;
     // Written once the chart has been painted (when the rooms are made), and when it is seen.
-    if (!m_shown || !m_rooms || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
+    if (!m_rooms || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
         return;
+    // With no answer shown, no group to explain: the text is cleared.
+    static const calculator::Request none;
     const calculator::Table &table = m_model.table();
-    const calculator::Request &request = m_shown->values.request;
+    const calculator::Request &request = m_shown ? m_shown->values.request : none;
     const auto sizeAt = [&](std::size_t r) { return table.rows[r].front().value_or(""); };
     std::string people;
     if (row >= 0 && std::size_t(row) < table.rows.size())
@@ -635,8 +614,10 @@ void ExplorerWindow::writeExplanation()
     }
     // The values of the group's row, where the table has it.
     std::vector<std::optional<std::string>> values(request.models.size());
-    const auto found = std::find_if(table.rows.begin(), table.rows.end(),
-                                    [&](const auto &cells) { return cells.front() == people; });
+    const auto found = row >= 0 && std::size_t(row) < table.rows.size()
+        ? table.rows.begin() + row
+        : std::find_if(table.rows.begin(), table.rows.end(),
+                       [&](const auto &cells) { return cells.front() == people; });
     if (found != table.rows.end()) {
         for (std::size_t model = 0; model < request.models.size(); ++model) {
             const auto column =

@@ -136,8 +136,8 @@ private:
     // chart; it never narrows it, so a width the user chose holds until a column is added.
     void widenTable();
     void createRooms();
-    // Takes the column of a weights file out of the answer shown, as it can no longer be read.
-    void dropWeightsColumn();
+    // Shows no answer: the question holds nothing that can be answered.
+    void clearAnswer();
     // Offers to widen the range to the target groups that lie beyond it.
     void offerWidening();
     void chooseFile();
@@ -158,7 +158,9 @@ private:
     calculator::Table m_targets;
     WeightsFiles m_weightsFiles;
     explorer::Answering m_answering;
-    QString m_targetFault; // why the newest question's targets were refused
+    // A fault that stays on the status line when the values come after it: why the newest
+    // question's targets were refused, or why its weights file could not be read.
+    QString m_standingFault;
     QString m_notice; // what the status line says of the question opened, until it changes
     explorer::Question m_noticeFor;
     // The settings of the answer shown, for the CSV and the chart's words.

@@ -755,6 +755,11 @@ void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
     QVERIFY(!QString::fromStdString(m_window->csvText()).contains(QStringLiteral("weights")));
     for (QLineSeries *line : lines())
         QVERIFY(line->name() != QStringLiteral("weights"));
+    // With no other year, nothing is left to show.
+    question.namedModels.clear();
+    m_window->setQuestion(question);
+    QTRY_VERIFY(m_window->values().header.empty());
+    QVERIFY(m_window->csvText().empty());
 }
 
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
