@@ -6,8 +6,11 @@
 
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTranslator>
 
 #include <exception>
 
@@ -16,6 +19,46 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
     installAccessibleInterfaces();
+    installTranslations();
+}
+
+namespace {
+
+// Loads the program's catalogue in the first of the user's languages that has one, stopping at
+// English, which the program is written in (QTranslator::load(QLocale, ...) itself would pass over
+// a first choice of English for a later language that has a catalogue); for English, or a
+// language without a catalogue, the English one, which holds the plural forms only. Returns
+// whether a language other than English was loaded.
+bool loadProgramCatalogue(QTranslator &translator)
+{
+    const QString folder = QStringLiteral(":/translations");
+    for (const QString &language : QLocale().uiLanguages()) {
+        const QString code = QLocale(language).name().section(u'_', 0, 0);
+        if (code == QLatin1String("en") || code == QLatin1String("C"))
+            break;
+        if (translator.load(QLatin1String("shared-birthday_") + code, folder))
+            return true;
+    }
+    // Built into the program, so it is there.
+    [[maybe_unused]] const bool english =
+        translator.load(QStringLiteral("shared-birthday_en"), folder);
+    return false;
+}
+
+} // namespace
+
+void TApplication::installTranslations()
+{
+    auto *own = new QTranslator(this);
+    const bool translated = loadProgramCatalogue(*own);
+    installTranslator(own);
+    // Qt's own texts (the standard buttons of its dialogs) in the same language, so that a window
+    // does not mix two.
+    auto *qt = new QTranslator(this);
+    if (translated &&
+        qt->load(QLatin1String("qtbase_") + own->language().section(u'_', 0, 0),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(qt);
 }
 
 QIcon TApplication::programIcon()

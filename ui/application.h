@@ -12,8 +12,8 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Opens the window system and sets the program's desktop entry id; argc and argv must
-    // outlive the object.
+    // Opens the window system, sets the program's desktop entry id and installs the translations
+    // for the user's languages; argc and argv must outlive the object.
     TApplication(int &argc, char **argv);
 
     // Returns the program's icon at 32, 64, 128 and 256 pixels. The window sets it as its own
@@ -31,4 +31,7 @@ public:
     // Delivers event to receiver as QApplication does; an exception thrown on the way is caught,
     // its message shown in a message box, and false returned.
     bool notify(QObject *receiver, QEvent *event) override;
+
+private:
+    void installTranslations();
 };

@@ -20,7 +20,7 @@ inline const QColor kCreditColour(0, 0, 255);
 // The contrast that the W3C's accessibility guidelines ask of body text.
 constexpr double kReadableContrast = 4.5;
 
-// Returns the explanation's 35 lines.
+// Returns the explanation's lines, 35 in English, in the user's language.
 QString explanationText();
 // Returns the credit line: the maker, the year and the home page.
 QString creditText();

@@ -248,7 +248,7 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
         lines << QStringLiteral("%1: <b>%2</b>")
                      .arg(QString::fromStdString(request.models[i].name).toHtmlEscaped(), value);
     }
-    text += QStringLiteral("<p>%1, exactly to the digits shown: %2.</p>")
+    text += Explanation::tr("<p>%1, exactly to the digits shown: %2.</p>")
                 .arg(what.arg(QString::fromStdString(people.toString())),
                      lines.join(QStringLiteral("; ")));
     return text;

@@ -1,8 +1,14 @@
 #include "calendarview.h"
 
+#include "daytext.h"
+
 #include <QPainter>
 
 #include <algorithm>
+
+using explorer::dateText;
+using explorer::dayText;
+using explorer::monthText;
 
 CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
 {
@@ -20,35 +26,46 @@ void CalendarView::setCounts(std::vector<std::uint32_t> counts, std::vector<bool
     const auto &dates = simulation::calendarDates();
     for (std::size_t day = 0; day < m_counts.size() && day < dates.size(); ++day) {
         if (day < m_shared.size() && m_shared[day] && m_counts[day] < 2)
-            shared << tr("%1: counts as shared")
-                          .arg(QString::fromStdString(simulation::dateName(dates[day])));
+            shared << tr("%1: counts as shared").arg(dateText(dates[day]));
         else if (m_counts[day] >= 2)
-            shared << tr("%1: %2 people")
-                          .arg(QString::fromStdString(simulation::dateName(dates[day])))
-                          .arg(m_counts[day]);
+            shared << tr("%1: %n person(s)", nullptr, int(m_counts[day])).arg(dateText(dates[day]));
     }
     setAccessibleDescription(shared.isEmpty() ? tr("No day is shared.")
                                               : shared.join(QLatin1String("; ")));
     update();
 }
 
+namespace {
+
+// Returns the width the months' labels take: the widest short name and a space.
+int labelsWidth(const QFontMetrics &metrics)
+{
+    int widest = 0;
+    for (int month = 1; month <= 12; ++month)
+        widest =
+            std::max(widest, metrics.horizontalAdvance(monthText(month, QLocale::ShortFormat)));
+    return widest + metrics.horizontalAdvance(u' ');
+}
+
+} // namespace
+
 QSize CalendarView::sizeHint() const
 {
     const int line = fontMetrics().height() + 2;
-    return {fontMetrics().horizontalAdvance(QStringLiteral("Sep ")) + 31 * line, 12 * line};
+    return {labelsWidth(fontMetrics()) + 31 * line, 12 * line};
 }
 
 QSize CalendarView::minimumSizeHint() const
 {
     const int line = fontMetrics().height() + 2;
-    return {fontMetrics().horizontalAdvance(QStringLiteral("Sep ")) + 31 * 8, 12 * line};
+    return {labelsWidth(fontMetrics()) + 31 * 8, 12 * line};
 }
 
 void CalendarView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     const QPalette colours = palette();
-    const int labels = fontMetrics().horizontalAdvance(QStringLiteral("Sep "));
+    const int labels = labelsWidth(fontMetrics());
     const double cellWidth = (width() - labels) / 31.0;
     const double cellHeight = height() / 12.0;
     const auto &dates = simulation::calendarDates();
@@ -57,7 +74,7 @@ void CalendarView::paintEvent(QPaintEvent *)
     for (int month = 0; month < 12; ++month) {
         painter.setPen(colours.color(QPalette::WindowText));
         painter.drawText(QRectF(0, month * cellHeight, labels, cellHeight), Qt::AlignVCenter,
-                         QString::fromLatin1(simulation::monthName(month + 1).substr(0, 3)));
+                         monthText(month + 1, QLocale::ShortFormat));
     }
     for (std::size_t day = 0; day < dates.size(); ++day) {
         const QRectF box(labels + (dates[day].day - 1) * cellWidth + 1,

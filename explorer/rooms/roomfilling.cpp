@@ -5,6 +5,7 @@
 #include "ui_roompanel.h"
 
 #include "calendarview.h"
+#include "daytext.h"
 
 #include "options.h"
 
@@ -15,6 +16,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+
+using explorer::dateText;
+using explorer::dayText;
+using explorer::monthText;
 
 namespace {
 
@@ -105,9 +110,7 @@ void RoomPanel::showFilling()
     const auto &birthdays = m_filling->birthdays();
     m_showingEntered = false;
     showRoom(year, birthdays, m_filling->givenDay(), tr("Filling room %1").arg(m_fillNumber));
-    const auto dayOf = [&](std::size_t person) {
-        return QString::fromStdString(year.dayName(birthdays[person]));
-    };
+    const auto dayOf = [&](std::size_t person) { return dayText(year, birthdays[person]); };
     QString text;
     if (const auto &match = m_filling->match()) {
         const QString person = tr("Person %1").arg(match->person + 1);
@@ -116,31 +119,27 @@ void RoomPanel::showFilling()
         case simulation::Event::Any:
         case simulation::Event::Pairs:
             if (m_question.within > 0 && birthdays[match->with.front()] != birthdays[match->person])
-                text = (m_question.within == 1
-                            ? tr("%1, born on %2, is at most 1 day apart from %3, born on %4.")
-                            : tr("%1, born on %2, is at most %5 days apart from %3, born on %4."))
-                           .arg(person, day, peopleNamed(match->with), dayOf(match->with.front()),
-                                QString::number(m_question.within));
+                text = tr("%1, born on %2, is at most %n day(s) apart from %3, born on %4.",
+                          nullptr, int(m_question.within))
+                           .arg(person, day, peopleNamed(match->with), dayOf(match->with.front()));
             else
                 text = tr("%1 shares %2 with %3.").arg(person, day, peopleNamed(match->with));
             break;
         case simulation::Event::Given:
             text = match->with.empty()
                 ? tr("%1 shares the given person's birthday, %2.")
-                      .arg(person, QString::fromStdString(year.dayName(*m_filling->givenDay())))
+                      .arg(person, dayText(year, *m_filling->givenDay()))
                 : tr("%1 shares the given person's birthday, %2, with %3.")
-                      .arg(person, QString::fromStdString(year.dayName(*m_filling->givenDay())),
-                           peopleNamed(match->with));
+                      .arg(person, dayText(year, *m_filling->givenDay()), peopleNamed(match->with));
             break;
         case simulation::Event::Everyone:
-            text = tr("With %1, no one is alone on a birthday.").arg(person.toLower());
+            text = tr("With %1, no one is alone on a birthday.").arg(peopleNamed({match->person}));
             break;
         }
     } else if (m_filling->isFull()) {
         text = tr("%1 people and no match yet: the room is full.").arg(birthdays.size());
     } else {
-        text = (birthdays.size() == 1 ? tr("1 person, no match yet.")
-                                      : tr("%1 people, no match yet.").arg(birthdays.size()));
+        text = tr("%n person(s), no match yet.", nullptr, int(birthdays.size()));
     }
     const QString matchText = text;
     // The tally of rooms filled to their match, the last ones by name.

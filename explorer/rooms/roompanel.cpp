@@ -2,6 +2,7 @@
 #include "ui_roompanel.h"
 
 #include "calendarview.h"
+#include "daytext.h"
 #include "messages.h"
 
 #include <QFile>
@@ -17,6 +18,10 @@
 #include <chrono>
 #include <cmath>
 #include <set>
+
+using explorer::dateText;
+using explorer::dayText;
+using explorer::monthText;
 
 namespace {
 
@@ -45,7 +50,7 @@ QString badLineText(const explorer::BadLine &bad)
     case Fault::NoSuchDay:
         why = RoomPanel::tr("has no day %1 in %2")
                   .arg(bad.day)
-                  .arg(QString::fromLatin1(simulation::monthName(bad.month)));
+                  .arg(monthText(bad.month, QLocale::LongFormat));
         break;
     case Fault::NoLeapDay:
         why = RoomPanel::tr("is not a date: %1 has no February 29").arg(bad.year);
@@ -347,9 +352,8 @@ QString RoomPanel::eventText() const
 {
     const auto k = m_question.atLeast;
     const auto w = m_question.within;
-    const QString apart = w == 1 ? tr(" (birthdays at most 1 day apart counting)")
-        : w                      ? tr(" (birthdays at most %1 days apart counting)").arg(w)
-                                 : QString();
+    const QString apart =
+        w ? tr(" (birthdays at most %n day(s) apart counting)", nullptr, int(w)) : QString();
     switch (m_question.event) {
     case simulation::Event::Any:
         return tr("at least %1 share a birthday%2").arg(k).arg(apart);
@@ -403,14 +407,12 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
                      [](const auto &a, const auto &b) { return a.second > b.second; });
     m_ui->sharedList->clear();
     if (given)
-        m_ui->sharedList->addItem(
-            tr("The given person: %1").arg(QString::fromStdString(year.dayName(*given))));
+        m_ui->sharedList->addItem(tr("The given person: %1").arg(dayText(year, *given)));
     for (const auto &[day, count] : shared) {
         if (m_ui->sharedList->count() >= 1000)
             break;
-        const QString name = QString::fromStdString(year.dayName(day));
-        m_ui->sharedList->addItem(count == 1 ? tr("%1: 1 person").arg(name)
-                                             : tr("%1: %2 people").arg(name).arg(count));
+        const QString name = dayText(year, day);
+        m_ui->sharedList->addItem(tr("%1: %n person(s)", nullptr, int(count)).arg(name));
     }
     if (shared.empty() || shared.front().second < 2)
         m_ui->sharedList->insertItem(given ? 1 : 0, tr("No day is shared"));
@@ -428,9 +430,9 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
             near.insert(*given);
         m_ui->sharedList->insertItem(
             1,
-            sharing == 0       ? tr("No one shares the given person's birthday")
-                : sharing == 1 ? tr("1 person shares the given person's birthday")
-                               : tr("%1 people share the given person's birthday").arg(sharing));
+            sharing == 0
+                ? tr("No one shares the given person's birthday")
+                : tr("%n person(s) share(s) the given person's birthday", nullptr, int(sharing)));
     } else if (m_question.within > 0 && counts.size() > 1) {
         // Birthdays at most W days apart count as shared: each such pair of days, named.
         std::vector<std::uint32_t> hit;
@@ -443,12 +445,10 @@ void RoomPanel::showRoom(const simulation::RoomYear &year,
                 continue;
             near.insert(hit[i]);
             near.insert(next);
-            const QString first = QString::fromStdString(year.dayName(hit[i]));
-            const QString second = QString::fromStdString(year.dayName(next));
+            const QString first = dayText(year, hit[i]);
+            const QString second = dayText(year, next);
             m_ui->sharedList->addItem(
-                distance == 1
-                    ? tr("%1 and %2: 1 day apart").arg(first, second)
-                    : tr("%1 and %2: %3 days apart").arg(first, second, QString::number(distance)));
+                tr("%1 and %2: %n day(s) apart", nullptr, int(distance)).arg(first, second));
         }
         // Near birthdays are what the question counts as shared.
         if (!near.empty()) {
@@ -613,10 +613,11 @@ void RoomPanel::readEnteredRoom()
     m_showingEntered = true;
     m_enteredPeople = days.size();
     m_enteredHasEvent = measured > 0;
-    const QString notRead = entered.bad.empty() ? QString()
-        : entered.bad.size() == 1               ? tr(", 1 line not read")
-                                                : tr(", %1 lines not read").arg(entered.bad.size());
-    m_ui->yourLabel->setText(tr("%1 people%2.").arg(days.size()).arg(notRead) + slashesRead);
+    const QString notRead = entered.bad.empty()
+        ? QString()
+        : tr(", %n line(s) not read", nullptr, int(entered.bad.size()));
+    m_ui->yourLabel->setText(tr("%n person(s)%1.", nullptr, int(days.size())).arg(notRead) +
+                             slashesRead);
     if (!days.empty())
         askExact(days.size(), true);
 }

@@ -147,6 +147,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_ui->targetEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
     connect(m_ui->daysEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
     connect(m_ui->digitsBox, &QSpinBox::valueChanged, this, &ExplorerWindow::answerQuestion);
+    // Each item keeps the question's word, as the options take it, in any language it shows in.
+    const char *const questionWords[] = {"any", "given", "everyone", "pairs"};
+    for (int item = 0; item < m_ui->questionBox->count(); ++item)
+        m_ui->questionBox->setItemData(item, QString::fromLatin1(questionWords[item]));
     connect(m_ui->questionBox, &QComboBox::currentIndexChanged, this,
             &ExplorerWindow::answerQuestion);
     for (QCheckBox *box : {m_ui->model365, m_ui->modelQuarter, m_ui->modelGregorian,
@@ -281,7 +285,7 @@ QChartView *ExplorerWindow::chartView() const
 void ExplorerWindow::setQuestion(const Question &question)
 {
     m_settingQuestion = true;
-    const int index = m_ui->questionBox->findText(QString::fromStdString(question.question));
+    const int index = m_ui->questionBox->findData(QString::fromStdString(question.question));
     m_ui->questionBox->setCurrentIndex(std::max(index, 0));
     m_ui->atLeastEdit->setText(QString::fromStdString(question.atLeast));
     m_ui->withinEdit->setText(QString::fromStdString(question.within));
@@ -313,7 +317,7 @@ void ExplorerWindow::setQuestion(const Question &question)
 Question ExplorerWindow::question() const
 {
     Question question;
-    question.question = m_ui->questionBox->currentText().toStdString();
+    question.question = m_ui->questionBox->currentData().toString().toStdString();
     // Blanks around a value mean nothing; within it they are the parser's to refuse.
     question.atLeast = m_ui->atLeastEdit->text().trimmed().toStdString();
     question.within = m_ui->withinEdit->text().trimmed().toStdString();

@@ -4,6 +4,7 @@
 // bad field at the field, and keeps answering while a heavy question is computed.
 
 #include "explorerwindow.h"
+#include "application.h"
 #include "birthdaychartview.h"
 #include "calendarview.h"
 #include "filledroom.h"
@@ -1220,5 +1221,11 @@ void ExplorerWindowTest::followsADarkPalette()
     }
 }
 
-QTEST_MAIN(ExplorerWindowTest)
+int main(int argc, char *argv[])
+{
+    // The program's application object, with its catalogues, as the explorer runs with.
+    TApplication application(argc, argv);
+    ExplorerWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "explorerwindowtest.moc"

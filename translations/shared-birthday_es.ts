@@ -1,0 +1,1084 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+    <message>
+        <source>group size (people)</source>
+        <translation>tamaño del grupo (personas)</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>objetivo %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 people reach %3.</source>
+        <translation>%1: %2 personas alcanzan %3.</translation>
+    </message>
+    <message>
+        <source>%1 reaches the target</source>
+        <translation>%1 alcanza el objetivo</translation>
+    </message>
+    <message>
+        <source>your room</source>
+        <translation>su sala</translation>
+    </message>
+    <message>
+        <source>your room: @xPoint</source>
+        <translation>su sala: @xPoint</translation>
+    </message>
+    <message>
+        <source>Your room of %1 people has a chance of %2.</source>
+        <translation>Su sala de %1 personas tiene una probabilidad de %2.</translation>
+    </message>
+    <message>
+        <source>simulated rooms (mean, 95 %)</source>
+        <translation>salas simuladas (media, 95 %)</translation>
+    </message>
+    <message>
+        <source>simulated rooms (share, 95 %)</source>
+        <translation>salas simuladas (proporción, 95 %)</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes.</source>
+        <translation>Se simularon salas para %1 tamaños de grupo.</translation>
+    </message>
+    <message>
+        <source>expected number that share</source>
+        <translation>número esperado que comparten</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>probabilidad</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
+        <translation>Señale el gráfico, o pulse Izquierda y Derecha en él, para leer los valores exactos.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>(1 in %1)</source>
+        <translation>(1 entre %1)</translation>
+    </message>
+    <message>
+        <source>%1 people: %2</source>
+        <translation>%1 personas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Calendar of the room</source>
+        <translation>Calendario de la sala</translation>
+    </message>
+    <message>
+        <source>%1: counts as shared</source>
+        <translation>%1: cuenta como compartido</translation>
+    </message>
+    <message>
+        <source>No day is shared.</source>
+        <translation>Ningún día se comparte.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n persona</numerusform>
+            <numerusform>%1: %n personas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorChartView</name>
+    <message>
+        <source>Errors of the approximations</source>
+        <translation>Errores de las aproximaciones</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
+        <translation>365 días y el 29 de febrero con un cuarto del peso de un día</translation>
+    </message>
+    <message>
+        <source>365 days and February 29 at 97/400 of a day&apos;s weight, as the calendar has it</source>
+        <translation>365 días y el 29 de febrero con 97/400 del peso de un día, como en el calendario</translation>
+    </message>
+    <message>
+        <source>the days weighed by the births registered on them in the United States</source>
+        <translation>los días ponderados por los nacimientos registrados en ellos en Estados Unidos</translation>
+    </message>
+    <message>
+        <source>the days weighed by the counts of %1</source>
+        <translation>los días ponderados por los recuentos de %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los cumpleaños separados como mucho %1 días cuentan como compartidos, también a través del fin de año. Imagine los %2 días como un círculo: ningún par de los %3 cumpleaños está tan cerca si a cada uno le siguen al menos %1 días libres. Las formas de colocarlos así se cuentan exactamente: la probabilidad de que no coincida ninguno es (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), y la probabilidad buscada es 1 menos esa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Con %1 personas no hay nadie con quien compartir cumpleaños: la probabilidad es 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are more people (%1) than days (%2), so at least two must share one: the probability is 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Hay más personas (%1) que días (%2), así que al menos dos deben compartir uno: la probabilidad es 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Count the ways the %1 people can all have different birthdays. The first may have any of the %2 days, the second must miss one of them, the third two, and so on. So the chance that no two share is a product of %1 fractions, and&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Cuente las formas en que las %1 personas pueden tener todas cumpleaños distintos. La primera puede tener cualquiera de los %2 días, la segunda debe evitar uno de ellos, la tercera dos, y así sucesivamente. Así que la probabilidad de que no coincidan dos es un producto de %1 fracciones, y&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Por qué bastan tan pocas personas: %1 personas forman %1×%2/2 = %3 parejas, y cualquiera de ellas puede coincidir. Cada pareja comparte cumpleaños con una probabilidad de solo 1/%4, pero con %3 parejas, en promedio %5 de ellas comparten, y tantas pequeñas posibilidades hacen una coincidencia %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>posible</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si alguna de las %1 comparte su cumpleaños. Cada una lo evita con una probabilidad de (%2 − %3)/%2, hagan lo que hagan las demás, así que la probabilidad es&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Aquí hay que acertar un cumpleaños concreto, no cualquiera de las muchas parejas: por eso hacen falta muchas más personas que para que dos compartan entre sí.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One given person stands outside the group, and the question is whether at least %1 of the %2 share that person&apos;s birthday. Each has it with a chance of %3/%4, whatever the others do, so the number who have it is binomial: P is the sum over j from %1 to %2 of C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si al menos %1 de las %2 comparten su cumpleaños. Cada una lo tiene con una probabilidad de %3/%4, hagan lo que hagan las demás, así que su número es binomial: P es la suma sobre j de %1 a %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Algún día debe reunir %1 o más de las %2 personas. La calculadora cuenta lo contrario, que cada día reúna como mucho %3 de ellas: el número de formas es %2! por el coeficiente de x&lt;sup&gt;%2&lt;/sup&gt; en (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un factor por día, y se divide entre %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilidad es 1 menos eso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Todos comparten cuando nadie tiene un cumpleaños solo suyo: cada día en que cae alguien tiene dos o más. La calculadora lo cuenta por inclusión y exclusión sobre las personas que están solas en su día: suma y resta las probabilidades de que j personas concretas estén solas, para j de 0 a %1; es decir, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; por el coeficiente de x&lt;sup&gt;%1&lt;/sup&gt; en (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El número esperado de parejas cuyos cumpleaños están separados como mucho %1 días: cada una de las C(%2, 2) parejas está así de cerca con una probabilidad de (2×%1 + 1)/%3, y la media es su producto. Es un número, no una probabilidad, y supera 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El número esperado de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la media es su producto. Es un número, no una probabilidad, y supera 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En %1 (%2), los días no son equiprobables, y una coincidencia llega un poco antes que con días iguales. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En %1 (%2), el cumpleaños de la persona dada cae en cada día con la probabilidad p de ese día, y luego al menos %3 de las %4 lo tienen con la probabilidad binomial para p; la probabilidad es la suma del producto de ambas sobre los días.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En %1 (%2), todos comparten cuando ningún día tiene exactamente una de las %3 personas: %3! por el coeficiente de x&lt;sup&gt;%3&lt;/sup&gt; en el producto sobre todos los días de (e&lt;sup&gt;px&lt;/sup&gt; − px), siendo p la probabilidad del día, contado por inclusión y exclusión sobre las personas que están solas.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En %1 (%2), cada uno de los C(%3, %4) grupos de %4 comparte un día con una probabilidad igual a la suma de p&lt;sup&gt;%4&lt;/sup&gt; sobre los días, siendo p la probabilidad de un día; la media es su producto.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The expected number for %1 people</source>
+        <translation>El número esperado para %1 personas</translation>
+    </message>
+    <message>
+        <source>The probability for %1 people</source>
+        <translation>La probabilidad para %1 personas</translation>
+    </message>
+    <message>
+        <source>outside the table&apos;s range</source>
+        <translation>fuera del rango de la tabla</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1, exactamente en las cifras mostradas: %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerWindow</name>
+    <message>
+        <source>Shared Birthday Explorer</source>
+        <translation>Explorador de cumpleaños compartidos</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualesquiera</translation>
+    </message>
+    <message>
+        <source>some K share a birthday</source>
+        <translation>K personas cualesquiera comparten cumpleaños</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>persona dada</translation>
+    </message>
+    <message>
+        <source>at least K-1 share the birthday of one given person outside the group</source>
+        <translation>al menos K-1 comparten el cumpleaños de una persona dada fuera del grupo</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>todos</translation>
+    </message>
+    <message>
+        <source>no one has a birthday of their own</source>
+        <translation>nadie tiene un cumpleaños solo suyo</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>parejas</translation>
+    </message>
+    <message>
+        <source>the expected number of pairs (groups of K) that share</source>
+        <translation>el número esperado de parejas (grupos de K) que comparten</translation>
+    </message>
+    <message>
+        <source>At &amp;least (K):</source>
+        <translation>Al &amp;menos (K):</translation>
+    </message>
+    <message>
+        <source>&amp;Within (W days):</source>
+        <translation>&amp;Dentro de (W días):</translation>
+    </message>
+    <message>
+        <source>Group sizes fro&amp;m:</source>
+        <translation>Tamaños de grupo de&amp;sde:</translation>
+    </message>
+    <message>
+        <source>Group sizes &amp;to:</source>
+        <translation>Tamaños de grupo &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get probability:</source>
+        <translation>Probabilidad &amp;objetivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Cifras:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>365 equally likely days</source>
+        <translation>365 días equiprobables</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 1/4 of a day</source>
+        <translation>365 días, el 29 de febrero con 1/4 de día</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 97/400 of a day</source>
+        <translation>365 días, el 29 de febrero con 97/400 de día</translation>
+    </message>
+    <message>
+        <source>days weighed by US births, 2000-2014</source>
+        <translation>días ponderados por los nacimientos en EE. UU., 2000-2014</translation>
+    </message>
+    <message>
+        <source>Da&amp;ys:</source>
+        <translation>Dí&amp;as:</translation>
+    </message>
+    <message>
+        <source>N or 2^B, ...</source>
+        <translation>N o 2^B, …</translation>
+    </message>
+    <message>
+        <source>Weig&amp;hts file…</source>
+        <translation>Archivo de &amp;pesos…</translation>
+    </message>
+    <message>
+        <source>&amp;No weights</source>
+        <translation>Si&amp;n pesos</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Ningún archivo de pesos</translation>
+    </message>
+    <message>
+        <source>&amp;Approximations</source>
+        <translation>&amp;Aproximaciones</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic group-size axis</source>
+        <translation>Eje de tamaños &amp;logarítmico</translation>
+    </message>
+    <message>
+        <source>Logarithmic &amp;probability axis</source>
+        <translation>Eje de &amp;probabilidades logarítmico</translation>
+    </message>
+    <message>
+        <source>For tiny probabilities: the chart&apos;s values on a logarithmic scale, and each read as &quot;1 in N&quot;</source>
+        <translation>Para probabilidades diminutas: los valores del gráfico en escala logarítmica, cada uno leído como «1 entre N»</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>R&amp;establecer</translation>
+    </message>
+    <message>
+        <source>E&amp;xplanation</source>
+        <translation>E&amp;xplicación</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>&amp;Rooms</source>
+        <translation>Sa&amp;las</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG…</source>
+        <translation>Guardar el gráfico como &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG…</source>
+        <translation>Guardar el gráfico como &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Save Table as &amp;CSV…</source>
+        <translation>Guardar la tabla como &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;hart as Image</source>
+        <translation>Copiar el &amp;gráfico como imagen</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Restablecer</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>Texto más &amp;grande</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>Texto más &amp;pequeño</translation>
+    </message>
+    <message>
+        <source>&amp;Usual Text Size</source>
+        <translation>Tamaño de texto &amp;normal</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Pantalla &amp;completa</translation>
+    </message>
+    <message>
+        <source>no year is chosen: check one, enter days, or open a weights file</source>
+        <translation>no hay ningún año elegido: marque uno, escriba días o abra un archivo de pesos</translation>
+    </message>
+    <message>
+        <source>the group sizes end before they start</source>
+        <translation>los tamaños de grupo terminan antes de empezar</translation>
+    </message>
+    <message>
+        <source>each field holds one group size: the range runs from the first to the second</source>
+        <translation>cada campo contiene un tamaño de grupo: el rango va del primero al segundo</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calculando</translation>
+    </message>
+    <message>
+        <source>Widen the range</source>
+        <translation>Ampliar el rango</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>K or more share a day: 2 to 1000000</source>
+        <translation>K o más comparten un día: 2 a 1000000</translation>
+    </message>
+    <message>
+        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
+        <translation>Los cumpleaños separados como mucho W días cuentan como compartidos: 0 a 10^18</translation>
+    </message>
+    <message>
+        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>El tamaño de grupo más pequeño: 0 a 10^18, como 100 o 10^6</translation>
+    </message>
+    <message>
+        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>El tamaño de grupo más grande: 0 a 10^18, como 100 o 10^6</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
+        <translation>La probabilidad que alcanzar: 0 &lt; P &lt; 1, como 0.5 o 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
+        <translation>Más años de días equiprobables, separados por comas: N o 2^B, 1 a 2^256</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Guardar el gráfico como PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as SVG</source>
+        <translation>Guardar el gráfico como SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Guardar la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
+        <translation>La pregunta guardada la última vez tenía valores que el formulario no admite; estos campos vuelven a sus valores predeterminados: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the weights file…</source>
+        <translation>Leyendo el archivo de pesos…</translation>
+    </message>
+    <message>
+        <source>Show %1 to %2 people</source>
+        <translation>Mostrar de %1 a %2 personas</translation>
+    </message>
+    <message>
+        <source>The target is reached outside the range: widen it to show where</source>
+        <translation>El objetivo se alcanza fuera del rango: amplíelo para ver dónde</translation>
+    </message>
+    <message>
+        <source>Open a Weights File</source>
+        <translation>Abrir un archivo de pesos</translation>
+    </message>
+    <message>
+        <source>Birth counts (*.csv *.txt);;All files (*)</source>
+        <translation>Recuentos de nacimientos (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
+        <translation>Anchura de la imagen en píxeles (el gráfico mide %1 × %2 en pantalla; la altura mantiene las proporciones):</translation>
+    </message>
+    <message>
+        <source>Years: %1. Group sizes %2 to %3.</source>
+        <translation>Años: %1. Tamaños de grupo de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Target probability %1.</source>
+        <translation>Probabilidad objetivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personas</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>error de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoomPanel</name>
+    <message>
+        <source>Try a room</source>
+        <translation>Probar una sala</translation>
+    </message>
+    <message>
+        <source>Room&apos;s &amp;calendar:</source>
+        <translation>&amp;Calendario de la sala:</translation>
+    </message>
+    <message>
+        <source>Room si&amp;ze:</source>
+        <translation>&amp;Tamaño de la sala:</translation>
+    </message>
+    <message>
+        <source>The people in a room: 1 to 1000000</source>
+        <translation>Las personas de una sala: 1 a 1000000</translation>
+    </message>
+    <message>
+        <source>Follows the target</source>
+        <translation>Sigue el objetivo</translation>
+    </message>
+    <message>
+        <source>Ctrl+T: the room size is the smallest group that reaches the target probability</source>
+        <translation>Ctrl+T: el tamaño de la sala es el grupo más pequeño que alcanza la probabilidad objetivo</translation>
+    </message>
+    <message>
+        <source>Seed, to re&amp;peat a run:</source>
+        <translation>Semilla, para re&amp;petir una serie:</translation>
+    </message>
+    <message>
+        <source>The same seed draws the same rooms on every machine: 0 to 18446744073709551615</source>
+        <translation>La misma semilla sortea las mismas salas en cualquier máquina: 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>Rooms to &amp;run:</source>
+        <translation>Salas que &amp;simular:</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k one room</source>
+        <translation>Sortear &amp;una sala</translation>
+    </message>
+    <message>
+        <source>Run 10,000 rooms</source>
+        <translation>Simular 10.000 salas</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Fill a room</source>
+        <translation>Llenar una sala</translation>
+    </message>
+    <message>
+        <source>Ctrl+L: add people one at a time until the first match</source>
+        <translation>Ctrl+L: añadir personas de una en una hasta la primera coincidencia</translation>
+    </message>
+    <message>
+        <source>Next person</source>
+        <translation>Siguiente persona</translation>
+    </message>
+    <message>
+        <source>Space, here: one more person</source>
+        <translation>Espacio, aquí: una persona más</translation>
+    </message>
+    <message>
+        <source>People a second</source>
+        <translation>Personas por segundo</translation>
+    </message>
+    <message>
+        <source>People added a second while the room fills</source>
+        <translation>Personas añadidas por segundo mientras la sala se llena</translation>
+    </message>
+    <message>
+        <source> a second</source>
+        <translation> por segundo</translation>
+    </message>
+    <message>
+        <source>Run rooms for every size</source>
+        <translation>Simular salas para cada tamaño</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+R: the rooms to run for each of up to 100 group sizes of the chart, drawn on it</source>
+        <translation>Ctrl+Mayús+R: las salas que simular para cada uno de hasta 100 tamaños de grupo del gráfico, dibujadas en él</translation>
+    </message>
+    <message>
+        <source>Rooms run</source>
+        <translation>Salas simuladas</translation>
+    </message>
+    <message>
+        <source>Shared days</source>
+        <translation>Días compartidos</translation>
+    </message>
+    <message>
+        <source>Your room</source>
+        <translation>Su sala</translation>
+    </message>
+    <message>
+        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
+        <translation>Cumpleaños, uno por línea, como te&amp;xto o CSV:</translation>
+    </message>
+    <message>
+        <source>Birthdays of your room</source>
+        <translation>Cumpleaños de su sala</translation>
+    </message>
+    <message>
+        <source>Open a sa&amp;ved list…</source>
+        <translation>Abrir una lista &amp;guardada…</translation>
+    </message>
+    <message>
+        <source>Lines that are not dates</source>
+        <translation>Líneas que no son fechas</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>la persona %1</translation>
+    </message>
+    <message>
+        <source>persons %1 and %2</source>
+        <translation>las personas %1 y %2</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Filling room %1</source>
+        <translation>Llenando la sala %1</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>La persona %1</translation>
+    </message>
+    <message>
+        <source>%1 shares %2 with %3.</source>
+        <translation>%1 comparte el %2 con %3.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2.</source>
+        <translation>%1 comparte el cumpleaños de la persona dada, el %2.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
+        <translation>%1 comparte con %3 el cumpleaños de la persona dada, el %2.</translation>
+    </message>
+    <message>
+        <source>With %1, no one is alone on a birthday.</source>
+        <translation>Con %1, nadie está solo en un cumpleaños.</translation>
+    </message>
+    <message>
+        <source>%1 people and no match yet: the room is full.</source>
+        <translation>%1 personas y aún ninguna coincidencia: la sala está llena.</translation>
+    </message>
+    <message>
+        <source>1 room filled, taking %1 people.</source>
+        <translation>1 sala llenada, con %1 personas.</translation>
+    </message>
+    <message>
+        <source>%1 rooms filled, taking %2 people (on average %3).</source>
+        <translation>%1 salas llenadas, con %2 personas (en promedio %3).</translation>
+    </message>
+    <message>
+        <source>Filling room %1: %2</source>
+        <translation>Llenando la sala %1: %2</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
+    </message>
+    <message>
+        <source>has no month from 1 to 12</source>
+        <translation>no tiene un mes de 1 a 12</translation>
+    </message>
+    <message>
+        <source>has no day %1 in %2</source>
+        <translation>no tiene un día %1 en %2</translation>
+    </message>
+    <message>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
+    </message>
+    <message>
+        <source>has too few columns</source>
+        <translation>tiene muy pocas columnas</translation>
+    </message>
+    <message>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>no es una fecha</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
+    </message>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simular %1 salas</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Abrir una lista de cumpleaños</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listas de cumpleaños (*.txt *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>No se puede leer %1 como lista de cumpleaños.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Esperanza exacta: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilidad exacta: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> El número esperado en una sala de %1 personas es %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Sin valor exacto: %1</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for the named years, weights files and days</source>
+        <translation>las salas se sortean para los años con nombre, los archivos de pesos y los días</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
+        <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Una sala tiene de 1 a 1000000 personas</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>at least %1 share a birthday%2</source>
+        <translation>al menos %1 comparten cumpleaños%2</translation>
+    </message>
+    <message>
+        <source>at least %1 share the given person&apos;s birthday%2</source>
+        <translation>al menos %1 comparten el cumpleaños de la persona dada%2</translation>
+    </message>
+    <message>
+        <source>everyone shares a birthday with someone</source>
+        <translation>todos comparten cumpleaños con alguien</translation>
+    </message>
+    <message>
+        <source>groups of %1 that share</source>
+        <translation>grupos de %1 que comparten</translation>
+    </message>
+    <message>
+        <source>Room %1 of seed %2</source>
+        <translation>Sala %1 de la semilla %2</translation>
+    </message>
+    <message>
+        <source>The given person: %1</source>
+        <translation>La persona dada: %1</translation>
+    </message>
+    <message>
+        <source>No day is shared</source>
+        <translation>Ningún día se comparte</translation>
+    </message>
+    <message>
+        <source>No one shares the given person&apos;s birthday</source>
+        <translation>Nadie comparte el cumpleaños de la persona dada</translation>
+    </message>
+    <message>
+        <source>%1: %2 people, %3 %4.</source>
+        <translation>%1: %2 personas, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 people; %3: %4.</source>
+        <translation>%1: %2 personas; %3: %4.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulando %1 salas de %2 personas…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Detenido tras %1 salas</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salas</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1: en promedio %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
+    </message>
+    <message>
+        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
+        <translation>3/5 se lee como 3 de mayo, primero el día, como la configuración regional escribe las fechas.</translation>
+    </message>
+    <message>
+        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
+        <translation>3/5 se lee como 5 de marzo, primero el mes, como la configuración regional escribe las fechas.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>No line holds a date.</source>
+        <translation>Ninguna línea contiene una fecha.</translation>
+    </message>
+    <message>
+        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
+        <translation>Su sala se lee en el calendario: elija un año de fechas (365, quarter, gregorian, us-births o un archivo de pesos con fechas).</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
+        <translation>
+            <numerusform>%1, nacida el %2, está como mucho a %n día de %3, nacida el %4.</numerusform>
+            <numerusform>%1, nacida el %2, está como mucho a %n días de %3, nacida el %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s), no match yet.</source>
+        <translation>
+            <numerusform>%n persona, aún ninguna coincidencia.</numerusform>
+            <numerusform>%n personas, aún ninguna coincidencia.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (birthdays at most %n day(s) apart counting)</source>
+        <translation>
+            <numerusform> (cuentan los cumpleaños separados como mucho %n día)</numerusform>
+            <numerusform> (cuentan los cumpleaños separados como mucho %n días)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n persona</numerusform>
+            <numerusform>%1: %n personas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s) share(s) the given person&apos;s birthday</source>
+        <translation>
+            <numerusform>%n persona comparte el cumpleaños de la persona dada</numerusform>
+            <numerusform>%n personas comparten el cumpleaños de la persona dada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n day(s) apart</source>
+        <translation>
+            <numerusform>%1 y %2: %n día de diferencia</numerusform>
+            <numerusform>%1 y %2: %n días de diferencia</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n line(s) not read</source>
+        <translation>
+            <numerusform>, %n línea no leída</numerusform>
+            <numerusform>, %n líneas no leídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s)%1.</source>
+        <translation>
+            <numerusform>%n persona%1.</numerusform>
+            <numerusform>%n personas%1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Se produjo un error inesperado.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Shared birthday probabilities</source>
+        <translation>Probabilidades de cumpleaños compartidos</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explicación</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page in the web browser</source>
+        <translation>Abre la página de inicio del autor en el navegador web</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Tabla de probabilidades</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore other questions…</source>
+        <translation>E&amp;xplorar otras preguntas…</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s home page could not be opened in a web browser. Its address is:
+
+%1</source>
+        <translation>No se pudo abrir la página de inicio del autor en un navegador web. Su dirección es:
+
+%1</translation>
+    </message>
+    <message>
+        <source>The explorer could not be started: %1 is missing or cannot be run.</source>
+        <translation>No se pudo iniciar el explorador: %1 no existe o no se puede ejecutar.</translation>
+    </message>
+    <message>
+        <source>This program lists the probability that at least two people share
+a common birthday in a room containing N people.</source>
+        <translation>Este programa da la probabilidad de que al menos dos personas de
+una sala con N personas cumplan años el mismo día.</translation>
+    </message>
+    <message>
+        <source>Two columns of probabilities are listed to the right. The first
+ignores leap years; the second takes February 29 birthdays into
+account. That changes the figures only slightly, but it makes the
+solution considerably harder to understand.</source>
+        <translation>A la derecha hay dos columnas de probabilidades. La primera
+ignora los años bisiestos; la segunda tiene en cuenta los
+cumpleaños el 29 de febrero. Eso cambia muy poco las cifras,
+pero hace la solución bastante más difícil de entender.</translation>
+    </message>
+    <message>
+        <source>The case without leap years comes first.</source>
+        <translation>Primero, el caso sin años bisiestos.</translation>
+    </message>
+    <message>
+        <source>In a probability problem, the phrase &quot;at least&quot; is the cue to work
+out the probability of none, and to subtract that from 1.
+For 2 people, the probability that they do not share a birthday,
+call it P(2), is 364/365: the second person must avoid the first
+one&apos;s birthday, and so has 364 days to choose from. (The probability
+of an outcome is the number of cases in which it occurs, divided
+by the number of possible outcomes.)
+For three people, the probability of none shared is
+P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,
+because the first three have used up 3 days and the fourth must
+pick one of the 362 left. And so on.</source>
+        <translation>En un problema de probabilidad, «al menos» es la señal para
+calcular la probabilidad de ninguno y restarla de 1.
+Para 2 personas, la probabilidad de que no compartan cumpleaños,
+llamémosla P(2), es 364/365: la segunda persona debe evitar el
+cumpleaños de la primera, así que tiene 364 días para elegir. (La
+probabilidad de un resultado es el número de casos en que ocurre,
+dividido entre el número de resultados posibles.)
+Para tres personas, la probabilidad de que nadie comparta es
+P(3)=(364/365)*(363/365). Para cuatro, es P(4)=P(3)*362/365,
+porque las tres primeras ya ocupan 3 días y la cuarta debe
+elegir uno de los 362 restantes. Y así sucesivamente.</translation>
+    </message>
+    <message>
+        <source>The probability of shared birthdays is then 1 minus the
+probability of no shared birthdays.</source>
+        <translation>La probabilidad de cumpleaños compartidos es entonces 1 menos la
+probabilidad de que no haya ninguno compartido.</translation>
+    </message>
+    <message>
+        <source>Taking leap years into account makes the problem considerably
+harder to solve. A page on the maker&apos;s web site works through
+the details:</source>
+        <translation>Tener en cuenta los años bisiestos hace el problema bastante más
+difícil. Una página del sitio web del autor explica los
+detalles:</translation>
+    </message>
+</context>
+<context>
+    <name>TextPanel</name>
+    <message>
+        <source>This text was not inserted: it holds %L1 characters, and the panel takes at most %L2 at a time.</source>
+        <translation>Este texto no se insertó: tiene %L1 caracteres, y el panel admite como máximo %L2 a la vez.</translation>
+    </message>
+    <message>
+        <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
+        <translation>Este texto no se insertó: una línea tendría %L1 caracteres sin espacio ni otro lugar donde cortarla, y el panel admite como máximo %L2 seguidos.</translation>
+    </message>
+</context>
+</TS>

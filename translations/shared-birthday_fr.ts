@@ -1,0 +1,1084 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+    <message>
+        <source>group size (people)</source>
+        <translation>taille du groupe (personnes)</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>objectif %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 people reach %3.</source>
+        <translation>%1 : %2 personnes atteignent %3.</translation>
+    </message>
+    <message>
+        <source>%1 reaches the target</source>
+        <translation>%1 atteint l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>your room</source>
+        <translation>votre salle</translation>
+    </message>
+    <message>
+        <source>your room: @xPoint</source>
+        <translation>votre salle : @xPoint</translation>
+    </message>
+    <message>
+        <source>Your room of %1 people has a chance of %2.</source>
+        <translation>Votre salle de %1 personnes a une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source>simulated rooms (mean, 95 %)</source>
+        <translation>salles simulées (moyenne, 95 %)</translation>
+    </message>
+    <message>
+        <source>simulated rooms (share, 95 %)</source>
+        <translation>salles simulées (proportion, 95 %)</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes.</source>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe.</translation>
+    </message>
+    <message>
+        <source>expected number that share</source>
+        <translation>nombre attendu qui partagent</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>probabilité</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
+        <translation>Pointez le graphique, ou appuyez sur Gauche et Droite dedans, pour lire les valeurs exactes.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>(1 in %1)</source>
+        <translation>(1 sur %1)</translation>
+    </message>
+    <message>
+        <source>%1 people: %2</source>
+        <translation>%1 personnes : %2</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarView</name>
+    <message>
+        <source>Calendar of the room</source>
+        <translation>Calendrier de la salle</translation>
+    </message>
+    <message>
+        <source>%1: counts as shared</source>
+        <translation>%1 : compte comme partagé</translation>
+    </message>
+    <message>
+        <source>No day is shared.</source>
+        <translation>Aucun jour n&apos;est partagé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1 : %n personne</numerusform>
+            <numerusform>%1 : %n personnes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ErrorChartView</name>
+    <message>
+        <source>Errors of the approximations</source>
+        <translation>Erreurs des approximations</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Explanation</name>
+    <message>
+        <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
+        <translation>365 jours et le 29 février pesant un quart de jour</translation>
+    </message>
+    <message>
+        <source>365 days and February 29 at 97/400 of a day&apos;s weight, as the calendar has it</source>
+        <translation>365 jours et le 29 février pesant 97/400 de jour, comme dans le calendrier</translation>
+    </message>
+    <message>
+        <source>the days weighed by the births registered on them in the United States</source>
+        <translation>les jours pondérés par les naissances enregistrées ces jours-là aux États-Unis</translation>
+    </message>
+    <message>
+        <source>the days weighed by the counts of %1</source>
+        <translation>les jours pondérés par les effectifs de %1</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Des anniversaires séparés d&apos;au plus %1 jours comptent comme partagés, y compris d&apos;une année sur l&apos;autre. Représentez-vous les %2 jours sur un cercle : aucun des %3 anniversaires n&apos;est aussi proche d&apos;un autre si au moins %1 jours libres suivent chacun. Les façons de les placer ainsi se comptent exactement : la probabilité de n&apos;avoir aucune coïncidence est (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), et la probabilité cherchée vaut 1 moins celle-ci.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Avec %1 personnes, il n&apos;y a personne avec qui partager un anniversaire : la probabilité est 0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;There are more people (%1) than days (%2), so at least two must share one: the probability is 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Il y a plus de personnes (%1) que de jours (%2), donc au moins deux doivent partager un jour : la probabilité est 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Count the ways the %1 people can all have different birthdays. The first may have any of the %2 days, the second must miss one of them, the third two, and so on. So the chance that no two share is a product of %1 fractions, and&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Comptons les façons dont les %1 personnes peuvent toutes avoir des anniversaires différents. La première peut avoir n&apos;importe lequel des %2 jours, la deuxième doit en éviter un, la troisième deux, et ainsi de suite. La probabilité qu&apos;aucune paire ne partage est donc un produit de %1 fractions, et&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent : %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire partage un anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles partagent en moyenne, et tant de petites chances rendent une coïncidence %6.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>likely</source>
+        <translation>probable</translation>
+    </message>
+    <message>
+        <source>possible</source>
+        <translation>possible</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune le manque avec une probabilité de (%2 − %3)/%2, quoi que fassent les autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires : c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;One given person stands outside the group, and the question is whether at least %1 of the %2 share that person&apos;s birthday. Each has it with a chance of %3/%4, whatever the others do, so the number who have it is binomial: P is the sum over j from %1 to %2 of C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si au moins %1 des %2 personnes partagent son anniversaire. Chacune l&apos;a avec une probabilité de %3/%4, quoi que fassent les autres, donc leur nombre suit une loi binomiale : P est la somme sur j de %1 à %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Un jour doit réunir %1 des %2 personnes ou plus. Le calculateur compte le contraire, chaque jour en réunissant au plus %3 : le nombre de façons est %2! fois le coefficient de x&lt;sup&gt;%2&lt;/sup&gt; dans (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un facteur par jour, et il est divisé par %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilité vaut 1 moins ce rapport.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;a d&apos;anniversaire à soi seul : chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là : il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1 ; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le nombre attendu de paires dont les anniversaires sont séparés d&apos;au plus %1 jours : chacune des C(%2, 2) paires est aussi proche avec une probabilité de (2×%1 + 1)/%3, et la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Le nombre attendu de groupes de %1 qui partagent un anniversaire : il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive un peu plus tôt qu&apos;avec des jours égaux. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour ; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans %1 (%2), l&apos;anniversaire de la personne donnée tombe chaque jour avec la probabilité p de ce jour, puis au moins %3 des %4 l&apos;ont avec la probabilité binomiale pour p ; la probabilité est la somme des produits des deux sur tous les jours.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans %1 (%2), tout le monde partage quand aucun jour ne réunit exactement une des %3 personnes : %3! fois le coefficient de x&lt;sup&gt;%3&lt;/sup&gt; dans le produit sur tous les jours de (e&lt;sup&gt;px&lt;/sup&gt; − px), p étant la probabilité du jour, compté par inclusion-exclusion sur les personnes seules.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour ; la moyenne est leur produit.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>The expected number for %1 people</source>
+        <translation>Le nombre attendu pour %1 personnes</translation>
+    </message>
+    <message>
+        <source>The probability for %1 people</source>
+        <translation>La probabilité pour %1 personnes</translation>
+    </message>
+    <message>
+        <source>outside the table&apos;s range</source>
+        <translation>hors de la plage de la table</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1, exactement aux chiffres affichés : %2.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ExplorerWindow</name>
+    <message>
+        <source>Shared Birthday Explorer</source>
+        <translation>Explorateur d&apos;anniversaires partagés</translation>
+    </message>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Question :</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>quelconques</translation>
+    </message>
+    <message>
+        <source>some K share a birthday</source>
+        <translation>K personnes quelconques partagent un anniversaire</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>personne donnée</translation>
+    </message>
+    <message>
+        <source>at least K-1 share the birthday of one given person outside the group</source>
+        <translation>au moins K-1 partagent l&apos;anniversaire d&apos;une personne donnée hors du groupe</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>tout le monde</translation>
+    </message>
+    <message>
+        <source>no one has a birthday of their own</source>
+        <translation>personne n&apos;a d&apos;anniversaire à soi seul</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>paires</translation>
+    </message>
+    <message>
+        <source>the expected number of pairs (groups of K) that share</source>
+        <translation>le nombre attendu de paires (groupes de K) qui partagent</translation>
+    </message>
+    <message>
+        <source>At &amp;least (K):</source>
+        <translation>Au &amp;moins (K) :</translation>
+    </message>
+    <message>
+        <source>&amp;Within (W days):</source>
+        <translation>À moins de (&amp;W jours) :</translation>
+    </message>
+    <message>
+        <source>Group sizes fro&amp;m:</source>
+        <translation>Tailles de groupe &amp;de :</translation>
+    </message>
+    <message>
+        <source>Group sizes &amp;to:</source>
+        <translation>Tailles de groupe &amp;à :</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get probability:</source>
+        <translation>Probabilité &amp;visée :</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Chiffres :</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>365 equally likely days</source>
+        <translation>365 jours équiprobables</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 1/4 of a day</source>
+        <translation>365 jours, le 29 février pour 1/4 de jour</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 97/400 of a day</source>
+        <translation>365 jours, le 29 février pour 97/400 de jour</translation>
+    </message>
+    <message>
+        <source>days weighed by US births, 2000-2014</source>
+        <translation>jours pondérés par les naissances aux États-Unis, 2000-2014</translation>
+    </message>
+    <message>
+        <source>Da&amp;ys:</source>
+        <translation>&amp;Jours :</translation>
+    </message>
+    <message>
+        <source>N or 2^B, ...</source>
+        <translation>N ou 2^B, …</translation>
+    </message>
+    <message>
+        <source>Weig&amp;hts file…</source>
+        <translation>Fichier de p&amp;oids…</translation>
+    </message>
+    <message>
+        <source>&amp;No weights</source>
+        <translation>&amp;Sans poids</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Aucun fichier de poids</translation>
+    </message>
+    <message>
+        <source>&amp;Approximations</source>
+        <translation>Appro&amp;ximations</translation>
+    </message>
+    <message>
+        <source>L&amp;ogarithmic group-size axis</source>
+        <translation>Axe des tailles &amp;logarithmique</translation>
+    </message>
+    <message>
+        <source>Logarithmic &amp;probability axis</source>
+        <translation>Axe des &amp;probabilités logarithmique</translation>
+    </message>
+    <message>
+        <source>For tiny probabilities: the chart&apos;s values on a logarithmic scale, and each read as &quot;1 in N&quot;</source>
+        <translation>Pour les probabilités minuscules : les valeurs du graphique sur une échelle logarithmique, chacune lue comme « 1 sur N »</translation>
+    </message>
+    <message>
+        <source>Re&amp;set</source>
+        <translation>Ré&amp;initialiser</translation>
+    </message>
+    <message>
+        <source>E&amp;xplanation</source>
+        <translation>&amp;Explication</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>&amp;Rooms</source>
+        <translation>Sa&amp;lles</translation>
+    </message>
+    <message>
+        <source>Values</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;PNG…</source>
+        <translation>Enregistrer le graphique en &amp;PNG…</translation>
+    </message>
+    <message>
+        <source>Save Chart as &amp;SVG…</source>
+        <translation>Enregistrer le graphique en &amp;SVG…</translation>
+    </message>
+    <message>
+        <source>Save Table as &amp;CSV…</source>
+        <translation>Enregistrer la table en &amp;CSV…</translation>
+    </message>
+    <message>
+        <source>P&amp;rint…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Copy C&amp;hart as Image</source>
+        <translation>Copier le &amp;graphique comme image</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Réinitialiser</translation>
+    </message>
+    <message>
+        <source>&amp;Larger Text</source>
+        <translation>Texte plus &amp;grand</translation>
+    </message>
+    <message>
+        <source>&amp;Smaller Text</source>
+        <translation>Texte plus &amp;petit</translation>
+    </message>
+    <message>
+        <source>&amp;Usual Text Size</source>
+        <translation>Taille de texte &amp;normale</translation>
+    </message>
+    <message>
+        <source>&amp;Full Screen</source>
+        <translation>Plein é&amp;cran</translation>
+    </message>
+    <message>
+        <source>no year is chosen: check one, enter days, or open a weights file</source>
+        <translation>aucune année choisie : cochez-en une, saisissez des jours ou ouvrez un fichier de poids</translation>
+    </message>
+    <message>
+        <source>the group sizes end before they start</source>
+        <translation>les tailles de groupe finissent avant de commencer</translation>
+    </message>
+    <message>
+        <source>each field holds one group size: the range runs from the first to the second</source>
+        <translation>chaque champ contient une taille de groupe : la plage va du premier au second</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calcul en cours</translation>
+    </message>
+    <message>
+        <source>Widen the range</source>
+        <translation>Élargir la plage</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>K or more share a day: 2 to 1000000</source>
+        <translation>K personnes ou plus partagent un jour : 2 à 1000000</translation>
+    </message>
+    <message>
+        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
+        <translation>Des anniversaires séparés d&apos;au plus W jours comptent comme partagés : 0 à 10^18</translation>
+    </message>
+    <message>
+        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>La plus petite taille de groupe : 0 à 10^18, comme 100 ou 10^6</translation>
+    </message>
+    <message>
+        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>La plus grande taille de groupe : 0 à 10^18, comme 100 ou 10^6</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
+        <translation>La probabilité à atteindre : 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
+        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules : N ou 2^B, 1 à 2^256</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as SVG</source>
+        <translation>Enregistrer le graphique en SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Enregistrer la table en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
+        <translation>La question enregistrée la dernière fois avait des valeurs que le formulaire n&apos;accepte pas ; ces champs sont revenus à leurs valeurs par défaut : %1.</translation>
+    </message>
+    <message>
+        <source>Reading the weights file…</source>
+        <translation>Lecture du fichier de poids…</translation>
+    </message>
+    <message>
+        <source>Show %1 to %2 people</source>
+        <translation>Afficher de %1 à %2 personnes</translation>
+    </message>
+    <message>
+        <source>The target is reached outside the range: widen it to show where</source>
+        <translation>L&apos;objectif est atteint hors de la plage : élargissez-la pour voir où</translation>
+    </message>
+    <message>
+        <source>Open a Weights File</source>
+        <translation>Ouvrir un fichier de poids</translation>
+    </message>
+    <message>
+        <source>Birth counts (*.csv *.txt);;All files (*)</source>
+        <translation>Nombres de naissances (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
+        <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran ; la hauteur garde les proportions) :</translation>
+    </message>
+    <message>
+        <source>Years: %1. Group sizes %2 to %3.</source>
+        <translation>Années : %1. Tailles de groupe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Target probability %1.</source>
+        <translation>Probabilité visée %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ResultModel</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>people</source>
+        <translation>personnes</translation>
+    </message>
+    <message>
+        <source>%1 error</source>
+        <translation>erreur de %1</translation>
+    </message>
+</context>
+<context>
+    <name>RoomPanel</name>
+    <message>
+        <source>Try a room</source>
+        <translation>Essayer une salle</translation>
+    </message>
+    <message>
+        <source>Room&apos;s &amp;calendar:</source>
+        <translation>&amp;Calendrier de la salle :</translation>
+    </message>
+    <message>
+        <source>Room si&amp;ze:</source>
+        <translation>&amp;Taille de la salle :</translation>
+    </message>
+    <message>
+        <source>The people in a room: 1 to 1000000</source>
+        <translation>Les personnes d&apos;une salle : 1 à 1000000</translation>
+    </message>
+    <message>
+        <source>Follows the target</source>
+        <translation>Suit l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>Ctrl+T: the room size is the smallest group that reaches the target probability</source>
+        <translation>Ctrl+T : la taille de la salle est le plus petit groupe qui atteint la probabilité visée</translation>
+    </message>
+    <message>
+        <source>Seed, to re&amp;peat a run:</source>
+        <translation>Graine, pour &amp;refaire une série :</translation>
+    </message>
+    <message>
+        <source>The same seed draws the same rooms on every machine: 0 to 18446744073709551615</source>
+        <translation>La même graine tire les mêmes salles sur toute machine : 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>Rooms to &amp;run:</source>
+        <translation>Salles à &amp;simuler :</translation>
+    </message>
+    <message>
+        <source>Pic&amp;k one room</source>
+        <translation>&amp;Tirer une salle</translation>
+    </message>
+    <message>
+        <source>Run 10,000 rooms</source>
+        <translation>Simuler 10 000 salles</translation>
+    </message>
+    <message>
+        <source>Ctrl+R</source>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>Fill a room</source>
+        <translation>Remplir une salle</translation>
+    </message>
+    <message>
+        <source>Ctrl+L: add people one at a time until the first match</source>
+        <translation>Ctrl+L : ajouter des personnes une à une jusqu&apos;à la première coïncidence</translation>
+    </message>
+    <message>
+        <source>Next person</source>
+        <translation>Personne suivante</translation>
+    </message>
+    <message>
+        <source>Space, here: one more person</source>
+        <translation>Espace, ici : une personne de plus</translation>
+    </message>
+    <message>
+        <source>People a second</source>
+        <translation>Personnes par seconde</translation>
+    </message>
+    <message>
+        <source>People added a second while the room fills</source>
+        <translation>Personnes ajoutées par seconde pendant que la salle se remplit</translation>
+    </message>
+    <message>
+        <source> a second</source>
+        <translation> par seconde</translation>
+    </message>
+    <message>
+        <source>Run rooms for every size</source>
+        <translation>Simuler des salles pour chaque taille</translation>
+    </message>
+    <message>
+        <source>Ctrl+Shift+R: the rooms to run for each of up to 100 group sizes of the chart, drawn on it</source>
+        <translation>Ctrl+Maj+R : les salles à simuler pour chacune des 100 tailles de groupe du graphique au plus, tracées dessus</translation>
+    </message>
+    <message>
+        <source>Rooms run</source>
+        <translation>Salles simulées</translation>
+    </message>
+    <message>
+        <source>Shared days</source>
+        <translation>Jours partagés</translation>
+    </message>
+    <message>
+        <source>Your room</source>
+        <translation>Votre salle</translation>
+    </message>
+    <message>
+        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
+        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV :</translation>
+    </message>
+    <message>
+        <source>Birthdays of your room</source>
+        <translation>Anniversaires de votre salle</translation>
+    </message>
+    <message>
+        <source>Open a sa&amp;ved list…</source>
+        <translation>&amp;Ouvrir une liste enregistrée…</translation>
+    </message>
+    <message>
+        <source>Lines that are not dates</source>
+        <translation>Lignes qui ne sont pas des dates</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>la personne %1</translation>
+    </message>
+    <message>
+        <source>persons %1 and %2</source>
+        <translation>les personnes %1 et %2</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Filling room %1</source>
+        <translation>Remplissage de la salle %1</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>La personne %1</translation>
+    </message>
+    <message>
+        <source>%1 shares %2 with %3.</source>
+        <translation>%1 partage le %2 avec %3.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2.</source>
+        <translation>%1 partage l&apos;anniversaire de la personne donnée, le %2.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
+        <translation>%1 partage avec %3 l&apos;anniversaire de la personne donnée, le %2.</translation>
+    </message>
+    <message>
+        <source>With %1, no one is alone on a birthday.</source>
+        <translation>Avec %1, plus personne n&apos;est seul à un anniversaire.</translation>
+    </message>
+    <message>
+        <source>%1 people and no match yet: the room is full.</source>
+        <translation>%1 personnes et pas encore de coïncidence : la salle est pleine.</translation>
+    </message>
+    <message>
+        <source>1 room filled, taking %1 people.</source>
+        <translation>1 salle remplie, avec %1 personnes.</translation>
+    </message>
+    <message>
+        <source>%1 rooms filled, taking %2 people (on average %3).</source>
+        <translation>%1 salles remplies, avec %2 personnes (en moyenne %3).</translation>
+    </message>
+    <message>
+        <source>Filling room %1: %2</source>
+        <translation>Remplissage de la salle %1 : %2</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe ; le graphique montre chacune avec son intervalle à 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
+    </message>
+    <message>
+        <source>has no month from 1 to 12</source>
+        <translation>n&apos;a pas de mois de 1 à 12</translation>
+    </message>
+    <message>
+        <source>has no day %1 in %2</source>
+        <translation>n&apos;a pas de jour %1 en %2</translation>
+    </message>
+    <message>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>n&apos;est pas une date : %1 n&apos;a pas de 29 février</translation>
+    </message>
+    <message>
+        <source>has too few columns</source>
+        <translation>a trop peu de colonnes</translation>
+    </message>
+    <message>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Acceptés : %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simuler %1 salles</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Ouvrir une liste d&apos;anniversaires</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listes d&apos;anniversaires (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>Impossible de lire %1 comme liste d&apos;anniversaires.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Espérance exacte : %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilité exacte : %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2 ; la vôtre non.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Pas de valeur exacte : %1</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for the named years, weights files and days</source>
+        <translation>les salles sont tirées pour les années nommées, les fichiers de poids et les jours</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
+        <translation>les salles sont tirées pour des années d&apos;au plus 1000000 jours, pas %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Une salle compte de 1 à 1000000 personnes</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message>
+        <source>at least %1 share a birthday%2</source>
+        <translation>au moins %1 partagent un anniversaire%2</translation>
+    </message>
+    <message>
+        <source>at least %1 share the given person&apos;s birthday%2</source>
+        <translation>au moins %1 partagent l&apos;anniversaire de la personne donnée%2</translation>
+    </message>
+    <message>
+        <source>everyone shares a birthday with someone</source>
+        <translation>chacun partage un anniversaire avec quelqu&apos;un</translation>
+    </message>
+    <message>
+        <source>groups of %1 that share</source>
+        <translation>groupes de %1 qui partagent</translation>
+    </message>
+    <message>
+        <source>Room %1 of seed %2</source>
+        <translation>Salle %1 de la graine %2</translation>
+    </message>
+    <message>
+        <source>The given person: %1</source>
+        <translation>La personne donnée : %1</translation>
+    </message>
+    <message>
+        <source>No day is shared</source>
+        <translation>Aucun jour n&apos;est partagé</translation>
+    </message>
+    <message>
+        <source>No one shares the given person&apos;s birthday</source>
+        <translation>Personne ne partage l&apos;anniversaire de la personne donnée</translation>
+    </message>
+    <message>
+        <source>%1: %2 people, %3 %4.</source>
+        <translation>%1 : %2 personnes, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 people; %3: %4.</source>
+        <translation>%1 : %2 personnes ; %3 : %4.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulation de %1 salles de %2 personnes…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Arrêté après %1 salles</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salles</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1 : en moyenne %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1 : %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
+    </message>
+    <message>
+        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
+        <translation>3/5 se lit 3 mai, le jour d&apos;abord, comme la langue locale écrit les dates.</translation>
+    </message>
+    <message>
+        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
+        <translation>3/5 se lit 5 mars, le mois d&apos;abord, comme la langue locale écrit les dates.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>No line holds a date.</source>
+        <translation>Aucune ligne ne contient de date.</translation>
+    </message>
+    <message>
+        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
+        <translation>Votre salle se lit sur le calendrier : choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
+    </message>
+    <message>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>jour %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
+        <translation>
+            <numerusform>%1, née le %2, est à au plus %n jour de %3, née le %4.</numerusform>
+            <numerusform>%1, née le %2, est à au plus %n jours de %3, née le %4.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s), no match yet.</source>
+        <translation>
+            <numerusform>%n personne, pas encore de coïncidence.</numerusform>
+            <numerusform>%n personnes, pas encore de coïncidence.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source> (birthdays at most %n day(s) apart counting)</source>
+        <translation>
+            <numerusform> (les anniversaires séparés d&apos;au plus %n jour comptent)</numerusform>
+            <numerusform> (les anniversaires séparés d&apos;au plus %n jours comptent)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1 : %n personne</numerusform>
+            <numerusform>%1 : %n personnes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s) share(s) the given person&apos;s birthday</source>
+        <translation>
+            <numerusform>%n personne partage l&apos;anniversaire de la personne donnée</numerusform>
+            <numerusform>%n personnes partagent l&apos;anniversaire de la personne donnée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n day(s) apart</source>
+        <translation>
+            <numerusform>%1 et %2 : %n jour d&apos;écart</numerusform>
+            <numerusform>%1 et %2 : %n jours d&apos;écart</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n line(s) not read</source>
+        <translation>
+            <numerusform>, %n ligne non lue</numerusform>
+            <numerusform>, %n lignes non lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s)%1.</source>
+        <translation>
+            <numerusform>%n personne%1.</numerusform>
+            <numerusform>%n personnes%1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TApplication</name>
+    <message>
+        <source>An unexpected error occurred.</source>
+        <translation>Une erreur inattendue s&apos;est produite.</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Shared birthday probabilities</source>
+        <translation>Probabilités d&apos;anniversaires partagés</translation>
+    </message>
+    <message>
+        <source>Explanation</source>
+        <translation>Explication</translation>
+    </message>
+    <message>
+        <source>Opens the maker&apos;s home page in the web browser</source>
+        <translation>Ouvre la page d&apos;accueil de l&apos;auteur dans le navigateur web</translation>
+    </message>
+    <message>
+        <source>Probability table</source>
+        <translation>Table des probabilités</translation>
+    </message>
+    <message>
+        <source>E&amp;xplore other questions…</source>
+        <translation>E&amp;xplorer d&apos;autres questions…</translation>
+    </message>
+    <message>
+        <source>The maker&apos;s home page could not be opened in a web browser. Its address is:
+
+%1</source>
+        <translation>La page d&apos;accueil de l&apos;auteur n&apos;a pas pu être ouverte dans un navigateur web. Son adresse est :
+
+%1</translation>
+    </message>
+    <message>
+        <source>The explorer could not be started: %1 is missing or cannot be run.</source>
+        <translation>L&apos;explorateur n&apos;a pas pu être lancé : %1 est absent ou ne peut pas être exécuté.</translation>
+    </message>
+    <message>
+        <source>This program lists the probability that at least two people share
+a common birthday in a room containing N people.</source>
+        <translation>Ce programme donne la probabilité qu&apos;au moins deux personnes d&apos;une
+salle de N personnes aient le même anniversaire.</translation>
+    </message>
+    <message>
+        <source>Two columns of probabilities are listed to the right. The first
+ignores leap years; the second takes February 29 birthdays into
+account. That changes the figures only slightly, but it makes the
+solution considerably harder to understand.</source>
+        <translation>Deux colonnes de probabilités figurent à droite. La première
+ignore les années bissextiles ; la seconde tient compte des
+anniversaires le 29 février. Les chiffres n&apos;en changent que peu,
+mais la solution devient bien plus difficile à comprendre.</translation>
+    </message>
+    <message>
+        <source>The case without leap years comes first.</source>
+        <translation>Commençons par le cas sans années bissextiles.</translation>
+    </message>
+    <message>
+        <source>In a probability problem, the phrase &quot;at least&quot; is the cue to work
+out the probability of none, and to subtract that from 1.
+For 2 people, the probability that they do not share a birthday,
+call it P(2), is 364/365: the second person must avoid the first
+one&apos;s birthday, and so has 364 days to choose from. (The probability
+of an outcome is the number of cases in which it occurs, divided
+by the number of possible outcomes.)
+For three people, the probability of none shared is
+P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,
+because the first three have used up 3 days and the fourth must
+pick one of the 362 left. And so on.</source>
+        <translation>Dans un problème de probabilités, « au moins » invite à calculer
+la probabilité qu&apos;il n&apos;y en ait aucun, puis à la soustraire de 1.
+Pour 2 personnes, la probabilité qu&apos;elles n&apos;aient pas le même
+anniversaire, notée P(2), vaut 364/365 : la seconde doit éviter
+l&apos;anniversaire de la première et a donc 364 jours possibles. (La
+probabilité d&apos;un résultat est le nombre de cas où il se produit,
+divisé par le nombre de résultats possibles.)
+Pour trois personnes, la probabilité qu&apos;aucun ne soit partagé est
+P(3)=(364/365)*(363/365). Pour quatre, c&apos;est P(4)=P(3)*362/365,
+car les trois premières ont pris 3 jours et la quatrième doit
+choisir parmi les 362 restants. Et ainsi de suite.</translation>
+    </message>
+    <message>
+        <source>The probability of shared birthdays is then 1 minus the
+probability of no shared birthdays.</source>
+        <translation>La probabilité d&apos;anniversaires partagés est alors 1 moins la
+probabilité qu&apos;aucun anniversaire ne soit partagé.</translation>
+    </message>
+    <message>
+        <source>Taking leap years into account makes the problem considerably
+harder to solve. A page on the maker&apos;s web site works through
+the details:</source>
+        <translation>Tenir compte des années bissextiles rend le problème bien plus
+difficile. Une page du site web de l&apos;auteur en détaille la
+solution :</translation>
+    </message>
+</context>
+<context>
+    <name>TextPanel</name>
+    <message>
+        <source>This text was not inserted: it holds %L1 characters, and the panel takes at most %L2 at a time.</source>
+        <translation>Ce texte n&apos;a pas été inséré : il compte %L1 caractères, et le panneau en accepte au plus %L2 à la fois.</translation>
+    </message>
+    <message>
+        <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
+        <translation>Ce texte n&apos;a pas été inséré : une ligne compterait %L1 caractères sans espace ni autre endroit où la couper, et le panneau en accepte au plus %L2 d&apos;affilée.</translation>
+    </message>
+</context>
+</TS>
