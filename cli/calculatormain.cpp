@@ -2,6 +2,7 @@
 // shared-birthday-table opens it and hands it the whole command line whenever there is one, so
 // that the classic table alone loads none of its libraries. It speaks as shared-birthday-table.
 
+#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "messages.h"
@@ -30,7 +31,7 @@
 
 namespace {
 
-constexpr std::string_view kUsageStart =
+const char *const kUsageStart = birthday::translatable(
     "Usage: shared-birthday-table [OPTION]...\n"
     "\n"
     "With no options, prints the probability that at least two of n people share\n"
@@ -40,8 +41,8 @@ constexpr std::string_view kUsageStart =
     "(a tie to the even digit). Text takes the decimal separator of the locale\n"
     "(LC_ALL, LC_NUMERIC, LANG); CSV and JSON always use '.', and numbers given to\n"
     "the options are written with '.' in every locale.\n"
-    "\n";
-constexpr std::string_view kUsageEnd =
+    "\n");
+const char *const kUsageEnd = birthday::translatable(
     "      --simulate ROOMS  beside each column, ROOMS simulated rooms (1 to 10^9)\n"
     "                        of each group size, run on every core: the share of\n"
     "                        rooms with the event and its 95 % interval (Wilson),\n"
@@ -68,7 +69,7 @@ constexpr std::string_view kUsageEnd =
     "\n"
     "Exit status: 0 on success; 1 where a request is too large to finish in about\n"
     "10 s or 1 GiB, or the output cannot be written; 2 for a bad argument or\n"
-    "weights file; 130 where Ctrl+C stopped simulated rooms.\n";
+    "weights file; 130 where Ctrl+C stopped simulated rooms.\n");
 
 // Set by Ctrl+C while rooms run.
 std::atomic<bool> interrupted {false};
@@ -95,7 +96,10 @@ int simulate(Settings settings, calculator::Table &table, char point, char separ
         if (!terminal || percent == shown ||
             std::chrono::steady_clock::now() - started < std::chrono::seconds(1))
             return;
-        std::fprintf(stderr, "\r%s: %d %% of the rooms run", kProgram, percent);
+        const std::string line =
+            birthday::filled(birthday::translated("%1: %2 %% of the rooms run"),
+                             {kProgram, std::to_string(percent)});
+        std::fprintf(stderr, "\r%s", line.c_str());
         shown = percent;
         told = true;
     };
@@ -113,16 +117,19 @@ int simulate(Settings settings, calculator::Table &table, char point, char separ
         std::fprintf(stderr, "\r\033[K");
     // CSV has no caption to name the seed in: it goes beside, where nobody chose it.
     if (settings.format == Format::Csv && !seeded)
-        std::fprintf(stderr, "%s: rooms drawn with --seed %llu\n", kProgram,
-                     static_cast<unsigned long long>(*settings.seed));
+        std::fprintf(stderr, "%s\n",
+                     birthday::filled(birthday::translated("%1: rooms drawn with --seed %2"),
+                                      {kProgram, std::to_string(*settings.seed)})
+                         .c_str());
     const int written = writeAll(report(settings, table, separator));
     if (!run.stopped)
         return written;
-    std::fprintf(stderr,
-                 "%s: stopped; the last row run ran %llu of %llu rooms, the rows after it "
-                 "none\n",
-                 kProgram, static_cast<unsigned long long>(run.lastRooms),
-                 static_cast<unsigned long long>(*settings.simulatedRooms));
+    std::fprintf(stderr, "%s\n",
+                 birthday::filled(birthday::translated("%1: stopped; the last row run ran %2 of %3 "
+                                                       "rooms, the rows after it none"),
+                                  {kProgram, std::to_string(run.lastRooms),
+                                   std::to_string(*settings.simulatedRooms)})
+                     .c_str());
     return 130;
 }
 
@@ -133,8 +140,8 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
                                                                                    char *argv[])
 {
     // Whatever thread runs out of memory, the program says so in one line and exits 1.
-    static const std::string outOfMemory =
-        std::string(kProgram) + ": the request needs more memory than there is";
+    static const std::string outOfMemory = birthday::filled(
+        birthday::translated("%1: the request needs more memory than there is"), {kProgram});
     calculator::exitOnAllocationFailure(outOfMemory.c_str());
     // Where the address space is limited, the threads share one malloc arena: glibc reserves
     // 64 MiB of it for each arena of a thread's own, which a small limit cannot spare.
@@ -142,12 +149,13 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
         mallopt(M_ARENA_MAX, 1);
     auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
+        std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *error).c_str());
         return 2;
     }
     const Settings &settings = std::get<Settings>(parsed);
     if (settings.help)
-        return writeAll(std::string(kUsageStart) + optionsHelp("2..100") + std::string(kUsageEnd));
+        return writeAll(std::string(birthday::translated(kUsageStart)) + optionsHelp("2..100") +
+                        birthday::translated(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();
@@ -155,7 +163,7 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
         return writeAll(birthday::tableText(separator));
     if (settings.simulatedRooms) {
         if (const auto fault = simulationFault(settings)) {
-            std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, fault->c_str(), kProgram);
+            std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *fault).c_str());
             return 2;
         }
     }
@@ -166,9 +174,10 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
             return simulate(settings, table, pointFor(settings, separator), separator);
         return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
-        const std::string advice =
-            refusal.isCapacity() ? "" : "; try '" + std::string(kProgram) + " --help'";
-        std::fprintf(stderr, "%s: %s%s\n", kProgram, describe(refusal).c_str(), advice.c_str());
+        const std::string line = refusal.isCapacity()
+            ? std::string(kProgram) + ": " + describe(refusal)
+            : badArgumentLine(kProgram, describe(refusal));
+        std::fprintf(stderr, "%s\n", line.c_str());
         return refusal.isCapacity() ? 1 : 2;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "%s: %s\n", kProgram, error.what());

@@ -1,5 +1,6 @@
 #include "simulated.h"
 
+#include "catalogue.h"
 #include "rooms.h"
 #include "roomyear.h"
 
@@ -48,9 +49,12 @@ std::optional<std::string> simulationFault(const Settings &settings)
         const auto year = simulation::roomYearFor(model, weightsOf(settings, model));
         if (const auto *none = std::get_if<simulation::NoRooms>(&year)) {
             if (*none == simulation::NoRooms::Weighted)
-                return "--simulate: rooms are drawn for the named years, weights files and days";
-            return "--simulate: rooms are drawn for years of at most " +
-                std::to_string(simulation::kMostRoomDays) + " days, not " + model.name;
+                return birthday::translated(
+                    "--simulate: rooms are drawn for the named years, weights files and days");
+            return birthday::filled(
+                birthday::translated("--simulate: rooms are drawn for years of at most %1 days, "
+                                     "not %2"),
+                {std::to_string(simulation::kMostRoomDays), model.name});
         }
     }
     return std::nullopt;

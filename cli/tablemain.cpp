@@ -3,12 +3,12 @@
 // runtime; for any argument it opens the calculator, a module of the package's own that links
 // FLINT and Arb, and hands it the whole command line.
 
+#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
 #include "output.h"
 #include "sharedbirthdaytable.h"
 
-#include <climits>
 #include <cstdio>
 #include <dlfcn.h>
 #include <string>
@@ -16,22 +16,11 @@
 
 namespace {
 
-// Returns the folder this program's file is in, as the kernel sees it (links resolved).
-std::string ownFolder()
-{
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (length <= 0)
-        return {};
-    const std::string self(path, std::size_t(length));
-    return self.substr(0, self.rfind('/'));
-}
-
 // Returns the calculator module: where the package installs it, relative to this program's
 // folder, or in the same folder, as in the build tree.
 std::string calculatorPath()
 {
-    const std::string folder = ownFolder();
+    const std::string folder = birthday::programFolder();
     const std::string installed = folder + "/" + SHARED_BIRTHDAY_CALCULATOR_FROM_BINDIR;
     if (access(installed.c_str(), R_OK) == 0)
         return installed;
@@ -42,6 +31,7 @@ std::string calculatorPath()
 
 int main(int argc, char *argv[])
 {
+    birthday::openCatalogue();
     if (argc <= 1)
         return writeAll(birthday::tableText(birthday::decimalSeparatorFromEnvironment()));
     const std::string calculator = calculatorPath();
@@ -60,7 +50,10 @@ int main(int argc, char *argv[])
     const auto calculatorMain =
         module ? reinterpret_cast<Main>(dlsym(module, "sharedBirthdayCalculatorMain")) : nullptr;
     if (!calculatorMain) {
-        std::fprintf(stderr, "%s: cannot open the calculator: %s\n", kProgram, dlerror());
+        const char *const why = dlerror();
+        const std::string message = birthday::filled(
+            birthday::translated("%1: cannot open the calculator: %2"), {kProgram, why ? why : ""});
+        std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
     return calculatorMain(argc, argv);

@@ -1,6 +1,7 @@
 // shared-birthday-explorer: any birthday question as a live chart beside its exact table.
 
 #include "application.h"
+#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "explorerstyle.h"
 #include "explorerwindow.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr const char *kProgram = "shared-birthday-explorer";
 
-constexpr std::string_view kUsageStart =
+const char *const kUsageStart = birthday::translatable(
     "Usage: shared-birthday-explorer [OPTION]...\n"
     "\n"
     "Opens a window that shows a birthday question as a chart, one line for each\n"
@@ -29,21 +30,22 @@ constexpr std::string_view kUsageStart =
     "none, it opens on the last question asked, or on 365 days and February 29 at a\n"
     "quarter, two sharing, for 1 to 100 people. A range longer than a table is\n"
     "drawn and tabled at 1000 sizes spread evenly on a logarithmic scale.\n"
-    "\n";
-constexpr std::string_view kUsageEnd =
+    "\n");
+const char *const kUsageEnd = birthday::translatable(
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
     "\n"
     "Exit status: 0 once the window is closed; 1 where no window can be opened or\n"
-    "memory runs out; 2 for a bad argument or weights file.\n";
+    "memory runs out; 2 for a bad argument or weights file.\n");
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
     // Whatever thread runs out of memory, the program says so in one line and exits 1.
-    static const std::string outOfMemory =
-        std::string(kProgram) + ": a computation needs more memory than there is";
+    birthday::openCatalogue();
+    static const std::string outOfMemory = birthday::filled(
+        birthday::translated("%1: a computation needs more memory than there is"), {kProgram});
     calculator::exitOnAllocationFailure(outOfMemory.c_str());
     std::optional<explorer::Question> asked;
     // The options are read before any window system is opened, so that --help, --version and a
@@ -53,21 +55,24 @@ int main(int argc, char *argv[])
         auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc),
                                      readWeightsFile, OptionReader::Rows::Any);
         if (const auto *error = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "%s: %s; try '%s --help'\n", kProgram, error->c_str(), kProgram);
+            std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *error).c_str());
             return 2;
         }
         const Settings &settings = std::get<Settings>(parsed);
         if (settings.simulatedRooms || settings.seed) {
-            std::fprintf(stderr,
-                         "%s: --simulate and --seed are shared-birthday-table's: the explorer "
-                         "runs its rooms below the chart; try '%s --help'\n",
-                         kProgram, kProgram);
+            const std::string line =
+                badArgumentLine(kProgram,
+                                birthday::translated("--simulate and --seed are "
+                                                     "shared-birthday-table's: the "
+                                                     "explorer runs its rooms below the "
+                                                     "chart"));
+            std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
-            const std::string usage = std::string(kUsageStart) +
-                optionsHelp("1..100", OptionReader::Rows::Any) + std::string(kUsageEnd);
+            const std::string usage = std::string(birthday::translated(kUsageStart)) +
+                optionsHelp("1..100", OptionReader::Rows::Any) + birthday::translated(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

@@ -1,8 +1,13 @@
 #include "messages.h"
 
+#include "catalogue.h"
+
 #include <cmath>
 #include <cstdio>
 
+using birthday::filled;
+using birthday::translated;
+using birthday::translatedPlural;
 using Code = calculator::Refusal::Code;
 
 namespace {
@@ -11,7 +16,8 @@ namespace {
 // else to a tenth of the largest unit it fills, "31.5 MiB".
 std::string bytes(double bits)
 {
-    static const char *const units[] = {"bytes", "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
+    static const char *const units[] = {
+        birthday::translatable("bytes"), "KiB", "MiB", "GiB", "TiB", "PiB", "EiB"};
     double value = bits / 8;
     int unit = 0;
     while (unit < 6 && value >= 1024 && std::fmod(value, 1024) == 0) {
@@ -24,7 +30,8 @@ std::string bytes(double bits)
         ++unit;
     }
     char text[64];
-    std::snprintf(text, sizeof text, whole ? "%.0f %s" : "%.1f %s", value, units[unit]);
+    std::snprintf(text, sizeof text, whole ? "%.0f %s" : "%.1f %s", value,
+                  unit == 0 ? translated(units[0]) : units[unit]);
     return text;
 }
 
@@ -41,17 +48,19 @@ std::string number(double value)
 {
     char text[64];
     if (!std::isfinite(value))
-        std::snprintf(text, sizeof text, "more than 10^308");
-    else if (value >= 1e12)
-        std::snprintf(text, sizeof text, "about 10^%.0f", std::floor(std::log10(value)));
-    else
-        std::snprintf(text, sizeof text, "%.0f", value);
+        return translated("more than 10^308");
+    if (value >= 1e12) {
+        std::snprintf(text, sizeof text, "%.0f", std::floor(std::log10(value)));
+        return filled(translated("about 10^%1"), {text});
+    }
+    std::snprintf(text, sizeof text, "%.0f", value);
     return text;
 }
 
+// TRANSLATORS: follows what the calculator refused, naming the year: " in quarter".
 std::string in(const calculator::Refusal &refusal)
 {
-    return refusal.model().empty() ? "" : " in " + refusal.model();
+    return refusal.model().empty() ? "" : filled(translated(" in %1"), {refusal.model()});
 }
 
 } // namespace
@@ -60,62 +69,75 @@ std::string describe(const calculator::Refusal &refusal)
 {
     switch (refusal.code()) {
     case Code::AtLeastOutOfRange:
-        return "--at-least takes a whole number from 2 to 1000000";
+        return translated("--at-least takes a whole number from 2 to 1000000");
     case Code::WithinOutOfRange:
-        return "--within takes a whole number of days from 0 to 10^18";
+        return translated("--within takes a whole number of days from 0 to 10^18");
     case Code::PeopleOutOfRange:
-        return "--people takes group sizes from 0 to 10^18, the first no larger than the last";
+        return translated(
+            "--people takes group sizes from 0 to 10^18, the first no larger than the last");
     case Code::TooManyRows:
-        return "--people asks for " + number(refusal.needed()) + " rows, more than the " +
-            number(refusal.allowed()) + " a table may have";
+        return filled(translated("--people asks for %1 rows, more than the %2 a table may have"),
+                      {number(refusal.needed()), number(refusal.allowed())});
     case Code::DigitsOutOfRange:
-        return "--digits takes a whole number from 1 to 1000";
+        return translated("--digits takes a whole number from 1 to 1000");
     case Code::TargetOutOfRange:
-        return "--target takes a probability above 0 and below 1";
+        return translated("--target takes a probability above 0 and below 1");
     case Code::NoModel:
-        return "--model names no model";
+        return translated("--model names no model");
     case Code::WithinNeedsEqualDays:
-        return "--within is for equally likely days, not for " + refusal.model();
+        return filled(translated("--within is for equally likely days, not for %1"),
+                      {refusal.model()});
     case Code::WithinNeedsTwoSharing:
-        return "--within works with --at-least 2 only, except with --question given";
+        return translated("--within works with --at-least 2 only, except with --question given");
     case Code::EveryoneNeedsTwoSharing:
-        return "--question everyone works with neither --at-least nor --within";
+        return translated("--question everyone works with neither --at-least nor --within");
     case Code::TargetNeedsProbability:
-        return "--target is for probabilities; --question pairs gives an expected number";
+        return translated(
+            "--target is for probabilities; --question pairs gives an expected number");
     case Code::TargetGivesGroupSize:
-        return "--target gives a group size: leave out --exact, --digits and --approximations";
+        return translated(
+            "--target gives a group size: leave out --exact, --digits and --approximations");
     case Code::ApproximationsNeedAny:
-        return "--approximations is for --question any without --within";
+        return translated("--approximations is for --question any without --within");
     case Code::ApproximationsNotExact:
-        return "--approximations are not fractions: leave out --exact";
+        return translated("--approximations are not fractions: leave out --exact");
     case Code::TooMuchMemory:
         if (!refusal.people().empty())
-            return "the exact value for " + refusal.people() + " people" + in(refusal) +
-                " needs more memory than " + bytes(refusal.allowed());
+            return filled(translated("the exact value for %1 people%2 needs more memory than %3"),
+                          {refusal.people(), in(refusal), bytes(refusal.allowed())});
         if (refusal.allowed() > 0)
-            return "so many exact values" + in(refusal) + " need more memory than " +
-                bytes(refusal.allowed());
-        return "the numbers" + in(refusal) + " are too large to compute exactly";
+            return filled(translated("so many exact values%1 need more memory than %2"),
+                          {in(refusal), bytes(refusal.allowed())});
+        return filled(translated("the numbers%1 are too large to compute exactly"), {in(refusal)});
     case Code::TooSlow:
-        return "the answer" + in(refusal) + " would take about " + seconds(refusal.needed()) +
-            ", longer than the " + seconds(refusal.allowed()) + " allowed" +
-            (refusal.people().empty() ? "; ask for fewer rows or digits" : "");
+        return filled(refusal.people().empty()
+                          ? translated("the answer%1 would take about %2, longer than the %3 "
+                                       "allowed; ask for fewer rows or digits")
+                          : translated("the answer%1 would take about %2, longer than the %3 "
+                                       "allowed"),
+                      {in(refusal), seconds(refusal.needed()), seconds(refusal.allowed())});
     case Code::TooManyTerms:
-        return "everyone sharing" + in(refusal) + " takes " + number(refusal.needed()) +
-            " terms to compute, where " + number(refusal.allowed()) +
-            " are allowed: the year has too many different weights of day";
+        return filled(translated("everyone sharing%1 takes %2 terms to compute, where %3 are "
+                                 "allowed: the year has too many different weights of day"),
+                      {in(refusal), number(refusal.needed()), number(refusal.allowed())});
     case Code::OutOfTime:
-        return "the request took longer than " + seconds(refusal.allowed());
+        return filled(translated("the request took longer than %1"), {seconds(refusal.allowed())});
     case Code::Undecidable:
-        return "the value" +
-            (refusal.people().empty() ? "" : " at " + refusal.people() + " people") + in(refusal) +
-            " is too close to the target or to a rounding tie to decide";
+        if (refusal.people().empty())
+            return filled(
+                translated("the value%1 is too close to the target or to a rounding tie to decide"),
+                {in(refusal)});
+        return filled(translated("the value at %1 people%2 is too close to the target or to a "
+                                 "rounding tie to decide"),
+                      {refusal.people(), in(refusal)});
     case Code::NoGroupReaches:
-        return "no group of up to " +
-            (refusal.people().empty() ? "2^" + number(refusal.needed()) : refusal.people()) +
-            " people" + in(refusal) + " reaches the target";
+        if (refusal.people().empty())
+            return filled(translated("no group of up to 2^%1 people%2 reaches the target"),
+                          {number(refusal.needed()), in(refusal)});
+        return filled(translated("no group of up to %1 people%2 reaches the target"),
+                      {refusal.people(), in(refusal)});
     case Code::Stopped:
-        return "stopped";
+        return translated("stopped");
     }
     return refusal.what();
 }
@@ -123,31 +145,33 @@ std::string describe(const calculator::Refusal &refusal)
 std::string weightsErrorText(const calculator::WeightsError &error)
 {
     using Fault = calculator::WeightsError::Code;
-    const std::string where = " line " + std::to_string(error.line);
+    const std::string line = std::to_string(error.line);
+    // TRANSLATORS: each follows the file's name: "counts.csv line 2 repeats a date". A limit the
+    // line passes follows a colon; a fault of the line reads as a sentence.
     switch (error.code) {
     case Fault::TooManyDays:
-        // A limit the line passes follows a colon; a fault of the line reads as a sentence.
-        return where + ": more than " + std::to_string(calculator::kMostWeightLines) + " days";
+        return filled(translated(" line %1: more than %2 days"),
+                      {line, std::to_string(calculator::kMostWeightLines)});
     case Fault::NotMonthDayCount:
-        return where + " is not month,day,count";
+        return filled(translated(" line %1 is not month,day,count"), {line});
     case Fault::NotADate:
-        return where + " does not start with a date of the year";
+        return filled(translated(" line %1 does not start with a date of the year"), {line});
     case Fault::RepeatedDate:
-        return where + " repeats a date";
+        return filled(translated(" line %1 repeats a date"), {line});
     case Fault::NegativeCount:
-        return where + " has a negative count";
+        return filled(translated(" line %1 has a negative count"), {line});
     case Fault::NotACount:
-        return where + " has no whole-number count from 0 to 10^18";
+        return filled(translated(" line %1 has no whole-number count from 0 to 10^18"), {line});
     case Fault::NoCounts:
-        return " holds no counts";
+        return translated(" holds no counts");
     case Fault::OnlyZeroCounts:
-        return " has only zero counts";
+        return translated(" has only zero counts");
     }
     return {};
 }
 
 std::string modelErrorText(calculator::ModelError)
 {
-    return "a model is a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or "
-           "us-births";
+    return translated("a model is a number of days from 1 to 2^256 (N or 2^B), quarter, "
+                      "gregorian or us-births");
 }

@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "catalogue.h"
 #include "messages.h"
 #include "terminalquote.h"
 
@@ -13,6 +14,9 @@ using calculator::Integer;
 using calculator::Model;
 using calculator::Question;
 using calculator::Rational;
+
+using birthday::filled;
+using birthday::translated;
 
 namespace {
 
@@ -95,7 +99,7 @@ std::string oneOf(const std::vector<std::string> &names)
 {
     std::string list;
     for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
+        list += (i == 0 ? "" : i + 1 == names.size() ? translated(" or ") : ", ") + names[i];
     return list;
 }
 
@@ -113,11 +117,12 @@ Error parsePeople(std::string_view argument, Settings &settings, OptionReader::R
         ? first
         : calculator::parseWholeNumber(argument.substr(dots + 2), most);
     if (!first || !last)
-        return "is not a group size N or range A..B of whole numbers from 0 to 10^18";
+        return translated("is not a group size N or range A..B of whole numbers from 0 to 10^18");
     if (*last < *first)
-        return "ends before it starts";
+        return translated("ends before it starts");
     if (rows == OptionReader::Rows::Limited && *last - *first >= Integer(calculator::Limits().rows))
-        return "is longer than " + std::to_string(calculator::Limits().rows) + " rows";
+        return filled(translated("is longer than %1 rows"),
+                      {std::to_string(calculator::Limits().rows)});
     settings.request.firstPeople = *first;
     settings.request.lastPeople = *last;
     return std::nullopt;
@@ -141,7 +146,7 @@ Error parseQuestion(std::string_view argument, Settings &settings)
             return std::nullopt;
         }
     }
-    return "is not any, given, everyone or pairs";
+    return translated("is not any, given, everyone or pairs");
 }
 
 Error parseTarget(std::string_view argument, Settings &settings)
@@ -149,9 +154,9 @@ Error parseTarget(std::string_view argument, Settings &settings)
     auto target = calculator::parseProbability(argument);
     if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
         if (*why == calculator::NotAProbability::TooLong)
-            return "is too long: a probability takes up to 1000 digits after its point, or "
-                   "above and below a fraction's line";
-        return "is not a probability above 0 and below 1 (such as 0.5 or 1/3)";
+            return translated("is too long: a probability takes up to 1000 digits after its "
+                              "point, or above and below a fraction's line");
+        return translated("is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
     }
     settings.request.target = std::get<Rational>(std::move(target));
     settings.targetText = argument;
@@ -164,7 +169,7 @@ Error parseFormat(std::string_view argument, Settings &settings)
         {"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
     const auto found = formats.find(argument);
     if (found == formats.end())
-        return "is not text, csv or json";
+        return translated("is not text, csv or json");
     settings.format = found->second;
     return std::nullopt;
 }
@@ -187,10 +192,11 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         return std::nullopt;
     case 'k':
         return parseCount(argument, 2, calculator::kMostAtLeast,
-                          "is not a whole number from 2 to 1000000", request.atLeast);
+                          translated("is not a whole number from 2 to 1000000"), request.atLeast);
     case 'w':
         return parseCount(argument, 0, calculator::kMostWithin,
-                          "is not a whole number of days from 0 to 10^18", request.within);
+                          translated("is not a whole number of days from 0 to 10^18"),
+                          request.within);
     case 'q':
         return parseQuestion(argument, settings);
     case 'p':
@@ -199,7 +205,7 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         given.digits = true;
         if (auto error =
                 parseCount(argument, 1, static_cast<unsigned long>(calculator::kMostDigits),
-                           "is not a whole number from 1 to 1000", digits))
+                           translated("is not a whole number from 1 to 1000"), digits))
             return error;
         request.digits = int(digits);
         return std::nullopt;
@@ -214,7 +220,7 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
     case SimulateOption: {
         unsigned long rooms = 0;
         if (auto error = parseCount(argument, 1, kMostSimulatedRooms,
-                                    "is not a number of rooms from 1 to 10^9", rooms))
+                                    translated("is not a number of rooms from 1 to 10^9"), rooms))
             return error;
         settings.simulatedRooms = rooms;
         return std::nullopt;
@@ -222,12 +228,12 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
     case SeedOption: {
         const auto seed = calculator::parseWholeNumber(argument, Integer(~0UL));
         if (!seed)
-            return "is not a whole number from 0 to 2^64 - 1";
+            return translated("is not a whole number from 0 to 2^64 - 1");
         settings.seed = seed->toUnsigned();
         return std::nullopt;
     }
     }
-    return "is not an option";
+    return translated("is not an option");
 }
 
 // Reads the models of the list, in its order, then the weights file.
@@ -243,7 +249,7 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
         const std::string_view entry = rest.substr(0, comma);
         auto model = calculator::parseModel(entry);
         if (const auto *why = std::get_if<calculator::ModelError>(&model))
-            return bad(entry, "is not known: " + modelErrorText(*why));
+            return bad(entry, filled(translated("is not known: %1"), {modelErrorText(*why)}));
         models.push_back(std::get<Model>(std::move(model)));
         if (comma == std::string_view::npos)
             break;
@@ -263,7 +269,7 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
     for (std::size_t i = 0; i < models.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (models[i].name == models[j].name)
-                return bad(models[i].name, "is named twice");
+                return bad(models[i].name, translated("is named twice"));
         }
     }
     return std::nullopt;
@@ -303,23 +309,24 @@ Error checkCombinations(const Settings &settings, bool digitsGiven, OptionReader
     if (request.target && request.question == Question::Pairs)
         return describe(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
     if (request.target && settings.peopleGiven)
-        return "--target finds the group size itself: leave out --people";
+        return translated("--target finds the group size itself: leave out --people");
     if (request.target && digitsGiven)
         return describe(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
     if (request.exact && digitsGiven)
-        return "--exact gives fractions, not digits: leave out --digits";
+        return translated("--exact gives fractions, not digits: leave out --digits");
     if (settings.seed && !settings.simulatedRooms)
-        return "--seed repeats a simulation: give --simulate too";
+        return translated("--seed repeats a simulation: give --simulate too");
     if (settings.simulatedRooms) {
         if (request.target)
-            return "--simulate runs rooms of the group sizes: leave out --target";
+            return translated("--simulate runs rooms of the group sizes: leave out --target");
         if (request.approximations)
-            return "--simulate runs rooms beside the exact values: leave out --approximations";
+            return translated(
+                "--simulate runs rooms beside the exact values: leave out --approximations");
         if (Integer(kMostSimulatedSizes) <= request.lastPeople - request.firstPeople)
-            return "--simulate runs at most " + std::to_string(kMostSimulatedSizes) +
-                " group sizes";
+            return filled(translated("--simulate runs at most %1 group sizes"),
+                          {std::to_string(kMostSimulatedSizes)});
         if (Integer(kMostSimulatedPeople) < request.lastPeople)
-            return "--simulate runs rooms of at most 1000000 people";
+            return translated("--simulate runs rooms of at most 1000000 people");
     }
     try {
         // A range longer than a table is the program's to sample: the rest is checked as for a
@@ -351,7 +358,7 @@ std::optional<OptionReader::Fault> OptionReader::take(Option option, std::string
     const int letter = valueOf(option);
     const std::string name = optionName(letter);
     if (std::find(m_taken.begin(), m_taken.end(), option) != m_taken.end())
-        return Fault {option, name + " is given more than once"};
+        return Fault {option, filled(translated("%1 is given more than once"), {name})};
     m_taken.push_back(option);
     m_settings.classic = false;
     if (const Error error = parseOption(letter, value, m_settings, m_given, m_rows))
@@ -395,7 +402,7 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
         if (value == HelpOption || value == VersionOption) {
             bool &seen = value == HelpOption ? help : version;
             if (seen)
-                return optionName(value) + " is given more than once";
+                return filled(translated("%1 is given more than once"), {optionName(value)});
             seen = true;
             return std::nullopt;
         }
@@ -406,7 +413,7 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                 return std::nullopt;
             }
         }
-        return "is not an option";
+        return translated("is not an option");
     };
     // The words are read as GNU getopt_long reads them: options may follow the other words, "--"
     // ends the options, a long option may be shortened to any prefix that names it alone, and a
@@ -441,20 +448,21 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                 }
             }
             if (matches > 1)
-                return "ambiguous option " + terminalQuoted(word) + ": it could be " +
-                    oneOf(optionsStartingWith(word));
+                return filled(translated("ambiguous option %1: it could be %2"),
+                              {terminalQuoted(word), oneOf(optionsStartingWith(word))});
             if (!found)
-                return "unrecognised option " + terminalQuoted(word);
+                return filled(translated("unrecognised option %1"), {terminalQuoted(word)});
             std::string_view argument;
             if (!found->takesValue && equals != std::string::npos)
-                return optionName(found->value) + " takes no value";
+                return filled(translated("%1 takes no value"), {optionName(found->value)});
             if (found->takesValue) {
                 if (equals != std::string::npos)
                     argument = std::string_view(word).substr(equals + 1);
                 else if (i + 1 < words.size())
                     argument = words[++i];
                 else
-                    return terminalQuoted(optionName(found->value)) + " needs a value";
+                    return filled(translated("%1 needs a value"),
+                                  {terminalQuoted(optionName(found->value))});
             }
             if (const Error error = take(found->value, argument))
                 return *error;
@@ -465,21 +473,22 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
             const bool known =
                 letter != ':' && kShortOptions.find(letter) != std::string_view::npos;
             if (!known)
-                return "unrecognised option " + terminalQuoted("-" + std::string(1, letter));
+                return filled(translated("unrecognised option %1"),
+                              {terminalQuoted("-" + std::string(1, letter))});
             std::string_view argument;
             if (at + 1 < word.size())
                 argument = std::string_view(word).substr(at + 1);
             else if (i + 1 < words.size())
                 argument = words[++i];
             else
-                return terminalQuoted(optionName(letter)) + " needs a value";
+                return filled(translated("%1 needs a value"), {terminalQuoted(optionName(letter))});
             if (const Error error = take(letter, argument))
                 return *error;
             break;
         }
     }
     if (stray)
-        return "unrecognised argument " + terminalQuoted(*stray);
+        return filled(translated("unrecognised argument %1"), {terminalQuoted(*stray)});
     if (help || version) {
         Settings asked;
         asked.help = help;

@@ -1,40 +1,60 @@
 #include "report.h"
 
+#include "catalogue.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+using birthday::filled;
+using birthday::translated;
+using birthday::translatedPlural;
 using calculator::Question;
 using calculator::Table;
 
 namespace {
 
-// "1 day" or "W days".
-std::string days(unsigned long count)
-{
-    return std::to_string(count) + (count == 1 ? " day" : " days");
-}
-
 std::string sharing(const calculator::Request &request)
 {
+    // TRANSLATORS: the clauses that follow "Probability that %1" and "the probability that %1":
+    // they may carry the word that joins them on, as "dass", "qu'" or "que".
     const std::string k = std::to_string(request.atLeast);
+    const std::string w = std::to_string(request.within);
+    const unsigned long long within = request.within;
     switch (request.question) {
     case Question::Any:
         if (request.within > 0)
-            return "two of n people have birthdays at most " + days(request.within) + " apart";
-        return "at least " + k + " of n people share a birthday";
+            return filled(translatedPlural("two of n people have birthdays at most %1 day apart",
+                                           "two of n people have birthdays at most %1 days apart",
+                                           within),
+                          {w});
+        return filled(translated("at least %1 of n people share a birthday"), {k});
     case Question::Given: {
-        const std::string someone = request.atLeast == 2
-            ? "someone among n people has"
-            : "at least " + std::to_string(request.atLeast - 1) + " of n people have";
+        const std::string others = std::to_string(request.atLeast - 1);
+        if (request.atLeast == 2 && request.within > 0)
+            return filled(translatedPlural("someone among n people has a birthday at most %1 day "
+                                           "from that of one given person outside the group",
+                                           "someone among n people has a birthday at most %1 "
+                                           "days from that of one given person outside the group",
+                                           within),
+                          {w});
+        if (request.atLeast == 2)
+            return translated(
+                "someone among n people has the birthday of one given person outside the group");
         if (request.within > 0)
-            return someone + " a birthday at most " + days(request.within) +
-                " from that of one given person outside the group";
-        return someone + " the birthday of one given person outside the group";
+            return filled(translatedPlural("at least %2 of n people have a birthday at most %1 day "
+                                           "from that of one given person outside the group",
+                                           "at least %2 of n people have a birthday at most %1 "
+                                           "days from that of one given person outside the group",
+                                           within),
+                          {w, others});
+        return filled(translated("at least %1 of n people have the birthday of one given person "
+                                 "outside the group"),
+                      {others});
     }
     case Question::Everyone:
-        return "every one of n people shares a birthday with someone else in the group";
+        return translated("every one of n people shares a birthday with someone else in the group");
     case Question::Pairs:
         break;
     }
@@ -73,26 +93,57 @@ std::string jsonString(const std::string &text)
     return quoted + '"';
 }
 
+// Returns the characters text takes on a terminal, one for each character of its UTF-8.
+std::size_t columns(const std::string &text)
+{
+    return std::size_t(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+// Returns the name a text table heads a column with: CSV's and JSON's for the years, and words
+// in the user's language for the first column and for what stands beside a year.
+std::string textHeader(const std::string &name, std::size_t column)
+{
+    if (column == 0)
+        return name == "model" ? translated("model") : translated("people");
+    // TRANSLATORS: %1 names the year, or the year and an approximation: "365 ~DM error".
+    static const std::pair<std::string_view, const char *> kinds[] = {
+        {" standard error", birthday::translatable("%1 standard error")},
+        {" error", birthday::translatable("%1 error")},
+        {" mean", birthday::translatable("%1 mean")},
+        {" share", birthday::translatable("%1 share")},
+        {" low", birthday::translatable("%1 low")},
+        {" high", birthday::translatable("%1 high")},
+    };
+    for (const auto &[suffix, pattern] : kinds) {
+        if (name.ends_with(suffix))
+            return filled(translated(pattern), {name.substr(0, name.size() - suffix.size())});
+    }
+    return name;
+}
+
 std::string asText(const Table &table, const std::string &title)
 {
+    std::vector<std::optional<std::string>> header;
+    for (std::size_t c = 0; c < table.header.size(); ++c)
+        header.push_back(textHeader(table.header[c], c));
+    const std::string notAvailable = translated("n/a");
     std::vector<std::size_t> widths;
-    for (const std::string &name : table.header)
-        widths.push_back(name.size());
+    for (const auto &name : header)
+        widths.push_back(columns(*name));
     for (const auto &row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], row[c] ? row[c]->size() : 3);
+            widths[c] = std::max(widths[c], columns(row[c] ? *row[c] : notAvailable));
     }
     const auto line = [&](const std::vector<std::optional<std::string>> &cells) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::string cell = cells[c] ? *cells[c] : "n/a";
+            const std::string cell = cells[c] ? *cells[c] : notAvailable;
+            const std::string padding(widths[c] - columns(cell), ' ');
             if (c > 0)
                 text += "   ";
             // The first column to the left, as in a list; the figures to the right.
-            if (c == 0)
-                text += cell + std::string(widths[c] - cell.size(), ' ');
-            else
-                text += std::string(widths[c] - cell.size(), ' ') + cell;
+            text += c == 0 ? cell + padding : padding + cell;
         }
         while (!text.empty() && text.back() == ' ')
             text.pop_back();
@@ -112,7 +163,7 @@ std::string asText(const Table &table, const std::string &title)
         }
     }
     text += title.substr(lineStart) + "\n\n";
-    text += line({table.header.begin(), table.header.end()});
+    text += line(header);
     for (const auto &row : table.rows)
         text += line(row);
     return text;
@@ -198,23 +249,39 @@ std::string caption(const Settings &settings, char separator)
     if (settings.simulatedRooms) {
         Settings exact = settings;
         exact.simulatedRooms.reset();
-        return caption(exact, separator) + ", and beside each year " +
-            std::to_string(*settings.simulatedRooms) + " simulated rooms of each size (seed " +
-            std::to_string(settings.seed.value_or(0)) + ")";
+        return filled(translated("%1, and beside each year %2 simulated rooms of each size (seed "
+                                 "%3)"),
+                      {caption(exact, separator), std::to_string(*settings.simulatedRooms),
+                       std::to_string(settings.seed.value_or(0))});
     }
     const calculator::Request &request = settings.request;
     if (request.question == Question::Pairs) {
-        const std::string what =
-            request.atLeast == 2 ? "pairs" : "groups of " + std::to_string(request.atLeast);
-        return "Expected number of " + what + " among n people " +
-            (request.within > 0 ? "whose birthdays are at most " + days(request.within) + " apart"
-                                : "who share a birthday");
+        const std::string w = std::to_string(request.within);
+        if (request.atLeast == 2 && request.within > 0)
+            return filled(translatedPlural("Expected number of pairs among n people whose "
+                                           "birthdays are at most %1 day apart",
+                                           "Expected number of pairs among n people whose "
+                                           "birthdays are at most %1 days apart",
+                                           request.within),
+                          {w});
+        if (request.atLeast == 2)
+            return translated("Expected number of pairs among n people who share a birthday");
+        if (request.within > 0)
+            return filled(translatedPlural("Expected number of groups of %2 among n people whose "
+                                           "birthdays are at most %1 day apart",
+                                           "Expected number of groups of %2 among n people whose "
+                                           "birthdays are at most %1 days apart",
+                                           request.within),
+                          {w, std::to_string(request.atLeast)});
+        return filled(translated("Expected number of groups of %1 among n people who share a "
+                                 "birthday"),
+                      {std::to_string(request.atLeast)});
     }
     if (request.target) {
         std::string target = settings.targetText;
         std::replace(target.begin(), target.end(), '.', separator);
-        return "Smallest n for which the probability that " + sharing(request) + " is at least " +
-            target;
+        return filled(translated("Smallest n for which the probability that %1 is at least %2"),
+                      {sharing(request), target});
     }
-    return "Probability that " + sharing(request);
+    return filled(translated("Probability that %1"), {sharing(request)});
 }

@@ -1,5 +1,7 @@
 #include "weightsfile.h"
 
+#include "catalogue.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +9,9 @@
 #include <cerrno>
 #include <cstring>
 #include <utility>
+
+using birthday::filled;
+using birthday::translated;
 
 namespace {
 
@@ -18,14 +23,14 @@ constexpr std::size_t kMostWeightBytes = 4 << 20;
 const char *kindOf(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return "a folder";
+        return translated("a folder");
     if (S_ISFIFO(mode))
-        return "a named pipe";
+        return translated("a named pipe");
     if (S_ISSOCK(mode))
-        return "a socket";
+        return translated("a socket");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return "a device";
-    return "not a regular file";
+        return translated("a device");
+    return translated("not a regular file");
 }
 
 } // namespace
@@ -41,7 +46,8 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
         return nullptr;
     }
     const auto notRegular = [&](mode_t mode) {
-        error = std::string(" is ") + kindOf(mode) + ", not a file of counts";
+        // TRANSLATORS: follows the file's name; %1 is "a folder", "a socket", ...
+        error = filled(translated(" is %1, not a file of counts"), {kindOf(mode)});
         return nullptr;
     };
     if (!S_ISREG(status.st_mode))
@@ -70,7 +76,7 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0) {
-            error = " cannot be read";
+            error = translated(" cannot be read");
             return nullptr;
         }
         if (read == 0)
@@ -79,7 +85,7 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
     }
     text.resize(got);
     if (text.size() > kMostWeightBytes) {
-        error = " is larger than 4 MiB";
+        error = translated(" is larger than 4 MiB");
         return nullptr;
     }
     return std::make_shared<const std::string>(std::move(text));

@@ -84,12 +84,19 @@ std::string FormatSharedBirthdayRow(const TSharedBirthdayRow &row, char decimalS
     return line;
 }
 
+std::string_view translatedHeaderLine(std::size_t index)
+{
+    const std::string_view line = TableHeaderLines[index];
+    // The empty message names the catalogue's own header: it is not looked up.
+    return line.empty() ? line : std::string_view(translated(line.data()));
+}
+
 std::string tableText(char decimalSeparator)
 {
     std::string text;
     text.reserve(128 + kRowCount * (kRowLineLength + 1));
-    for (std::string_view header : TableHeaderLines) {
-        text.append(header);
+    for (std::size_t i = 0; i < TableHeaderLines.size(); ++i) {
+        text.append(translatedHeaderLine(i));
         text.push_back('\n');
     }
     ComputeSharedBirthdayRows([&](const TSharedBirthdayRow &row) {

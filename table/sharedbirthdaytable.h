@@ -8,6 +8,8 @@
 // a window can show the table growing. TableHeaderLines and FormatSharedBirthdayRow give the text
 // of the table, line by line; tableText puts the whole table together in one string.
 
+#include "catalogue.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -45,12 +47,17 @@ using SharedBirthdayRowSink = std::function<void(const TSharedBirthdayRow &)>;
 void ComputeSharedBirthdayRows(const SharedBirthdayRowSink &onRow);
 
 // The four lines above the rows, without line terminators; the last one is empty.
+// TRANSLATORS: the heading stands above columns of fixed width: the group size in the first 4
+// characters, the probabilities in characters 11 to 18 and 23 to 30.
 inline constexpr std::array<std::string_view, 4> TableHeaderLines {
-    " #      Prob. of shared b'days",
-    " of     ************************",
-    "people   No Leap Yr    Leap Year",
+    translatable(" #      Prob. of shared b'days"),
+    translatable(" of     ************************"),
+    translatable("people   No Leap Yr    Leap Year"),
     "",
 };
+
+// Returns the line of TableHeaderLines at index in the user's language, in UTF-8.
+std::string_view translatedHeaderLine(std::size_t index);
 
 // Returns the text line of one row, without a line terminator: the group size right-aligned in 4
 // characters, 6 spaces, the no-leap probability, 4 spaces, the leap probability, each probability
@@ -59,8 +66,8 @@ inline constexpr std::array<std::string_view, 4> TableHeaderLines {
 // not fit, such as a group size of 5 digits, widen the line rather than lose digits.
 std::string FormatSharedBirthdayRow(const TSharedBirthdayRow &row, char decimalSeparator);
 
-// Returns the whole table: the header lines, then the rows for 2 to 100 people, 103 lines each
-// ended by "\n", with decimalSeparator in every probability.
+// Returns the whole table: the header lines in the user's language, then the rows for 2 to 100
+// people, 103 lines each ended by "\n", with decimalSeparator in every probability.
 std::string tableText(char decimalSeparator);
 
 } // namespace birthday

@@ -6,7 +6,7 @@ set -u
 out=$1
 mkdir -p "$out"
 status=0
-for name in de_DE ps_AF; do
+for name in de_DE fr_FR es_ES ps_AF; do
     target="$out/$name.UTF-8"
     [ -f "$target/LC_NUMERIC" ] && continue
     if [ ! -f "/usr/share/i18n/locales/$name" ] || ! command -v localedef >/dev/null; then

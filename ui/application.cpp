@@ -1,6 +1,7 @@
 #include "application.h"
 
 #include "accessibleinterfaces.h"
+#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
@@ -20,6 +21,7 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
     installAccessibleInterfaces();
     installTranslations();
+    birthday::openCatalogue();
 }
 
 namespace {

@@ -116,8 +116,10 @@ TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TFo
     m_ui->Memo1->setPlainText(explanationText());
     m_ui->StaticText1->setText(creditText());
     QString header;
-    for (const std::string_view line : birthday::TableHeaderLines)
-        header += QString::fromLatin1(line) + u'\n';
+    for (std::size_t i = 0; i < birthday::TableHeaderLines.size(); ++i) {
+        const std::string_view line = birthday::translatedHeaderLine(i);
+        header += QString::fromUtf8(line.data(), qsizetype(line.size())) + u'\n';
+    }
     m_ui->Memo2->setPlainText(header);
 
     // The credit line is as tall as designed, or as its text where the face is taller.

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iostream>
 #include <signal.h>
 #include <spawn.h>
 #include <sstream>
@@ -189,7 +190,7 @@ TEST(SharedBirthdayTableProgram, UsesTheDecimalSeparatorOfTheLocale)
         GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
     const std::string locpath = "LOCPATH=" + testlocales::folder();
 
-    const ProgramRun comma = runTable({}, {locpath, "LC_ALL=de_DE.UTF-8"});
+    const ProgramRun comma = runTable({}, {locpath, "LANG=de_DE.UTF-8", "LC_MESSAGES=C"});
     EXPECT_EQ(comma.exitStatus, 0);
     EXPECT_EQ(comma.out, birthday::tableText(','));
     EXPECT_NE(comma.out.find("  23      0,507297    0,506865\n"), std::string::npos);
@@ -484,20 +485,73 @@ TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)
 {
     if (!testlocales::available("de_DE.UTF-8"))
         GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
-    const std::vector<std::string> german {"LOCPATH=" + testlocales::folder(),
-                                           "LC_ALL=de_DE.UTF-8"};
+    const std::vector<std::string> german {"LOCPATH=" + testlocales::folder(), "LANG=de_DE.UTF-8",
+                                           "LC_MESSAGES=C"};
     const ProgramRun text = runTable({"-n", "23", "-m", "365"}, german);
     EXPECT_NE(text.out.find("23       0,507297\n"), std::string::npos) << text.out;
     const ProgramRun csv = runTable({"-n", "23", "-m", "365", "-f", "csv"}, german);
     EXPECT_EQ(csv.out, "people,365\r\n23,0.507297\r\n");
 }
 
+// The messages follow the user's language; CSV and JSON, and the words the options take, do not.
+TEST(SharedBirthdayTableProgram, SpeaksTheUsersLanguage)
+{
+    struct Language
+    {
+        std::string locale;
+        std::string usage;
+        std::string heading;
+        std::string fault;
+        std::string people;
+    };
+    const Language languages[] = {
+        {"de_DE.UTF-8", "Aufruf: shared-birthday-table", " Anz.   W. gemeins. Geburtstag\n",
+         "shared-birthday-table: --at-least: '1' ist keine ganze Zahl von 2 bis 1000000; "
+         "versuchen Sie 'shared-birthday-table --help'\n",
+         "Personen"},
+        {"fr_FR.UTF-8", "Utilisation\u00a0: shared-birthday-table",
+         " Nb     Prob. anniv. partagés\n",
+         "shared-birthday-table\u00a0: --at-least: '1' n'est pas un nombre entier de 2 à "
+         "1000000\u00a0; essayez 'shared-birthday-table --help'\n",
+         "personnes"},
+        {"es_ES.UTF-8", "Uso: shared-birthday-table", " Nº     Prob. cumpl. compartido\n",
+         "shared-birthday-table: --at-least: '1' no es un número entero de 2 a 1000000; pruebe "
+         "'shared-birthday-table --help'\n",
+         "personas"},
+    };
+    const std::vector<std::vector<std::string>> answers {
+        {"-n", "20..23", "-m", "365,quarter", "-f", "csv"},
+        {"-n", "23", "-k", "3", "-f", "json", "--approximations"},
+        {"-q", "given", "-p", "0.5", "-f", "json"},
+    };
+    for (const Language &language : languages) {
+        SCOPED_TRACE(language.locale);
+        if (!testlocales::available(language.locale)) {
+            std::cout << testlocales::missingMessage(language.locale) << '\n';
+            continue;
+        }
+        const std::vector<std::string> environment {"LOCPATH=" + testlocales::folder(),
+                                                    "LANG=" + language.locale};
+        EXPECT_EQ(runTable({"--help"}, environment).out.rfind(language.usage, 0), 0u);
+        EXPECT_EQ(runTable({}, environment).out.rfind(language.heading, 0), 0u);
+        const ProgramRun fault = runTable({"-k", "1"}, environment);
+        EXPECT_EQ(fault.exitStatus, 2);
+        EXPECT_EQ(fault.err, language.fault);
+        const ProgramRun text = runTable({"-n", "23", "-m", "365"}, environment);
+        EXPECT_NE(text.out.find("\n\n" + language.people + "  "), std::string::npos) << text.out;
+        for (const auto &arguments : answers)
+            EXPECT_EQ(runTable(arguments, environment).out, runTable(arguments, {"LANG=C"}).out)
+                << arguments[arguments.size() - 1];
+    }
+}
+
 TEST(SharedBirthdayTableProgram, TheTargetInACaptionTakesTheLocalesSeparator)
 {
     if (!testlocales::available("de_DE.UTF-8"))
         GTEST_SKIP() << testlocales::missingMessage("de_DE.UTF-8");
-    const ProgramRun run = runTable({"-p", "0.5", "-m", "365"},
-                                    {"LOCPATH=" + testlocales::folder(), "LC_ALL=de_DE.UTF-8"});
+    const ProgramRun run =
+        runTable({"-p", "0.5", "-m", "365"},
+                 {"LOCPATH=" + testlocales::folder(), "LANG=de_DE.UTF-8", "LC_MESSAGES=C"});
     EXPECT_NE(run.out.find("is at least 0,5\n"), std::string::npos) << run.out;
 }
 
