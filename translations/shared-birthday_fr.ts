@@ -17,7 +17,7 @@
     </message>
     <message>
         <source>%1: %2 people reach %3.</source>
-        <translation>%1 : %2 personnes atteignent %3.</translation>
+        <translation>%1&#xa0;: %2 personnes atteignent %3.</translation>
     </message>
     <message>
         <source>%1 reaches the target</source>
@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>your room: @xPoint</source>
-        <translation>votre salle : @xPoint</translation>
+        <translation>votre salle&#xa0;: @xPoint</translation>
     </message>
     <message>
         <source>Your room of %1 people has a chance of %2.</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>%1 people: %2</source>
-        <translation>%1 personnes : %2</translation>
+        <translation>%1 personnes&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>%1: counts as shared</source>
-        <translation>%1 : compte comme partagé</translation>
+        <translation>%1&#xa0;: compte comme partagé</translation>
     </message>
     <message>
         <source>No day is shared.</source>
@@ -89,8 +89,8 @@
     <message numerus="yes">
         <source>%1: %n person(s)</source>
         <translation>
-            <numerusform>%1 : %n personne</numerusform>
-            <numerusform>%1 : %n personnes</numerusform>
+            <numerusform>%1&#xa0;: %n personne</numerusform>
+            <numerusform>%1&#xa0;: %n personnes</numerusform>
         </translation>
     </message>
 </context>
@@ -125,15 +125,15 @@
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Des anniversaires séparés d&apos;au plus %1 jours comptent comme partagés, y compris d&apos;une année sur l&apos;autre. Représentez-vous les %2 jours sur un cercle : aucun des %3 anniversaires n&apos;est aussi proche d&apos;un autre si au moins %1 jours libres suivent chacun. Les façons de les placer ainsi se comptent exactement : la probabilité de n&apos;avoir aucune coïncidence est (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), et la probabilité cherchée vaut 1 moins celle-ci.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Des anniversaires séparés d&apos;au plus %1 jours comptent comme partagés, y compris d&apos;une année sur l&apos;autre. Représentez-vous les %2 jours sur un cercle&#xa0;: aucun des %3 anniversaires n&apos;est aussi proche d&apos;un autre si au moins %1 jours libres suivent chacun. Les façons de les placer ainsi se comptent exactement&#xa0;: la probabilité de n&apos;avoir aucune coïncidence est (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), et la probabilité cherchée vaut 1 moins celle-ci.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Avec %1 personnes, il n&apos;y a personne avec qui partager un anniversaire : la probabilité est 0.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Avec %1 personnes, il n&apos;y a personne avec qui partager un anniversaire&#xa0;: la probabilité est 0.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;There are more people (%1) than days (%2), so at least two must share one: the probability is 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Il y a plus de personnes (%1) que de jours (%2), donc au moins deux doivent partager un jour : la probabilité est 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Il y a plus de personnes (%1) que de jours (%2), donc au moins deux doivent partager un jour&#xa0;: la probabilité est 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Count the ways the %1 people can all have different birthdays. The first may have any of the %2 days, the second must miss one of them, the third two, and so on. So the chance that no two share is a product of %1 fractions, and&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent : %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire partage un anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles partagent en moyenne, et tant de petites chances rendent une coïncidence %6.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent&#xa0;: %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire partage un anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles partagent en moyenne, et tant de petites chances rendent une coïncidence %6.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>likely</source>
@@ -153,43 +153,43 @@
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune le manque avec une probabilité de (%2 − %3)/%2, quoi que fassent les autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires : c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune le manque avec une probabilité de (%2 − %3)/%2, quoi que fassent les autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires&#xa0;: c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether at least %1 of the %2 share that person&apos;s birthday. Each has it with a chance of %3/%4, whatever the others do, so the number who have it is binomial: P is the sum over j from %1 to %2 of C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si au moins %1 des %2 personnes partagent son anniversaire. Chacune l&apos;a avec une probabilité de %3/%4, quoi que fassent les autres, donc leur nombre suit une loi binomiale : P est la somme sur j de %1 à %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si au moins %1 des %2 personnes partagent son anniversaire. Chacune l&apos;a avec une probabilité de %3/%4, quoi que fassent les autres, donc leur nombre suit une loi binomiale&#xa0;: P est la somme sur j de %1 à %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un jour doit réunir %1 des %2 personnes ou plus. Le calculateur compte le contraire, chaque jour en réunissant au plus %3 : le nombre de façons est %2! fois le coefficient de x&lt;sup&gt;%2&lt;/sup&gt; dans (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un facteur par jour, et il est divisé par %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilité vaut 1 moins ce rapport.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Un jour doit réunir %1 des %2 personnes ou plus. Le calculateur compte le contraire, chaque jour en réunissant au plus %3&#xa0;: le nombre de façons est %2! fois le coefficient de x&lt;sup&gt;%2&lt;/sup&gt; dans (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un facteur par jour, et il est divisé par %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilité vaut 1 moins ce rapport.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;a d&apos;anniversaire à soi seul : chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là : il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1 ; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;a d&apos;anniversaire à soi seul&#xa0;: chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là&#xa0;: il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1&#xa0;; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le nombre attendu de paires dont les anniversaires sont séparés d&apos;au plus %1 jours : chacune des C(%2, 2) paires est aussi proche avec une probabilité de (2×%1 + 1)/%3, et la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Le nombre attendu de paires dont les anniversaires sont séparés d&apos;au plus %1 jours&#xa0;: chacune des C(%2, 2) paires est aussi proche avec une probabilité de (2×%1 + 1)/%3, et la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le nombre attendu de groupes de %1 qui partagent un anniversaire : il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Le nombre attendu de groupes de %1 qui partagent un anniversaire&#xa0;: il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive un peu plus tôt qu&apos;avec des jours égaux. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour ; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive un peu plus tôt qu&apos;avec des jours égaux. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), l&apos;anniversaire de la personne donnée tombe chaque jour avec la probabilité p de ce jour, puis au moins %3 des %4 l&apos;ont avec la probabilité binomiale pour p ; la probabilité est la somme des produits des deux sur tous les jours.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans %1 (%2), l&apos;anniversaire de la personne donnée tombe chaque jour avec la probabilité p de ce jour, puis au moins %3 des %4 l&apos;ont avec la probabilité binomiale pour p&#xa0;; la probabilité est la somme des produits des deux sur tous les jours.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), tout le monde partage quand aucun jour ne réunit exactement une des %3 personnes : %3! fois le coefficient de x&lt;sup&gt;%3&lt;/sup&gt; dans le produit sur tous les jours de (e&lt;sup&gt;px&lt;/sup&gt; − px), p étant la probabilité du jour, compté par inclusion-exclusion sur les personnes seules.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans %1 (%2), tout le monde partage quand aucun jour ne réunit exactement une des %3 personnes&#xa0;: %3! fois le coefficient de x&lt;sup&gt;%3&lt;/sup&gt; dans le produit sur tous les jours de (e&lt;sup&gt;px&lt;/sup&gt; − px), p étant la probabilité du jour, compté par inclusion-exclusion sur les personnes seules.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour ; la moyenne est leur produit.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour&#xa0;; la moyenne est leur produit.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>The expected number for %1 people</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1, exactement aux chiffres affichés : %2.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;%1, exactement aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -216,7 +216,7 @@
     </message>
     <message>
         <source>&amp;Question:</source>
-        <translation>&amp;Question :</translation>
+        <translation>&amp;Question&#xa0;:</translation>
     </message>
     <message>
         <source>any</source>
@@ -252,27 +252,27 @@
     </message>
     <message>
         <source>At &amp;least (K):</source>
-        <translation>Au &amp;moins (K) :</translation>
+        <translation>Au &amp;moins (K)&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Within (W days):</source>
-        <translation>À moins de (&amp;W jours) :</translation>
+        <translation>À moins de (&amp;W jours)&#xa0;:</translation>
     </message>
     <message>
         <source>Group sizes fro&amp;m:</source>
-        <translation>Tailles de groupe &amp;de :</translation>
+        <translation>Tailles de groupe &amp;de&#xa0;:</translation>
     </message>
     <message>
         <source>Group sizes &amp;to:</source>
-        <translation>Tailles de groupe &amp;à :</translation>
+        <translation>Tailles de groupe &amp;à&#xa0;:</translation>
     </message>
     <message>
         <source>Tar&amp;get probability:</source>
-        <translation>Probabilité &amp;visée :</translation>
+        <translation>Probabilité &amp;visée&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Chiffres :</translation>
+        <translation>&amp;Chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>Years</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Da&amp;ys:</source>
-        <translation>&amp;Jours :</translation>
+        <translation>&amp;Jours&#xa0;:</translation>
     </message>
     <message>
         <source>N or 2^B, ...</source>
@@ -328,7 +328,7 @@
     </message>
     <message>
         <source>For tiny probabilities: the chart&apos;s values on a logarithmic scale, and each read as &quot;1 in N&quot;</source>
-        <translation>Pour les probabilités minuscules : les valeurs du graphique sur une échelle logarithmique, chacune lue comme « 1 sur N »</translation>
+        <translation>Pour les probabilités minuscules&#xa0;: les valeurs du graphique sur une échelle logarithmique, chacune lue comme «&#xa0;1 sur N&#xa0;»</translation>
     </message>
     <message>
         <source>Re&amp;set</source>
@@ -412,7 +412,7 @@
     </message>
     <message>
         <source>no year is chosen: check one, enter days, or open a weights file</source>
-        <translation>aucune année choisie : cochez-en une, saisissez des jours ou ouvrez un fichier de poids</translation>
+        <translation>aucune année choisie&#xa0;: cochez-en une, saisissez des jours ou ouvrez un fichier de poids</translation>
     </message>
     <message>
         <source>the group sizes end before they start</source>
@@ -420,7 +420,7 @@
     </message>
     <message>
         <source>each field holds one group size: the range runs from the first to the second</source>
-        <translation>chaque champ contient une taille de groupe : la plage va du premier au second</translation>
+        <translation>chaque champ contient une taille de groupe&#xa0;: la plage va du premier au second</translation>
     </message>
     <message>
         <source>Working</source>
@@ -436,27 +436,27 @@
     </message>
     <message>
         <source>K or more share a day: 2 to 1000000</source>
-        <translation>K personnes ou plus partagent un jour : 2 à 1000000</translation>
+        <translation>K personnes ou plus partagent un jour&#xa0;: 2 à 1000000</translation>
     </message>
     <message>
         <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
-        <translation>Des anniversaires séparés d&apos;au plus W jours comptent comme partagés : 0 à 10^18</translation>
+        <translation>Des anniversaires séparés d&apos;au plus W jours comptent comme partagés&#xa0;: 0 à 10^18</translation>
     </message>
     <message>
         <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>La plus petite taille de groupe : 0 à 10^18, comme 100 ou 10^6</translation>
+        <translation>La plus petite taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
     </message>
     <message>
         <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>La plus grande taille de groupe : 0 à 10^18, comme 100 ou 10^6</translation>
+        <translation>La plus grande taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
     </message>
     <message>
         <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>La probabilité à atteindre : 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
+        <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
     </message>
     <message>
         <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules : N ou 2^B, 1 à 2^256</translation>
+        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N ou 2^B, 1 à 2^256</translation>
     </message>
     <message>
         <source>Save Chart as PNG</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
-        <translation>La question enregistrée la dernière fois avait des valeurs que le formulaire n&apos;accepte pas ; ces champs sont revenus à leurs valeurs par défaut : %1.</translation>
+        <translation>La question enregistrée la dernière fois avait des valeurs que le formulaire n&apos;accepte pas&#xa0;; ces champs sont revenus à leurs valeurs par défaut&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Reading the weights file…</source>
@@ -496,7 +496,7 @@
     </message>
     <message>
         <source>The target is reached outside the range: widen it to show where</source>
-        <translation>L&apos;objectif est atteint hors de la plage : élargissez-la pour voir où</translation>
+        <translation>L&apos;objectif est atteint hors de la plage&#xa0;: élargissez-la pour voir où</translation>
     </message>
     <message>
         <source>Open a Weights File</source>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
-        <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran ; la hauteur garde les proportions) :</translation>
+        <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran&#xa0;; la hauteur garde les proportions)&#xa0;:</translation>
     </message>
     <message>
         <source>Years: %1. Group sizes %2 to %3.</source>
-        <translation>Années : %1. Tailles de groupe de %2 à %3.</translation>
+        <translation>Années&#xa0;: %1. Tailles de groupe de %2 à %3.</translation>
     </message>
     <message>
         <source>Target probability %1.</source>
@@ -524,7 +524,7 @@
     </message>
     <message>
         <source>Cannot write %1: %2.</source>
-        <translation>Impossible d&apos;écrire %1 : %2.</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
@@ -550,15 +550,15 @@
     </message>
     <message>
         <source>Room&apos;s &amp;calendar:</source>
-        <translation>&amp;Calendrier de la salle :</translation>
+        <translation>&amp;Calendrier de la salle&#xa0;:</translation>
     </message>
     <message>
         <source>Room si&amp;ze:</source>
-        <translation>&amp;Taille de la salle :</translation>
+        <translation>&amp;Taille de la salle&#xa0;:</translation>
     </message>
     <message>
         <source>The people in a room: 1 to 1000000</source>
-        <translation>Les personnes d&apos;une salle : 1 à 1000000</translation>
+        <translation>Les personnes d&apos;une salle&#xa0;: 1 à 1000000</translation>
     </message>
     <message>
         <source>Follows the target</source>
@@ -566,19 +566,19 @@
     </message>
     <message>
         <source>Ctrl+T: the room size is the smallest group that reaches the target probability</source>
-        <translation>Ctrl+T : la taille de la salle est le plus petit groupe qui atteint la probabilité visée</translation>
+        <translation>Ctrl+T&#xa0;: la taille de la salle est le plus petit groupe qui atteint la probabilité visée</translation>
     </message>
     <message>
         <source>Seed, to re&amp;peat a run:</source>
-        <translation>Graine, pour &amp;refaire une série :</translation>
+        <translation>Graine, pour &amp;refaire une série&#xa0;:</translation>
     </message>
     <message>
         <source>The same seed draws the same rooms on every machine: 0 to 18446744073709551615</source>
-        <translation>La même graine tire les mêmes salles sur toute machine : 0 à 18446744073709551615</translation>
+        <translation>La même graine tire les mêmes salles sur toute machine&#xa0;: 0 à 18446744073709551615</translation>
     </message>
     <message>
         <source>Rooms to &amp;run:</source>
-        <translation>Salles à &amp;simuler :</translation>
+        <translation>Salles à &amp;simuler&#xa0;:</translation>
     </message>
     <message>
         <source>Pic&amp;k one room</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Ctrl+L: add people one at a time until the first match</source>
-        <translation>Ctrl+L : ajouter des personnes une à une jusqu&apos;à la première coïncidence</translation>
+        <translation>Ctrl+L&#xa0;: ajouter des personnes une à une jusqu&apos;à la première coïncidence</translation>
     </message>
     <message>
         <source>Next person</source>
@@ -614,7 +614,7 @@
     </message>
     <message>
         <source>Space, here: one more person</source>
-        <translation>Espace, ici : une personne de plus</translation>
+        <translation>Espace, ici&#xa0;: une personne de plus</translation>
     </message>
     <message>
         <source>People a second</source>
@@ -634,7 +634,7 @@
     </message>
     <message>
         <source>Ctrl+Shift+R: the rooms to run for each of up to 100 group sizes of the chart, drawn on it</source>
-        <translation>Ctrl+Maj+R : les salles à simuler pour chacune des 100 tailles de groupe du graphique au plus, tracées dessus</translation>
+        <translation>Ctrl+Maj+R&#xa0;: les salles à simuler pour chacune des 100 tailles de groupe du graphique au plus, tracées dessus</translation>
     </message>
     <message>
         <source>Rooms run</source>
@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV :</translation>
+        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV&#xa0;:</translation>
     </message>
     <message>
         <source>Birthdays of your room</source>
@@ -702,7 +702,7 @@
     </message>
     <message>
         <source>%1 people and no match yet: the room is full.</source>
-        <translation>%1 personnes et pas encore de coïncidence : la salle est pleine.</translation>
+        <translation>%1 personnes et pas encore de coïncidence&#xa0;: la salle est pleine.</translation>
     </message>
     <message>
         <source>1 room filled, taking %1 people.</source>
@@ -714,11 +714,11 @@
     </message>
     <message>
         <source>Filling room %1: %2</source>
-        <translation>Remplissage de la salle %1 : %2</translation>
+        <translation>Remplissage de la salle %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Des salles ont été simulées pour %1 tailles de groupe ; le graphique montre chacune avec son intervalle à 95 %.</translation>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
     </message>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
@@ -734,7 +734,7 @@
     </message>
     <message>
         <source>is not a date: %1 has no February 29</source>
-        <translation>n&apos;est pas une date : %1 n&apos;a pas de 29 février</translation>
+        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
     </message>
     <message>
         <source>has too few columns</source>
@@ -754,7 +754,7 @@
     </message>
     <message>
         <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Acceptés : %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
+        <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
     </message>
     <message>
         <source>Run %1 rooms</source>
@@ -778,11 +778,11 @@
     </message>
     <message>
         <source>Exact expectation: %1</source>
-        <translation>Espérance exacte : %1</translation>
+        <translation>Espérance exacte&#xa0;: %1</translation>
     </message>
     <message>
         <source>Exact probability: %1</source>
-        <translation>Probabilité exacte : %1</translation>
+        <translation>Probabilité exacte&#xa0;: %1</translation>
     </message>
     <message>
         <source> The expected number in a room of %1 is %2.</source>
@@ -794,11 +794,11 @@
     </message>
     <message>
         <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2 ; la vôtre non.</translation>
+        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
     </message>
     <message>
         <source>No exact value: %1</source>
-        <translation>Pas de valeur exacte : %1</translation>
+        <translation>Pas de valeur exacte&#xa0;: %1</translation>
     </message>
     <message>
         <source>rooms are drawn for the named years, weights files and days</source>
@@ -838,7 +838,7 @@
     </message>
     <message>
         <source>The given person: %1</source>
-        <translation>La personne donnée : %1</translation>
+        <translation>La personne donnée&#xa0;: %1</translation>
     </message>
     <message>
         <source>No day is shared</source>
@@ -850,11 +850,11 @@
     </message>
     <message>
         <source>%1: %2 people, %3 %4.</source>
-        <translation>%1 : %2 personnes, %3 %4.</translation>
+        <translation>%1&#xa0;: %2 personnes, %3 %4.</translation>
     </message>
     <message>
         <source>%1: %2 people; %3: %4.</source>
-        <translation>%1 : %2 personnes ; %3 : %4.</translation>
+        <translation>%1&#xa0;: %2 personnes&#xa0;; %3&#xa0;: %4.</translation>
     </message>
     <message>
         <source>yes</source>
@@ -878,11 +878,11 @@
     </message>
     <message>
         <source>%1: on average %2 %3.</source>
-        <translation>%1 : en moyenne %2 %3.</translation>
+        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
     </message>
     <message>
         <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1 : %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
+        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
@@ -894,7 +894,7 @@
     </message>
     <message>
         <source>Line %1: %2</source>
-        <translation>Ligne %1 : %2</translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>No line holds a date.</source>
@@ -902,7 +902,7 @@
     </message>
     <message>
         <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
-        <translation>Votre salle se lit sur le calendrier : choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
+        <translation>Votre salle se lit sur le calendrier&#xa0;: choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
     </message>
     <message>
         <source>MMMM d</source>
@@ -937,8 +937,8 @@
     <message numerus="yes">
         <source>%1: %n person(s)</source>
         <translation>
-            <numerusform>%1 : %n personne</numerusform>
-            <numerusform>%1 : %n personnes</numerusform>
+            <numerusform>%1&#xa0;: %n personne</numerusform>
+            <numerusform>%1&#xa0;: %n personnes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -951,8 +951,8 @@
     <message numerus="yes">
         <source>%1 and %2: %n day(s) apart</source>
         <translation>
-            <numerusform>%1 et %2 : %n jour d&apos;écart</numerusform>
-            <numerusform>%1 et %2 : %n jours d&apos;écart</numerusform>
+            <numerusform>%1 et %2&#xa0;: %n jour d&apos;écart</numerusform>
+            <numerusform>%1 et %2&#xa0;: %n jours d&apos;écart</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -1003,13 +1003,13 @@
         <source>The maker&apos;s home page could not be opened in a web browser. Its address is:
 
 %1</source>
-        <translation>La page d&apos;accueil de l&apos;auteur n&apos;a pas pu être ouverte dans un navigateur web. Son adresse est :
+        <translation>La page d&apos;accueil de l&apos;auteur n&apos;a pas pu être ouverte dans un navigateur web. Son adresse est&#xa0;:
 
 %1</translation>
     </message>
     <message>
         <source>The explorer could not be started: %1 is missing or cannot be run.</source>
-        <translation>L&apos;explorateur n&apos;a pas pu être lancé : %1 est absent ou ne peut pas être exécuté.</translation>
+        <translation>L&apos;explorateur n&apos;a pas pu être lancé&#xa0;: %1 est absent ou ne peut pas être exécuté.</translation>
     </message>
     <message>
         <source>This program lists the probability that at least two people share
@@ -1023,7 +1023,7 @@ ignores leap years; the second takes February 29 birthdays into
 account. That changes the figures only slightly, but it makes the
 solution considerably harder to understand.</source>
         <translation>Deux colonnes de probabilités figurent à droite. La première
-ignore les années bissextiles ; la seconde tient compte des
+ignore les années bissextiles&#xa0;; la seconde tient compte des
 anniversaires le 29 février. Les chiffres n&apos;en changent que peu,
 mais la solution devient bien plus difficile à comprendre.</translation>
     </message>
@@ -1043,10 +1043,10 @@ For three people, the probability of none shared is
 P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,
 because the first three have used up 3 days and the fourth must
 pick one of the 362 left. And so on.</source>
-        <translation>Dans un problème de probabilités, « au moins » invite à calculer
+        <translation>Dans un problème de probabilités, «&#xa0;au moins&#xa0;» invite à calculer
 la probabilité qu&apos;il n&apos;y en ait aucun, puis à la soustraire de 1.
 Pour 2 personnes, la probabilité qu&apos;elles n&apos;aient pas le même
-anniversaire, notée P(2), vaut 364/365 : la seconde doit éviter
+anniversaire, notée P(2), vaut 364/365&#xa0;: la seconde doit éviter
 l&apos;anniversaire de la première et a donc 364 jours possibles. (La
 probabilité d&apos;un résultat est le nombre de cas où il se produit,
 divisé par le nombre de résultats possibles.)
@@ -1067,18 +1067,18 @@ harder to solve. A page on the maker&apos;s web site works through
 the details:</source>
         <translation>Tenir compte des années bissextiles rend le problème bien plus
 difficile. Une page du site web de l&apos;auteur en détaille la
-solution :</translation>
+solution&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>TextPanel</name>
     <message>
         <source>This text was not inserted: it holds %L1 characters, and the panel takes at most %L2 at a time.</source>
-        <translation>Ce texte n&apos;a pas été inséré : il compte %L1 caractères, et le panneau en accepte au plus %L2 à la fois.</translation>
+        <translation>Ce texte n&apos;a pas été inséré&#xa0;: il compte %L1 caractères, et le panneau en accepte au plus %L2 à la fois.</translation>
     </message>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
-        <translation>Ce texte n&apos;a pas été inséré : une ligne compterait %L1 caractères sans espace ni autre endroit où la couper, et le panneau en accepte au plus %L2 d&apos;affilée.</translation>
+        <translation>Ce texte n&apos;a pas été inséré&#xa0;: une ligne compterait %L1 caractères sans espace ni autre endroit où la couper, et le panneau en accepte au plus %L2 d&apos;affilée.</translation>
     </message>
 </context>
 </TS>
