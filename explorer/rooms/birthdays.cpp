@@ -78,8 +78,27 @@ struct Columns
     std::optional<std::size_t> date; // a column of whole dates
 };
 
+// Returns word without the point that ends an abbreviation or, in German, a day: "Dez.", "4.".
+std::string_view withoutPoint(std::string_view word)
+{
+    return word.size() > 1 && word.back() == '.' ? word.substr(0, word.size() - 1) : word;
+}
+
+// Returns the month that word names, in English or in one of monthNames, in any case.
+std::optional<int> monthOf(std::string_view word, const std::vector<MonthName> &monthNames)
+{
+    if (const auto month = monthNamed(word))
+        return month;
+    for (const MonthName &name : monthNames) {
+        if (!word.empty() && lower(word) == lower(withoutPoint(name.name)))
+            return name.month;
+    }
+    return std::nullopt;
+}
+
 // A date written in one field: 2024-03-03, 03-03, 3/5, 3/5/2024, March 3 or 3 March.
-std::variant<Date, BadLine> dateOf(std::string_view line, SlashOrder slashes)
+std::variant<Date, BadLine> dateOf(std::string_view line, SlashOrder slashes,
+                                   const std::vector<MonthName> &monthNames)
 {
     if (line.find('-') != std::string_view::npos) {
         const auto parts = split(line, '-');
@@ -98,28 +117,33 @@ std::variant<Date, BadLine> dateOf(std::string_view line, SlashOrder slashes)
             return checked(wholeNumber(parts[m]), wholeNumber(parts[1 - m]), wholeNumber(parts[2]));
         return BadLine {0, {}, BadLine::Fault::NotSlashed};
     }
-    // "March 3", "Mar 3", or "3 March".
-    const std::size_t space = line.find_first_of(" \t");
-    if (space != std::string_view::npos) {
-        const std::string_view first = line.substr(0, space);
-        const std::string_view rest = trimmed(line.substr(space));
-        if (const auto month = monthNamed(trimmed(first)))
-            return checked(month, wholeNumber(rest));
-        if (const auto month = monthNamed(rest))
-            return checked(month, wholeNumber(first));
+    // "March 3", "Mar 3", "3 March", or in the user's language "4. Juli", "4 de julio".
+    std::vector<std::string_view> words;
+    for (std::string_view rest = line; !rest.empty();) {
+        const std::size_t end = std::min(rest.find_first_of(" \t"), rest.size());
+        const std::string_view word = withoutPoint(rest.substr(0, end));
+        if (!word.empty() && lower(word) != "de")
+            words.push_back(word);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    if (words.size() == 2) {
+        if (const auto month = monthOf(words[0], monthNames))
+            return checked(month, wholeNumber(words[1]));
+        if (const auto month = monthOf(words[1], monthNames))
+            return checked(month, wholeNumber(words[0]));
     }
     return BadLine {0, {}, BadLine::Fault::NotADate};
 }
 
 std::variant<Date, BadLine> dateIn(std::string_view line, const Columns &columns,
-                                   SlashOrder slashes)
+                                   SlashOrder slashes, const std::vector<MonthName> &monthNames)
 {
     if (line.find(columns.separator) != std::string_view::npos) {
         const auto fields = split(line, columns.separator);
         if (columns.date) {
             if (*columns.date >= fields.size())
                 return BadLine {0, {}, BadLine::Fault::TooFewColumns};
-            return dateOf(trimmed(fields[*columns.date]), slashes);
+            return dateOf(trimmed(fields[*columns.date]), slashes, monthNames);
         }
         const std::size_t m = columns.month.value_or(0);
         const std::size_t d = columns.day.value_or(1);
@@ -127,12 +151,13 @@ std::variant<Date, BadLine> dateIn(std::string_view line, const Columns &columns
             return BadLine {0, {}, BadLine::Fault::TooFewColumns};
         return checked(wholeNumber(fields[m]), wholeNumber(fields[d]));
     }
-    return dateOf(line, slashes);
+    return dateOf(line, slashes, monthNames);
 }
 
 } // namespace
 
-EnteredRoom readBirthdays(std::string_view text, SlashOrder slashes)
+EnteredRoom readBirthdays(std::string_view text, SlashOrder slashes,
+                          const std::vector<MonthName> &monthNames)
 {
     EnteredRoom room;
     Columns columns;
@@ -178,7 +203,7 @@ EnteredRoom readBirthdays(std::string_view text, SlashOrder slashes)
                 continue;
             }
         }
-        auto date = dateIn(line, columns, slashes);
+        auto date = dateIn(line, columns, slashes, monthNames);
         if (const auto *found = std::get_if<Date>(&date))
             room.birthdays.push_back(*found);
         else {

@@ -561,8 +561,18 @@ void RoomPanel::readEnteredRoom()
             format.indexOf(QLatin1Char('d')) < format.indexOf(QLatin1Char('M'))
         ? explorer::SlashOrder::DayFirst
         : explorer::SlashOrder::MonthFirst;
+    // The months' names in the user's language too, as the rooms write them.
+    std::vector<explorer::MonthName> monthNames;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            monthNames.push_back({locale().monthName(month, format).toStdString(), month});
+            monthNames.push_back(
+                {locale().standaloneMonthName(month, format).toStdString(), month});
+        }
+    }
     const QString typed = m_ui->birthdaysEdit->toPlainText();
-    const explorer::EnteredRoom entered = explorer::readBirthdays(typed.toStdString(), slashes);
+    const explorer::EnteredRoom entered =
+        explorer::readBirthdays(typed.toStdString(), slashes, monthNames);
     const QString slashesRead = !typed.contains(QLatin1Char('/')) ? QString()
         : slashes == explorer::SlashOrder::DayFirst
         ? QLatin1Char(' ') + tr("3/5 is read as 3 May, day first, as the locale writes dates.")

@@ -76,6 +76,23 @@ TEST(Birthdays, ReadsSpreadsheetsOfNamesAndDatesAndEitherOrderOfSlashes)
     }
 }
 
+// The months in the user's language as well as in English, written as that language writes a
+// day: "4. Juli", "4 juillet", "4 de julio".
+TEST(Birthdays, ReadsTheMonthsInTheUsersLanguage)
+{
+    const std::vector<explorer::MonthName> names {{"Juli", 7},    {"März", 3},  {"Dez.", 12},
+                                                  {"juillet", 7}, {"déc.", 12}, {"julio", 7}};
+    const auto room = explorer::readBirthdays(
+        "4. Juli\n3 März\n24. Dez.\n14 juillet\n25 déc.\n4 de julio\nJULI 5\nMarch 3\n",
+        explorer::SlashOrder::DayFirst, names);
+    EXPECT_EQ(
+        room.birthdays,
+        (std::vector<Date> {{7, 4}, {3, 3}, {12, 24}, {7, 14}, {12, 25}, {7, 4}, {7, 5}, {3, 3}}));
+    EXPECT_TRUE(room.bad.empty());
+    // Without them, a name of another language is no month.
+    EXPECT_EQ(explorer::readBirthdays("4. Juli").bad.size(), 1u);
+}
+
 TEST(Birthdays, TellsEachFaultAtItsLine)
 {
     const struct
