@@ -264,7 +264,7 @@
     </message>
     <message>
         <source>Group sizes &amp;to:</source>
-        <translation>Gruppengrößen b&amp;is:</translation>
+        <translation>Gruppengrößen bi&amp;s:</translation>
     </message>
     <message>
         <source>Tar&amp;get probability:</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Stellen:</translation>
+        <translation>Ste&amp;llen:</translation>
     </message>
     <message>
         <source>Years</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Re&amp;set</source>
-        <translation>Zu&amp;rücksetzen</translation>
+        <translation>Zurü&amp;cksetzen</translation>
     </message>
     <message>
         <source>E&amp;xplanation</source>
@@ -356,7 +356,7 @@
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
+        <translation>Bea&amp;rbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>

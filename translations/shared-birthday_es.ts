@@ -256,11 +256,11 @@
     </message>
     <message>
         <source>&amp;Within (W days):</source>
-        <translation>&amp;Dentro de (W días):</translation>
+        <translation>Dentro de (&amp;W días):</translation>
     </message>
     <message>
         <source>Group sizes fro&amp;m:</source>
-        <translation>Tamaños de grupo de&amp;sde:</translation>
+        <translation>Tamaños de grupo &amp;desde:</translation>
     </message>
     <message>
         <source>Group sizes &amp;to:</source>
@@ -272,7 +272,7 @@
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Cifras:</translation>
+        <translation>Ci&amp;fras:</translation>
     </message>
     <message>
         <source>Years</source>
@@ -296,7 +296,7 @@
     </message>
     <message>
         <source>Da&amp;ys:</source>
-        <translation>Dí&amp;as:</translation>
+        <translation>Día&amp;s:</translation>
     </message>
     <message>
         <source>N or 2^B, ...</source>
@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Weig&amp;hts file…</source>
-        <translation>Archivo de &amp;pesos…</translation>
+        <translation>A&amp;rchivo de pesos…</translation>
     </message>
     <message>
         <source>&amp;No weights</source>
@@ -316,15 +316,15 @@
     </message>
     <message>
         <source>&amp;Approximations</source>
-        <translation>&amp;Aproximaciones</translation>
+        <translation>Apro&amp;ximaciones</translation>
     </message>
     <message>
         <source>L&amp;ogarithmic group-size axis</source>
-        <translation>Eje de tamaños &amp;logarítmico</translation>
+        <translation>Eje de tamaños lo&amp;garítmico</translation>
     </message>
     <message>
         <source>Logarithmic &amp;probability axis</source>
-        <translation>Eje de &amp;probabilidades logarítmico</translation>
+        <translation>E&amp;je de probabilidades logarítmico</translation>
     </message>
     <message>
         <source>For tiny probabilities: the chart&apos;s values on a logarithmic scale, and each read as &quot;1 in N&quot;</source>
@@ -332,11 +332,11 @@
     </message>
     <message>
         <source>Re&amp;set</source>
-        <translation>R&amp;establecer</translation>
+        <translation>Res&amp;tablecer</translation>
     </message>
     <message>
         <source>E&amp;xplanation</source>
-        <translation>E&amp;xplicación</translation>
+        <translation>Expli&amp;cación</translation>
     </message>
     <message>
         <source>Explanation</source>

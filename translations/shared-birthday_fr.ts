@@ -320,7 +320,7 @@
     </message>
     <message>
         <source>L&amp;ogarithmic group-size axis</source>
-        <translation>Axe des tailles &amp;logarithmique</translation>
+        <translation>Axe des tailles lo&amp;garithmique</translation>
     </message>
     <message>
         <source>Logarithmic &amp;probability axis</source>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>Re&amp;set</source>
-        <translation>Ré&amp;initialiser</translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>E&amp;xplanation</source>

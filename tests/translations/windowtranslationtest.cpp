@@ -16,6 +16,8 @@
 #include <QLocale>
 #include <QMap>
 #include <QMenu>
+#include <QMenuBar>
+#include <QMultiMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -106,6 +108,41 @@ bool isSameInEveryLanguage(const QString &text)
     return names.match(text).hasMatch();
 }
 
+// Returns the accelerators of the window's form, tabs and menu bar that more than one text takes,
+// with those texts: Alt and the letter can reach only one of them at a time. (The rooms' panel is
+// made when its tab is first shown, and its accelerators work only while it shows.)
+QStringList sharedAccelerators(QWidget *window)
+{
+    QMultiMap<QChar, QString> texts;
+    const auto add = [&](const QString &text) {
+        const qsizetype at =
+            QString(text).replace(QLatin1String("&&"), QLatin1String("  ")).indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size())
+            texts.insert(text.at(at + 1).toLower(), text);
+    };
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (label->buddy())
+            add(label->text());
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
+        add(button->text());
+    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            add(tabs->tabText(i));
+    }
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions())
+            add(menu->text());
+    }
+    QStringList shared;
+    for (const QChar letter : texts.uniqueKeys()) {
+        if (texts.count(letter) > 1)
+            shared << QStringLiteral("%1: %2").arg(
+                letter, QStringList(texts.values(letter)).join(QLatin1String(", ")));
+    }
+    return shared;
+}
+
 } // namespace
 
 class WindowTranslationTest : public QObject
@@ -115,6 +152,8 @@ class WindowTranslationTest : public QObject
 private slots:
     void initTestCase();
     void theWindowsSpeakTheLanguage();
+    void noAcceleratorIsTakenTwice();
+    // Last: it takes the translations away.
     void noTextIsLeftInEnglish();
 
 private:
@@ -187,6 +226,13 @@ void WindowTranslationTest::noTextIsLeftInEnglish()
     }
     QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
     QVERIFY2(english.size() > 50, qPrintable(QString::number(english.size())));
+}
+
+void WindowTranslationTest::noAcceleratorIsTakenTwice()
+{
+    ExplorerWindow explorer;
+    const QStringList shared = sharedAccelerators(&explorer);
+    QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
 int main(int argc, char *argv[])
