@@ -155,7 +155,8 @@ std::string asText(const Table &table, const std::string &title)
     std::size_t lastBreak = std::string::npos;
     for (std::size_t i = 0; i <= title.size(); ++i) {
         if (i == title.size() || title[i] == ' ') {
-            if (i - lineStart > 79 && lastBreak != std::string::npos) {
+            if (columns(title.substr(lineStart, i - lineStart)) > 79 &&
+                lastBreak != std::string::npos) {
                 text += title.substr(lineStart, lastBreak - lineStart) + '\n';
                 lineStart = lastBreak + 1;
             }
