@@ -3,6 +3,7 @@
 // startup.sh, against bare_chart_startup.
 
 #include "application.h"
+#include "catalogue.h"
 #include "explorerstyle.h"
 #include "explorerwindow.h"
 #include "quitwhenpainted.h"
@@ -14,6 +15,7 @@
 
 int main(int, char *argv[])
 {
+    birthday::openCatalogue();
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application =
         TApplication::open(qtArgc, argv, "explorer_startup");

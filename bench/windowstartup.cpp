@@ -2,6 +2,7 @@
 // and quits. Timed as a whole process by startup.sh.
 
 #include "application.h"
+#include "catalogue.h"
 #include "form1.h"
 #include "quitwhenpainted.h"
 
@@ -11,6 +12,7 @@
 
 int main(int, char *argv[])
 {
+    birthday::openCatalogue();
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application =
         TApplication::open(qtArgc, argv, "window_startup");

@@ -7,7 +7,6 @@
 
 using birthday::filled;
 using birthday::translated;
-using birthday::translatedPlural;
 using Code = calculator::Refusal::Code;
 
 namespace {

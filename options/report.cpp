@@ -100,9 +100,9 @@ std::size_t columns(const std::string &text)
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
-// Returns the name a text table heads a column with: CSV's and JSON's for the years, and words
-// in the user's language for the first column and for what stands beside a year.
-std::string textHeader(const std::string &name, std::size_t column)
+} // namespace
+
+std::string columnTitle(const std::string &name, std::size_t column)
 {
     if (column == 0)
         return name == "model" ? translated("model") : translated("people");
@@ -122,11 +122,13 @@ std::string textHeader(const std::string &name, std::size_t column)
     return name;
 }
 
+namespace {
+
 std::string asText(const Table &table, const std::string &title)
 {
     std::vector<std::optional<std::string>> header;
     for (std::size_t c = 0; c < table.header.size(); ++c)
-        header.push_back(textHeader(table.header[c], c));
+        header.push_back(columnTitle(table.header[c], c));
     const std::string notAvailable = translated("n/a");
     std::vector<std::size_t> widths;
     for (const auto &name : header)

@@ -13,6 +13,11 @@ std::string report(const Settings &settings, const calculator::Table &table, cha
 // Returns the decimal separator the values are written with: the locale's in text, else '.'.
 char pointFor(const Settings &settings, char separator);
 
+// Returns the title of a table's column named name (CSV's and JSON's name), as text shows it: the
+// years' names as they are, and in the user's language the first column's word and what stands
+// beside a year, "Personen", "365 Fehler".
+std::string columnTitle(const std::string &name, std::size_t column);
+
 // Returns the caption of the text output for settings, the target in it written with separator:
 // "Probability that at least 2 of n people share a birthday".
 std::string caption(const Settings &settings, char separator);

@@ -27,11 +27,6 @@ bool sameLetters(std::string_view a, std::string_view b)
 
 } // namespace
 
-std::string_view monthName(int month)
-{
-    return month >= 1 && month <= 12 ? kMonths[month - 1].name : std::string_view("?");
-}
-
 int monthLength(int month)
 {
     return month >= 1 && month <= 12 ? kMonths[month - 1].days : 0;
@@ -47,13 +42,6 @@ std::optional<int> monthNamed(std::string_view name)
             return month;
     }
     return std::nullopt;
-}
-
-std::string dateName(const Date &date)
-{
-    if (date.month < 1 || date.month > 12)
-        return "?";
-    return std::string(monthName(date.month)) + " " + std::to_string(date.day);
 }
 
 const std::vector<Date> &calendarDates()

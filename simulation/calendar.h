@@ -19,15 +19,10 @@ struct Date
     bool operator==(const Date &) const = default;
 };
 
-// Returns the English name of month (1 to 12), "March"; "?" for another number.
-std::string_view monthName(int month);
 // Returns the days of month (1 to 12) in a leap year, 0 for another number.
 int monthLength(int month);
 // Returns the month that name, or its first three letters, gives in any case; nullopt for none.
 std::optional<int> monthNamed(std::string_view name);
-
-// Returns "March 3", the date as a sentence names it.
-std::string dateName(const Date &date);
 
 // The days of all 366 dates, January 1 to December 31 with February 29.
 const std::vector<Date> &calendarDates();

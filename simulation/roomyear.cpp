@@ -81,13 +81,6 @@ Event eventOf(calculator::Question question)
     return Event::Pairs;
 }
 
-std::string RoomYear::dayName(std::uint32_t day) const
-{
-    if (day < dates.size())
-        return dateName(dates[day]);
-    return "day " + std::to_string(std::uint64_t(day) + 1);
-}
-
 std::variant<RoomYear, NoRooms> roomYearFor(const calculator::Model &model,
                                             const std::string &weightsText)
 {

@@ -20,9 +20,6 @@ struct RoomYear
     Year year = Year::equallyLikely(1);
     // The date of each day, where the year is a calendar's; empty for numbered days.
     std::vector<Date> dates;
-
-    // Returns the name of day: its date, or "day 17" (from 1).
-    std::string dayName(std::uint32_t day) const;
 };
 
 // Years of more days than this are not drawn: each thread counts the people of every day.

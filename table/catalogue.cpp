@@ -4,7 +4,6 @@
 #include <clocale>
 #include <libintl.h>
 #include <unistd.h>
-#include <vector>
 
 namespace birthday {
 
@@ -44,16 +43,16 @@ const char *translatedPlural(const char *singular, const char *plural, unsigned 
 
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> arguments)
 {
-    const std::vector<std::string_view> values(arguments);
+    const std::string_view *const values = arguments.begin();
     std::string text;
-    text.reserve(pattern.size() + 16 * values.size());
+    text.reserve(pattern.size() + 16 * arguments.size());
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
         if (pattern[i] == '%' && next == '%') {
             text += '%';
             ++i;
         } else if (pattern[i] == '%' && next >= '1' && next <= '9' &&
-                   std::size_t(next - '1') < values.size()) {
+                   std::size_t(next - '1') < arguments.size()) {
             text += values[std::size_t(next - '1')];
             ++i;
         } else {

@@ -533,14 +533,6 @@
         <source>n/a</source>
         <translation>k. A.</translation>
     </message>
-    <message>
-        <source>people</source>
-        <translation>Personen</translation>
-    </message>
-    <message>
-        <source>%1 error</source>
-        <translation>Fehler von %1</translation>
-    </message>
 </context>
 <context>
     <name>RoomPanel</name>

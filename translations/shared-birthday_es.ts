@@ -533,14 +533,6 @@
         <source>n/a</source>
         <translation>n/d</translation>
     </message>
-    <message>
-        <source>people</source>
-        <translation>personas</translation>
-    </message>
-    <message>
-        <source>%1 error</source>
-        <translation>error de %1</translation>
-    </message>
 </context>
 <context>
     <name>RoomPanel</name>

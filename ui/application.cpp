@@ -1,7 +1,6 @@
 #include "application.h"
 
 #include "accessibleinterfaces.h"
-#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
@@ -21,7 +20,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
     installAccessibleInterfaces();
     installTranslations();
-    birthday::openCatalogue();
 }
 
 namespace {

@@ -12,8 +12,9 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Opens the window system, sets the program's desktop entry id and installs the translations
-    // for the user's languages; argc and argv must outlive the object.
+    // Opens the window system, sets the program's desktop entry id and installs the windows'
+    // translations for the user's languages (the program opens the messages' catalogue, shared
+    // with the options, itself); argc and argv must outlive the object.
     TApplication(int &argc, char **argv);
 
     // Returns the program's icon at 32, 64, 128 and 256 pixels. The window sets it as its own

@@ -1,6 +1,7 @@
 // shared-birthday: the window that explains the shared-birthday problem and shows its table.
 
 #include "application.h"
+#include "catalogue.h"
 #include "config-shared-birthday.h"
 #include "form1.h"
 
@@ -42,6 +43,8 @@ void readOptions(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    // The table's heading comes from the messages' catalogue.
+    birthday::openCatalogue();
     if (argc > 1)
         readOptions(argc, argv);
     // Qt is shown the program's name only.

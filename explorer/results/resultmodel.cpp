@@ -1,5 +1,7 @@
 #include "resultmodel.h"
 
+#include "report.h"
+
 #include <algorithm>
 
 ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent) { }
@@ -72,14 +74,9 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
     if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
         section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
-    // The first column's and the errors' names are words; the years' are names, as typed.
-    const QString name = QString::fromStdString(m_table.header[std::size_t(section)]);
-    const QLatin1String error(" error");
-    if (section == 0)
-        return tr("people");
-    if (name.endsWith(error))
-        return tr("%1 error").arg(name.chopped(error.size()));
-    return name;
+    // As the table program's text heads its columns.
+    return QString::fromStdString(
+        columnTitle(m_table.header[std::size_t(section)], std::size_t(section)));
 }
 
 QString ResultModel::tabSeparated(const QModelIndexList &indexes) const

@@ -39,13 +39,14 @@ TEST(RoomYear, EachModelsRoomsHaveTheirDays)
     }
     // 365 days lack February 29; the others have it, between February 28 and March 1.
     const auto plain = std::get<RoomYear>(roomYearFor(modelNamed("365"), {}));
-    EXPECT_EQ(plain.dayName(58), "February 28");
-    EXPECT_EQ(plain.dayName(59), "March 1");
+    EXPECT_EQ(plain.dates[58], (Date {2, 28}));
+    EXPECT_EQ(plain.dates[59], (Date {3, 1}));
     const auto leap = std::get<RoomYear>(roomYearFor(modelNamed("quarter"), {}));
-    EXPECT_EQ(leap.dayName(59), "February 29");
+    EXPECT_EQ(leap.dates[59], (Date {2, 29}));
     EXPECT_EQ(calendarIndex({2, 29}), 59U);
+    // Equally likely days without a calendar are numbered.
     const auto numbered = std::get<RoomYear>(roomYearFor(modelNamed("1000"), {}));
-    EXPECT_EQ(numbered.dayName(16), "day 17");
+    EXPECT_TRUE(numbered.dates.empty());
 }
 
 TEST(RoomYear, AWeightsFileKeepsItsDatesAndSomeYearsHaveNoRooms)
@@ -55,7 +56,7 @@ TEST(RoomYear, AWeightsFileKeepsItsDatesAndSomeYearsHaveNoRooms)
     const auto year = std::get<RoomYear>(roomYearFor(model, text));
     EXPECT_EQ(year.year.days(), 3U);
     ASSERT_EQ(year.dates.size(), 3U);
-    EXPECT_EQ(year.dayName(2), "December 31");
+    EXPECT_EQ(year.dates[2], (Date {12, 31}));
     // Counts without dates give numbered days.
     const auto counts = std::get<calculator::Model>(calculator::parseWeights("4\n5\n", "weights"));
     EXPECT_TRUE(std::get<RoomYear>(roomYearFor(counts, "4\n5\n")).dates.empty());

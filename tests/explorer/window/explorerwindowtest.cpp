@@ -7,6 +7,7 @@
 #include "application.h"
 #include "birthdaychartview.h"
 #include "calendarview.h"
+#include "daytext.h"
 #include "filledroom.h"
 #include "gate.h"
 #include "options.h"
@@ -876,11 +877,10 @@ void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
     simulation::FilledRoom expected(year.year, {simulation::Event::Any, 2, 0}, 2026, 0);
     while (!expected.addPerson()) { }
     const auto &match = *expected.match();
-    const QString words =
-        QStringLiteral("Person %1 shares %2 with person %3.")
-            .arg(match.person + 1)
-            .arg(QString::fromStdString(year.dayName(expected.birthdays()[match.person])))
-            .arg(match.with.front() + 1);
+    const QString words = QStringLiteral("Person %1 shares %2 with person %3.")
+                              .arg(match.person + 1)
+                              .arg(explorer::dayText(year, expected.birthdays()[match.person]))
+                              .arg(match.with.front() + 1);
     // By hand, a person a press, until the match; the calendar holds everyone so far.
     auto *step = rooms->findChild<QPushButton *>(QStringLiteral("stepButton"));
     auto *label = rooms->findChild<QLabel *>(QStringLiteral("fillLabel"));
