@@ -122,12 +122,13 @@ std::variant<Model, ModelError> parseModel(std::string_view entry)
     return equalDays(std::string(entry), std::move(days));
 }
 
-std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name)
+std::variant<WeightsLines, WeightsError> readWeights(std::string_view text)
 {
     // Spreadsheets start their UTF-8 files with a byte-order mark.
     if (text.starts_with("\xef\xbb\xbf"))
         text.remove_prefix(3);
-    std::vector<std::uint64_t> counts;
+    WeightsLines lines;
+    std::vector<std::uint64_t> &counts = lines.counts;
     std::set<std::pair<int, int>> dates;
     std::optional<bool> byDate; // decided by the first line that is not empty
     std::size_t lineNumber = 0;
@@ -161,6 +162,7 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
                 return WeightsError {lineNumber, WeightsError::Code::NotADate};
             if (!dates.insert({int(*month), int(*day)}).second)
                 return WeightsError {lineNumber, WeightsError::Code::RepeatedDate};
+            lines.dates.emplace_back(int(*month), int(*day));
             countText = trimmed(line.substr(second + 1));
         }
         if (countText.starts_with('-'))
@@ -173,7 +175,15 @@ std::variant<Model, WeightsError> parseWeights(std::string_view text, std::strin
     if (std::all_of(counts.begin(), counts.end(), [](std::uint64_t c) { return c == 0; }))
         return WeightsError {
             0, counts.empty() ? WeightsError::Code::NoCounts : WeightsError::Code::OnlyZeroCounts};
-    return weightedModel(std::move(name), counts);
+    return lines;
+}
+
+std::variant<Model, WeightsError> parseWeights(std::string_view text, std::string name)
+{
+    auto lines = readWeights(text);
+    if (const auto *wrong = std::get_if<WeightsError>(&lines))
+        return *wrong;
+    return weightedModel(std::move(name), std::get<WeightsLines>(lines).counts);
 }
 
 } // namespace calculator

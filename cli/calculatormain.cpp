@@ -21,6 +21,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include <cstdio>
@@ -42,6 +43,10 @@ const char *const kUsageStart = birthday::translatable(
     "(LC_ALL, LC_NUMERIC, LANG); CSV and JSON always use '.', and numbers given to\n"
     "the options are written with '.' in every locale.\n"
     "\n");
+const char *const kTimeLimitHelp = birthday::translatable(
+    "      --time-limit S    the seconds a request may take, its rooms included,\n"
+    "                        0 for no limit (default 10); what the estimates show\n"
+    "                        would take longer is refused at once\n");
 const char *const kUsageEnd = birthday::translatable(
     "      --simulate ROOMS  beside each column, ROOMS simulated rooms (1 to 10^9)\n"
     "                        of each group size, run on every core: the share of\n"
@@ -71,6 +76,9 @@ const char *const kUsageEnd = birthday::translatable(
     "10 s or 1 GiB, or the output cannot be written; 2 for a bad argument or\n"
     "weights file; 130 where Ctrl+C stopped simulated rooms.\n");
 
+// What --time-limit 0 sets: no deadline that a run could meet.
+constexpr std::chrono::milliseconds kNoTimeLimit = std::chrono::hours(24 * 365 * 100);
+
 // Set by Ctrl+C while rooms run.
 std::atomic<bool> interrupted {false};
 
@@ -79,10 +87,11 @@ extern "C" void interrupt(int)
     interrupted = true;
 }
 
-// Runs the simulated rooms beside table, the exact values, and writes both; Ctrl+C stops the
-// rooms and writes what was run. A terminal is told how far the rooms are, once they take more
-// than a second.
-int simulate(Settings settings, calculator::Table &table, char point, char separator)
+// Runs the simulated rooms beside table, the exact values, on threads threads, and writes both;
+// Ctrl+C, or the deadline where there is one, stops the rooms and writes what was run. A terminal
+// is told how far the rooms are, once they take more than a second.
+int simulate(Settings settings, unsigned threads, calculator::Table &table, char point,
+             char separator, std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     const bool seeded = settings.seed.has_value();
     if (!seeded)
@@ -91,7 +100,13 @@ int simulate(Settings settings, calculator::Table &table, char point, char separ
     const auto started = std::chrono::steady_clock::now();
     bool told = false;
     int shown = -1;
+    bool outOfTime = false;
     const auto progress = [&](double share) {
+        // Called every few milliseconds while the rooms run: the clock is read here too.
+        if (deadline && std::chrono::steady_clock::now() > *deadline) {
+            outOfTime = true;
+            interrupted = true;
+        }
         const int percent = int(100 * share);
         if (!terminal || percent == shown ||
             std::chrono::steady_clock::now() - started < std::chrono::seconds(1))
@@ -109,10 +124,14 @@ int simulate(Settings settings, calculator::Table &table, char point, char separ
     { };
     stop.sa_handler = interrupt;
     sigemptyset(&stop.sa_mask);
-    sigaction(SIGINT, &stop, &before);
+    // A shell starts a background job with SIGINT ignored, and Ctrl+C is not meant for it.
+    const bool listen = sigaction(SIGINT, nullptr, &before) == 0 && before.sa_handler != SIG_IGN;
+    if (listen)
+        sigaction(SIGINT, &stop, nullptr);
     const Simulated run =
-        addSimulatedColumns(settings, *settings.seed, table, point, interrupted, progress);
-    sigaction(SIGINT, &before, nullptr);
+        addSimulatedColumns(settings, *settings.seed, threads, table, point, interrupted, progress);
+    if (listen)
+        sigaction(SIGINT, &before, nullptr);
     if (told)
         std::fprintf(stderr, "\r\033[K");
     // CSV has no caption to name the seed in: it goes beside, where nobody chose it.
@@ -124,6 +143,13 @@ int simulate(Settings settings, calculator::Table &table, char point, char separ
     const int written = writeAll(report(settings, table, separator));
     if (!run.stopped)
         return written;
+    if (outOfTime) {
+        std::fprintf(
+            stderr, "%s: %s\n", kProgram,
+            roomsOutOfTimeText(double(*settings.timeLimit), run.lastRooms, *settings.simulatedRooms)
+                .c_str());
+        return 1;
+    }
     std::fprintf(stderr, "%s\n",
                  birthday::filled(birthday::translated("%1: stopped; the last row run ran %2 of %3 "
                                                        "rooms, the rows after it none"),
@@ -155,23 +181,46 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     const Settings &settings = std::get<Settings>(parsed);
     if (settings.help)
         return writeAll(std::string(birthday::translated(kUsageStart)) + optionsHelp("2..100") +
-                        birthday::translated(kUsageEnd));
+                        birthday::translated(kTimeLimitHelp) + birthday::translated(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();
     if (settings.classic)
         return writeAll(birthday::tableText(separator));
+    // One clock for the whole request, exact values and rooms together.
+    const auto started = std::chrono::steady_clock::now();
+    calculator::Limits limits = calculator::limitsOfThisProcess();
+    std::optional<std::chrono::steady_clock::time_point> deadline;
+    if (settings.timeLimit && *settings.timeLimit == 0)
+        limits.time = kNoTimeLimit;
+    else if (settings.timeLimit)
+        limits.time = std::chrono::seconds(*settings.timeLimit);
+    if (limits.time != kNoTimeLimit)
+        deadline = started + limits.time;
+    Settings timed = settings;
+    timed.timeLimit = std::chrono::duration_cast<std::chrono::seconds>(limits.time).count();
+    unsigned threads = 1;
     if (settings.simulatedRooms) {
         if (const auto fault = simulationFault(settings)) {
             std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *fault).c_str());
             return 2;
         }
+        // Refused before any work where the estimates tell, in the memory the exact values
+        // may take: the rooms run once those are done.
+        const auto fitted = simulationThreads(
+            settings, std::chrono::duration<double>(limits.time).count(), limits.bits * 4 / 8);
+        if (const auto *refused = std::get_if<std::string>(&fitted)) {
+            std::fprintf(stderr, "%s: %s\n", kProgram, refused->c_str());
+            return 1;
+        }
+        threads = std::get<unsigned>(fitted);
     }
     try {
-        calculator::Table table = calculator::evaluate(
-            settings.request, calculator::limitsOfThisProcess(), {}, pointFor(settings, separator));
+        calculator::Table table =
+            calculator::evaluate(settings.request, limits, {}, pointFor(settings, separator));
         if (settings.simulatedRooms)
-            return simulate(settings, table, pointFor(settings, separator), separator);
+            return simulate(timed, threads, table, pointFor(settings, separator), separator,
+                            deadline);
         return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string line = refusal.isCapacity()

@@ -1,10 +1,12 @@
 #include "simulated.h"
 
 #include "catalogue.h"
+#include "messages.h"
 #include "rooms.h"
 #include "roomyear.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 #include <variant>
@@ -22,14 +24,52 @@ std::string fixed(double value, int decimals, char separator)
     return written;
 }
 
-// Returns a mean count, which may be of any size: with decimals digits after the point, or
-// beyond 10^15 as a power of ten with as many digits after the first.
-std::string count(double value, int decimals, char separator)
+// Returns successes / trials with decimals digits after separator, correctly rounded (a tie to
+// the even digit), as every exact figure is written: the digits of a whole-number division.
+std::string share(std::uint64_t successes, std::uint64_t trials, int decimals, char separator)
 {
+    std::string digits(1, char('0' + successes / trials));
+    std::uint64_t rest = successes % trials;
+    for (int i = 0; i < decimals; ++i) {
+        rest *= 10;
+        digits += char('0' + rest / trials);
+        rest %= trials;
+    }
+    const bool up = 2 * rest > trials || (2 * rest == trials && (digits.back() - '0') % 2 == 1);
+    for (std::size_t i = digits.size(); up && i-- > 0;) {
+        if (digits[i] != '9') {
+            ++digits[i];
+            break;
+        }
+        digits[i] = '0';
+        if (i == 0)
+            digits.insert(digits.begin(), '1');
+    }
+    return digits.substr(0, digits.size() - std::size_t(decimals)) + separator +
+        digits.substr(digits.size() - std::size_t(decimals));
+}
+
+// Returns a mean count of any size, scaled · 2^shift: with decimals digits after the point, or
+// beyond 10^15 as a power of ten with as many digits after the first (up to 16), read from its
+// logarithm where it is beyond a double.
+std::string count(double scaled, int shift, int decimals, char separator)
+{
+    const double value = std::ldexp(scaled, shift);
     if (value < 1e15)
         return fixed(value, decimals, separator);
+    const int shown = std::clamp(decimals, 1, 16);
     char text[64];
-    std::snprintf(text, sizeof text, "%.*e", std::clamp(decimals, 1, 16), value);
+    if (std::isfinite(value)) {
+        std::snprintf(text, sizeof text, "%.*e", shown, value);
+    } else {
+        const double exponent = std::log10(scaled) + shift * std::log10(2.0);
+        double whole = std::floor(exponent);
+        std::snprintf(text, sizeof text, "%.*f", shown, std::pow(10.0, exponent - whole));
+        if (text[0] == '1' && text[1] == '0') // rounded up to 10
+            std::snprintf(text, sizeof text, "%.*f", shown, std::pow(10.0, exponent - ++whole));
+        const std::string mantissa = text;
+        std::snprintf(text, sizeof text, "%se+%.0f", mantissa.c_str(), whole);
+    }
     std::string written(text);
     std::replace(written.begin(), written.end(), '.', separator);
     return written;
@@ -60,7 +100,36 @@ std::optional<std::string> simulationFault(const Settings &settings)
     return std::nullopt;
 }
 
-Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed,
+std::variant<unsigned, std::string> simulationThreads(const Settings &settings, double seconds,
+                                                      double bytes)
+{
+    const calculator::Request &request = settings.request;
+    const simulation::RoomQuestion question {simulation::eventOf(request.question), request.atLeast,
+                                             request.within};
+    const std::uint64_t rooms = *settings.simulatedRooms;
+    unsigned threads = simulation::usableCores();
+    double needed = 0;
+    for (const calculator::Model &model : request.models) {
+        const auto year = std::get<simulation::RoomYear>(
+            simulation::roomYearFor(model, weightsOf(settings, model)));
+        for (calculator::Integer people = request.firstPeople; people <= request.lastPeople;
+             people = people + calculator::Integer(1)) {
+            const simulation::RunCost cost =
+                simulation::estimateRun(question, year.year, people.toUnsigned(), rooms, 1);
+            if (cost.threadBytes > bytes)
+                return roomsTooLargeText(bytes);
+            threads =
+                std::min<unsigned>(threads, unsigned(std::max(1.0, bytes / cost.threadBytes)));
+            needed += cost.seconds;
+        }
+    }
+    needed /= threads;
+    if (needed > seconds)
+        return roomsTooSlowText(needed, seconds);
+    return threads;
+}
+
+Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsigned threads,
                               calculator::Table &table, char separator,
                               const std::atomic<bool> &stop,
                               const std::function<void(double)> &progress)
@@ -70,7 +139,6 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed,
     const simulation::RoomQuestion question {simulation::eventOf(request.question), request.atLeast,
                                              request.within};
     const std::uint64_t rooms = *settings.simulatedRooms;
-    const unsigned threads = std::max(1u, std::thread::hardware_concurrency());
     const int digits = request.exact ? 6 : request.digits;
     const std::size_t models = request.models.size();
     const double allRooms = double(rooms) * double(models) * double(table.rows.size());
@@ -109,12 +177,14 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed,
                 continue;
             }
             if (pairs) {
-                rows[r].push_back(count(result.mean(), digits, separator));
-                rows[r].push_back(count(result.standardError(), digits, separator));
+                rows[r].push_back(count(result.scaledMean(), result.shift, digits, separator));
+                rows[r].push_back(
+                    count(result.scaledStandardError(), result.shift, digits, separator));
             } else {
                 const auto interval =
                     simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
-                rows[r].push_back(fixed(result.mean(), digits, separator));
+                rows[r].push_back(
+                    share(std::uint64_t(result.total), result.rooms, digits, separator));
                 rows[r].push_back(fixed(interval.low, digits, separator));
                 rows[r].push_back(fixed(interval.high, digits, separator));
             }

@@ -69,6 +69,14 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
+        if (settings.timeLimit) {
+            const std::string line = badArgumentLine(
+                kProgram,
+                birthday::translated("--time-limit is shared-birthday-table's: the "
+                                     "explorer works on a question until it changes"));
+            std::fprintf(stderr, "%s\n", line.c_str());
+            return 2;
+        }
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
             const std::string usage = std::string(birthday::translated(kUsageStart)) +

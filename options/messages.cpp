@@ -174,3 +174,22 @@ std::string modelErrorText(calculator::ModelError)
     return translated("a model is a number of days from 1 to 2^256 (N or 2^B), quarter, "
                       "gregorian or us-births");
 }
+
+std::string roomsTooSlowText(double needed, double allowed)
+{
+    return filled(translated("the rooms would take about %1, longer than the %2 allowed; ask for "
+                             "fewer rooms, people or group sizes, or a longer --time-limit"),
+                  {seconds(needed), seconds(allowed)});
+}
+
+std::string roomsTooLargeText(double allowed)
+{
+    return filled(translated("the rooms need more memory than %1"), {bytes(allowed * 8)});
+}
+
+std::string roomsOutOfTimeText(double allowed, std::uint64_t run, std::uint64_t rooms)
+{
+    return filled(translated("the rooms took longer than %1; the last row run ran %2 of %3 "
+                             "rooms, the rows after it none"),
+                  {seconds(allowed), std::to_string(run), std::to_string(rooms)});
+}

@@ -4,6 +4,7 @@
 
 #include "calculator.h"
 
+#include <cstdint>
 #include <string>
 
 // Returns the one line that tells the user why the calculator refused, with the options to
@@ -15,3 +16,14 @@ std::string weightsErrorText(const calculator::WeightsError &error);
 
 // Returns why an entry of a model list names no year, as what it should be.
 std::string modelErrorText(calculator::ModelError error);
+
+// Returns the line that refuses simulated rooms estimated to take needed seconds, where allowed
+// are allowed.
+std::string roomsTooSlowText(double needed, double allowed);
+
+// Returns the line that refuses simulated rooms whose one thread needs more than allowed bytes.
+std::string roomsTooLargeText(double allowed);
+
+// Returns the line that tells of rooms the clock stopped after allowed seconds: the last row run
+// ran run of rooms rooms.
+std::string roomsOutOfTimeText(double allowed, std::uint64_t run, std::uint64_t rooms);

@@ -38,6 +38,7 @@ enum LongOnly {
     ApproximationsOption,
     SimulateOption,
     SeedOption,
+    TimeLimitOption,
     HelpOption,
     VersionOption
 };
@@ -66,6 +67,7 @@ const LongOption kOptions[] = {
     {"format", true, 'f'},
     {"simulate", true, SimulateOption},
     {"seed", true, SeedOption},
+    {"time-limit", true, TimeLimitOption},
     {"help", false, HelpOption},
     {"version", false, VersionOption},
 };
@@ -232,6 +234,16 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         settings.seed = seed->toUnsigned();
         return std::nullopt;
     }
+    case TimeLimitOption: {
+        unsigned long seconds = 0;
+        if (auto error = parseCount(argument, 0, kMostTimeLimit,
+                                    translated("is not a whole number of seconds from 0 (no "
+                                               "limit) to 604800"),
+                                    seconds))
+            return error;
+        settings.timeLimit = seconds;
+        return std::nullopt;
+    }
     }
     return translated("is not an option");
 }
@@ -291,6 +303,7 @@ constexpr std::pair<OptionReader::Option, int> kReaderOptions[] = {
     {OptionReader::Option::Format, 'f'},
     {OptionReader::Option::Simulate, SimulateOption},
     {OptionReader::Option::Seed, SeedOption},
+    {OptionReader::Option::TimeLimit, TimeLimitOption},
 };
 
 int valueOf(OptionReader::Option option)

@@ -32,7 +32,12 @@ struct Settings
     // Rooms to simulate for each group size and year, and the seed that draws them.
     std::optional<std::uint64_t> simulatedRooms;
     std::optional<std::uint64_t> seed;
+    // The seconds a request may take, exact values and rooms together; 0 for no limit.
+    std::optional<unsigned long> timeLimit;
 };
+
+// The most seconds --time-limit takes (a week).
+inline constexpr unsigned long kMostTimeLimit = 604800;
 
 // What --simulate runs at most: rooms a group size, group sizes, and people a room.
 inline constexpr unsigned long kMostSimulatedRooms = 1000000000;
@@ -59,6 +64,7 @@ public:
         Format,
         Simulate,
         Seed,
+        TimeLimit,
     };
 
     // What is wrong, and with which option: the line the command line would write for it.

@@ -206,7 +206,7 @@ std::string parametersAsJson(const Settings &settings)
             ",\n  \"approximations\": " + (request.approximations ? "true" : "false") + ",\n";
     if (settings.simulatedRooms)
         text += "  \"simulate\": " + std::to_string(*settings.simulatedRooms) +
-            ",\n  \"seed\": " + std::to_string(settings.seed.value_or(0)) + ",\n";
+            ",\n  \"seed\": " + jsonString(std::to_string(settings.seed.value_or(0))) + ",\n";
     return text;
 }
 

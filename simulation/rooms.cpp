@@ -2,10 +2,17 @@
 
 #include "roomgenerator.h"
 
+#include <sched.h>
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <numbers>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
 
 namespace simulation {
@@ -23,6 +30,24 @@ double choose(std::uint64_t count, std::uint64_t k)
     for (std::uint64_t i = 0; i < k; ++i)
         ways = ways * double(count - i) / double(i + 1);
     return ways < 9007199254740992.0 ? std::round(ways) : ways;
+}
+
+// The natural logarithm of C(count, k), for count at least k.
+double logChoose(std::uint64_t count, std::uint64_t k)
+{
+    return std::lgamma(double(count) + 1) - std::lgamma(double(k) + 1) -
+        std::lgamma(double(count - k) + 1);
+}
+
+// C(count, k) / 2^shift: where shift is 0 the nearest double, as choose(); else from logarithms,
+// so that counts beyond a double's range are measured on a scale of their own.
+double scaledChoose(std::uint64_t count, std::uint64_t k, int shift)
+{
+    if (shift == 0)
+        return choose(count, k);
+    if (count < k)
+        return 0;
+    return std::exp(logChoose(count, k) - double(shift) * std::numbers::ln2);
 }
 
 // Returns the people on the length days from day on, across the year's end; length is below days.
@@ -107,7 +132,7 @@ void clearCounts(const std::vector<std::uint32_t> &birthdays, std::vector<std::u
 // Returns what question measures in the room whose people have birthdays, counts holding the
 // people of each day.
 double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
-                   std::vector<std::uint32_t> &counts, std::uint32_t givenDay)
+                   std::vector<std::uint32_t> &counts, std::uint32_t givenDay, int shift = 0)
 {
     const std::uint64_t k = question.atLeast;
     const std::uint64_t w = question.within;
@@ -149,12 +174,12 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
         double pairs = 0;
         if (byDay) {
             for (const std::uint32_t count : counts)
-                pairs += choose(count, k);
+                pairs += scaledChoose(count, k, shift);
             return pairs;
         }
         // Each day's C(count, K) once: taken at its first person, and the day cleared.
         for (const std::uint32_t day : birthdays) {
-            pairs += choose(counts[day], k);
+            pairs += scaledChoose(counts[day], k, shift);
             counts[day] = 0;
         }
         return pairs;
@@ -164,9 +189,9 @@ double measureOnly(const RoomQuestion &question, const std::vector<std::uint32_t
 }
 
 // Returns what question measures in the room whose people have birthdays, counts holding the
-// people of each day; counts holds zeros again on return.
+// people of each day (for Pairs, over 2^shift); counts holds zeros again on return.
 double measureCounted(const RoomQuestion &question, const std::vector<std::uint32_t> &birthdays,
-                      std::vector<std::uint32_t> &counts, std::uint32_t givenDay)
+                      std::vector<std::uint32_t> &counts, std::uint32_t givenDay, int shift)
 {
     // A small room without W is measured in the one pass over its people that clears its days.
     const std::uint64_t k = question.atLeast;
@@ -193,25 +218,25 @@ double measureCounted(const RoomQuestion &question, const std::vector<std::uint3
             break;
         }
     }
-    const double value = measureOnly(question, birthdays, counts, givenDay);
+    const double value = measureOnly(question, birthdays, counts, givenDay, shift);
     clearCounts(birthdays, counts);
     return value;
 }
 
-// Fills birthdays with the people of room number room of a run seeded with seed, and where
-// counts is not null, counts with the people of each day (it holds zeros for every day before);
-// returns the given person's day, drawn last, for Given only. A year of equally likely days takes
-// two people from each of the generator's 64-bit outputs, a weighted year one.
+// People drawn between two looks at the stop and the clock, in rooms larger than this; even,
+// so that a stretch ends between the two people of one output.
+constexpr std::size_t kStretch = std::size_t(1) << 16;
+
+// Fills birthdays[from, to) with those people of a room drawn from random, and where counts is
+// not null, counts with the people of each day. A year of equally likely days takes two people
+// from each of the generator's 64-bit outputs, a weighted year one; from is even.
 template<bool kCount>
-std::uint32_t fillRoom(const Year &year, const RoomQuestion &question, std::uint64_t seed,
-                       std::uint64_t room, std::vector<std::uint32_t> &birthdays,
-                       std::uint32_t *counts)
+void fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays,
+                std::size_t from, std::size_t to, std::uint32_t *counts)
 {
-    pcg64 random = roomGenerator(seed, room);
-    const std::size_t n = birthdays.size();
     if (year.equallyLikely()) {
-        std::size_t i = 0;
-        for (; i + 1 < n; i += 2) {
+        std::size_t i = from;
+        for (; i + 1 < to; i += 2) {
             const std::uint64_t bits = random();
             const std::uint32_t first = year.drawEqual(std::uint32_t(bits >> 32));
             const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
@@ -222,19 +247,78 @@ std::uint32_t fillRoom(const Year &year, const RoomQuestion &question, std::uint
                 ++counts[second];
             }
         }
-        if (i < n) {
+        if (i < to) {
             birthdays[i] = year.draw(random());
             if constexpr (kCount)
                 ++counts[birthdays[i]];
         }
     } else {
-        for (std::uint32_t &day : birthdays) {
-            day = year.draw(random());
+        for (std::size_t i = from; i < to; ++i) {
+            birthdays[i] = year.draw(random());
             if constexpr (kCount)
-                ++counts[day];
+                ++counts[birthdays[i]];
         }
     }
-    return question.event == Event::Given ? year.draw(random()) : 0;
+}
+
+// Fills birthdays with the people of room number room of a run seeded with seed, and where
+// counts is not null, counts with the people of each day (it holds zeros for every day before);
+// gives the given person's day, drawn last, for Given only. A room of more than kStretch people
+// is drawn a stretch at a time, and goOn() asked after each: where it says no, the room is left
+// unfinished and false returned, with counts holding the people drawn so far.
+template<bool kCount, class GoOn>
+bool fillRoom(const Year &year, const RoomQuestion &question, std::uint64_t seed,
+              std::uint64_t room, std::vector<std::uint32_t> &birthdays, std::uint32_t *counts,
+              std::uint32_t &givenDay, GoOn &&goOn)
+{
+    pcg64 random = roomGenerator(seed, room);
+    const std::size_t n = birthdays.size();
+    if (n <= kStretch) {
+        fillPeople<kCount>(year, random, birthdays, 0, n, counts);
+    } else {
+        for (std::size_t from = 0; from < n; from += kStretch) {
+            fillPeople<kCount>(year, random, birthdays, from, std::min(n, from + kStretch), counts);
+            if (!goOn(std::min(n, from + kStretch) - from))
+                return false;
+        }
+    }
+    givenDay = question.event == Event::Given ? year.draw(random()) : 0;
+    return true;
+}
+
+// Runs work(0) on the calling thread and work(1) to work(threads - 1) on threads of their own,
+// as many of them as can be made; returns once all have ended. The first exception that work
+// throws on any thread is thrown here, once every thread has ended; failed is set to tell the
+// others.
+void onThreads(unsigned threads, std::atomic<bool> &failed,
+               const std::function<void(unsigned)> &work)
+{
+    std::exception_ptr first;
+    std::mutex firstGuard;
+    const auto guarded = [&](unsigned thread) {
+        try {
+            work(thread);
+        } catch (...) {
+            const std::lock_guard lock(firstGuard);
+            if (!first)
+                first = std::current_exception();
+            failed = true;
+        }
+    };
+    std::vector<std::thread> helpers;
+    try {
+        helpers.reserve(threads);
+        for (unsigned t = 1; t < threads; ++t)
+            helpers.emplace_back(guarded, t);
+    } catch (const std::exception &) {
+        // A thread that cannot be made (a small ulimit -v has no room for its stack) leaves its
+        // share of the work to the others.
+    }
+    guarded(0);
+    for (std::thread &helper : helpers)
+        helper.join();
+    if (first)
+        std::rethrow_exception(first);
 }
 
 // What a block of rooms measured: their number, the sum, and the sum of squared deviations from
@@ -332,8 +416,9 @@ std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std:
                                     std::uint64_t room, std::uint32_t *givenDay)
 {
     std::vector<std::uint32_t> birthdays(people);
-    const std::uint32_t given =
-        fillRoom<false>(year, {Event::Given, 2, 0}, seed, room, birthdays, nullptr);
+    std::uint32_t given = 0;
+    fillRoom<false>(year, {Event::Given, 2, 0}, seed, room, birthdays, nullptr, given,
+                    [](std::size_t) { return true; });
     if (givenDay)
         *givenDay = given;
     return birthdays;
@@ -345,12 +430,49 @@ std::uint64_t daysApart(std::uint64_t a, std::uint64_t b, std::uint64_t days)
     return std::min(d, days - d);
 }
 
+double RunResult::mean() const
+{
+    return std::ldexp(scaledMean(), shift);
+}
+
 double RunResult::standardError() const
+{
+    return std::ldexp(scaledStandardError(), shift);
+}
+
+double RunResult::scaledStandardError() const
 {
     if (rooms < 2)
         return 0;
     return std::sqrt(squaredDeviations / double(rooms - 1) / double(rooms));
 }
+
+namespace {
+
+// The scale on which Pairs counts groups of K, as the power of two they are divided by: 0 where
+// the counts stay well inside a double (their squares and sums too), else about the largest
+// day's count of room 0, so that a room's measure is near 1 and its square finite.
+int pairsShift(const RoomQuestion &question, const Year &year, std::uint64_t people,
+               std::uint64_t seed)
+{
+    if (question.event != Event::Pairs || question.within > 0)
+        return 0;
+    const std::vector<std::uint32_t> counts =
+        countByDay(drawRoom(year, people, seed, 0), year.days());
+    double largest = 0;
+    for (const std::uint32_t count : counts) {
+        if (count >= question.atLeast)
+            largest = std::max(largest, logChoose(count, question.atLeast));
+    }
+    const double bits = largest / std::numbers::ln2;
+    return bits < 480 ? 0 : int(bits);
+}
+
+// Blocks whose sums are held at once: a run of more is made in waves of this many, each added
+// to the whole in order before the next starts, so that its memory does not grow with its rooms.
+constexpr std::uint64_t kBlocksAWave = std::uint64_t(1) << 16;
+
+} // namespace
 
 RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t people,
                    std::uint64_t rooms, std::uint64_t seed, unsigned threads,
@@ -364,53 +486,117 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     const std::uint64_t batch =
         std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
     const std::uint64_t blockCount = (rooms + batch - 1) / batch;
-    std::vector<Block> blocks(blockCount);
+    const int shift = rooms > 0 ? pairsShift(question, year, people, seed) : 0;
+    std::vector<Block> blocks(std::min(blockCount, kBlocksAWave));
+    std::atomic<bool> failed {false};
+    const auto stopped = [&] {
+        return stop.load(std::memory_order_relaxed) || failed.load(std::memory_order_relaxed);
+    };
     std::atomic<std::uint64_t> next {0};
     std::atomic<std::uint64_t> done {0};
+    std::atomic<std::uint64_t> drawn {0};
+    std::uint64_t waveStart = 0;
+    std::uint64_t waveEnd = 0;
+    // Thread 0 tells the progress after its first block or stretch of people, then at most every
+    // 16 ms.
+    std::chrono::steady_clock::time_point lastReport {};
+    const auto report = [&](unsigned thread) {
+        if (thread != 0 || !progress)
+            return;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastReport > std::chrono::milliseconds(16)) {
+            progress(std::min(done.load(), rooms));
+            lastReport = now;
+        }
+    };
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
-        auto lastReport = std::chrono::steady_clock::now();
-        while (!stop.load(std::memory_order_relaxed)) {
+        std::uint64_t placed = 0; // people drawn by this thread
+        const auto goOn = [&](std::size_t stretch) {
+            placed += stretch;
+            report(thread);
+            return !stopped();
+        };
+        while (!stopped()) {
             const std::uint64_t block = next.fetch_add(1);
-            if (block >= blockCount)
+            if (block >= waveEnd)
                 break;
             const std::uint64_t first = block * batch;
             const std::uint64_t last = std::min(rooms, first + batch);
             BlockSums sums;
             for (std::uint64_t room = first; room < last; ++room) {
-                const std::uint32_t given =
-                    fillRoom<true>(year, question, seed, room, birthdays, counts.data());
-                sums.add(measureCounted(question, birthdays, counts, given));
-                if (stop.load(std::memory_order_relaxed))
+                std::uint32_t given = 0;
+                if (!fillRoom<true>(year, question, seed, room, birthdays, counts.data(), given,
+                                    goOn))
+                    break;
+                if (birthdays.size() <= kStretch)
+                    placed += birthdays.size();
+                sums.add(measureCounted(question, birthdays, counts, given, shift));
+                if (stopped())
                     break;
             }
-            blocks[block] = sums.block();
-            done += blocks[block].rooms;
-            if (thread == 0 && progress) {
-                const auto now = std::chrono::steady_clock::now();
-                if (now - lastReport > std::chrono::milliseconds(16)) {
-                    progress(std::min(done.load(), rooms));
-                    lastReport = now;
-                }
-            }
+            blocks[block - waveStart] = sums.block();
+            done += blocks[block - waveStart].rooms;
+            report(thread);
         }
+        drawn += placed;
     };
-    std::vector<std::thread> helpers;
-    for (unsigned t = 1; t < threads; ++t)
-        helpers.emplace_back(work, t);
-    work(0);
-    for (std::thread &helper : helpers)
-        helper.join();
     Block all;
-    for (const Block &block : blocks)
-        combine(all, block);
+    for (waveStart = 0; waveStart < blockCount && !stopped(); waveStart = waveEnd) {
+        waveEnd = std::min(blockCount, waveStart + kBlocksAWave);
+        next = waveStart;
+        std::fill(blocks.begin(), blocks.end(), Block {});
+        onThreads(threads, failed, work);
+        for (std::uint64_t block = waveStart; block < waveEnd; ++block)
+            combine(all, blocks[block - waveStart]);
+    }
     RunResult result;
     result.rooms = all.rooms;
     result.total = all.total;
     result.squaredDeviations = all.squaredDeviations;
+    result.shift = shift;
+    result.people = drawn;
     result.stopped = result.rooms < rooms;
     return result;
+}
+
+RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_t people,
+                    std::uint64_t rooms, unsigned threads)
+{
+    // Measured on one core (bench/rooms_benchmark), and rounded up: a person of a year of equal
+    // days takes about 1 ns, of a weighted year up to 4 ns, a room's own generator and sums
+    // about 40 ns, and a room that is large beside its year a pass over the year's days.
+    const double days = double(year.days());
+    const double n = double(people);
+    double room = 60e-9 + n * (year.equallyLikely() ? 1.5e-9 : 5e-9);
+    if (4 * n >= days)
+        room += days * 0.5e-9;
+    if (question.within > 0)
+        room += std::min(days, n * std::min(days, double(question.within) + 1)) * 1e-9;
+    const double batch = std::clamp(65536 / std::max(n, 1.0), 1.0, 4096.0);
+    const double working =
+        std::max(1.0, std::min(double(threads), std::ceil(double(rooms) / batch)));
+    RunCost cost;
+    cost.seconds = double(rooms) * room / working;
+    // A thread's stack is reserved in the address space whole, as glibc sizes it from the stack
+    // limit (32 MiB where there is none).
+    rlimit stack {};
+    const double stackBytes =
+        getrlimit(RLIMIT_STACK, &stack) == 0 && stack.rlim_cur != RLIM_INFINITY
+        ? double(stack.rlim_cur)
+        : 32.0 * 1024 * 1024;
+    cost.threadBytes = 4 * (days + n) + stackBytes;
+    return cost;
+}
+
+unsigned usableCores()
+{
+    cpu_set_t cpus;
+    CPU_ZERO(&cpus);
+    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
+        return unsigned(std::max(1, CPU_COUNT(&cpus)));
+    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)

@@ -81,26 +81,51 @@ std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std:
 struct RunResult
 {
     std::uint64_t rooms = 0; // run to the end
-    double total = 0; // the sum of what each room measured: for an event, the rooms that had it
-    // The sum of the squares of each room's distance from the mean, summed stably (each block of
-    // rooms shifted by its first value, the blocks by Chan's method), in the rooms' order
-    // whatever the threads.
+    // The sum of what each room measured, over 2^shift: for an event, the rooms that had it.
+    double total = 0;
+    // The sum of the squares of each room's distance from the mean, over 2^(2 shift), summed
+    // stably (each block of rooms shifted by its first value, the blocks by Chan's method), in the
+    // rooms' order whatever the threads.
     double squaredDeviations = 0;
+    // 0, except for Pairs counts too large for a double's squares: those are summed over 2^shift.
+    int shift = 0;
+    std::uint64_t people = 0; // drawn, in the rooms run to the end and those left unfinished
     bool stopped = false;
 
-    // The share of rooms with the event, or for Pairs the mean count.
-    double mean() const { return rooms ? total / double(rooms) : 0; }
+    // The share of rooms with the event, or for Pairs the mean count (infinite where it is
+    // beyond a double's range).
+    double mean() const;
     // The standard error of the mean, from the rooms' own spread.
     double standardError() const;
+    // The mean and its standard error over 2^shift, finite.
+    double scaledMean() const { return rooms ? total / double(rooms) : 0; }
+    double scaledStandardError() const;
 };
 
-// Runs rooms rooms of people each, numbered from 0, on threads threads (at least 1), until all
-// are done or stop turns true; progress is called now and then from the first thread with the
-// rooms done so far.
+// Runs rooms rooms of people each, numbered from 0, on threads threads (at least 1; fewer where no
+// more can be made), until all are done or stop turns true; each thread looks at stop after every
+// room and every 2^16 people. progress is called now and then from the first thread with the
+// rooms done so far. Memory does not grow with the rooms. What a thread throws (memory run out)
+// is thrown here once the others have stopped.
 RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t people,
                    std::uint64_t rooms, std::uint64_t seed, unsigned threads,
                    const std::atomic<bool> &stop,
                    const std::function<void(std::uint64_t)> &progress = {});
+
+// What a run of rooms is estimated to take, from the work it does a room.
+struct RunCost
+{
+    double seconds = 0; // on threads threads, each as fast as a typical desktop's core
+    double threadBytes = 0; // the memory each thread holds while it runs, its stack included
+};
+
+// Returns what runRooms() with these arguments is estimated to take, before it starts.
+RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_t people,
+                    std::uint64_t rooms, unsigned threads);
+
+// Returns the number of CPUs this process may run on (as taskset or a cgroup's cpuset leaves it),
+// at least 1.
+unsigned usableCores();
 
 // The 95 % interval of a share of successes in trials, by Wilson's score method.
 struct Interval

@@ -1,66 +1,21 @@
 #include "roomyear.h"
 
-#include <charconv>
-#include <sstream>
-
 namespace simulation {
 
 namespace {
 
-std::vector<std::string_view> fields(std::string_view line)
+// The year of a weights file that the calculator has read, in the file's order, with the dates
+// where it gives them: read by the calculator's own reader, so that both see the same days.
+std::variant<RoomYear, NoRooms> fromCounts(std::string_view text)
 {
-    std::vector<std::string_view> found;
-    while (true) {
-        const std::size_t comma = line.find(',');
-        std::string_view field = line.substr(0, comma);
-        while (!field.empty() && (field.front() == ' ' || field.front() == '\t'))
-            field.remove_prefix(1);
-        while (!field.empty() &&
-               (field.back() == ' ' || field.back() == '\t' || field.back() == '\r'))
-            field.remove_suffix(1);
-        found.push_back(field);
-        if (comma == std::string_view::npos)
-            return found;
-        line.remove_prefix(comma + 1);
-    }
-}
-
-std::uint64_t number(std::string_view text)
-{
-    std::uint64_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
-// The weights of a file that the calculator has read: "month,day,count" lines (after a header)
-// or one count a line, in the file's order, with the dates where it gives them.
-RoomYear fromCounts(std::string_view text)
-{
-    std::vector<std::uint64_t> weights;
-    std::vector<Date> dates;
-    bool first = true;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        const std::string_view line = text.substr(0, end);
-        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
-        const auto parts = fields(line);
-        if (parts.size() == 1 && parts[0].empty())
-            continue;
-        const bool header = first && (parts[0].empty() || parts[0][0] < '0' || parts[0][0] > '9');
-        first = false;
-        if (header)
-            continue;
-        if (parts.size() >= 3) {
-            dates.push_back({int(number(parts[0])), int(number(parts[1]))});
-            weights.push_back(number(parts[2]));
-        } else {
-            weights.push_back(number(parts[0]));
-        }
-    }
+    auto lines = calculator::readWeights(text);
+    if (std::holds_alternative<calculator::WeightsError>(lines))
+        return NoRooms::Weighted;
+    const calculator::WeightsLines &read = std::get<calculator::WeightsLines>(lines);
     RoomYear room;
-    room.year = Year::weighted(weights);
-    if (dates.size() == weights.size())
-        room.dates = std::move(dates);
+    room.year = Year::weighted(read.counts);
+    for (const auto &[month, day] : read.dates)
+        room.dates.push_back({month, day});
     return room;
 }
 

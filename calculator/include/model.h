@@ -6,8 +6,10 @@
 #include "numbers.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -62,6 +64,18 @@ struct WeightsError
     std::size_t line = 0;
     Code code = Code::NoCounts;
 };
+
+// The days of a weights file, in the file's order: each one's count and, where the file gives
+// dates, each one's month and day.
+struct WeightsLines
+{
+    std::vector<std::uint64_t> counts;
+    std::vector<std::pair<int, int>> dates; // empty for a file of one count a line
+};
+
+// Returns the days of a weights file as parseWeights() reads them, a byte-order mark and all, or
+// what is wrong with it.
+std::variant<WeightsLines, WeightsError> readWeights(std::string_view text);
 
 // Returns the year that per-day counts describe, either as the lines "month,day,count" (after a
 // header line, where the first line does not start with a number), each date at most once, or as

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+#include <exception>
+
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -41,9 +43,14 @@ void RoomRun::start(const simulation::RoomQuestion &question, const simulation::
                 },
                 Qt::QueuedConnection);
         };
-        const simulation::RunResult result =
-            simulation::runRooms(question, year, people, rooms, seed,
-                                 std::thread::hardware_concurrency(), m_stop, progress);
+        simulation::RunResult result;
+        try {
+            result = simulation::runRooms(question, year, people, rooms, seed,
+                                          simulation::usableCores(), m_stop, progress);
+        } catch (const std::exception &) {
+            // Memory ran out on one of the run's threads: the run ends as a stopped one does.
+            result.stopped = true;
+        }
         // The destructor joins this thread before the object goes, so the call reaches it or,
         // queued behind the destructor, is dropped with it.
         QMetaObject::invokeMethod(

@@ -624,7 +624,8 @@ TEST(SharedBirthdayTableProgram, SimulatesRoomsBesideTheExactValuesAndRepeatsASe
         {"-q", "pairs", "-n", "30", "-m", "365", "--simulate", "500", "--seed", "3", "-f", "json"},
         {});
     ASSERT_EQ(json.exitStatus, 0) << json.err;
-    EXPECT_NE(json.out.find("\"simulate\": 500,\n  \"seed\": 3,"), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("\"simulate\": 500,\n  \"seed\": \"3\","), std::string::npos)
+        << json.out;
     EXPECT_NE(json.out.find("\"365 mean\": \""), std::string::npos) << json.out;
     EXPECT_NE(json.out.find("\"365 standard error\": \""), std::string::npos) << json.out;
 
@@ -639,6 +640,106 @@ TEST(SharedBirthdayTableProgram, SimulatesRoomsBesideTheExactValuesAndRepeatsASe
     const ProgramRun again =
         runTable({"-n", "5", "-m", "365", "--simulate", "300", "-f", "csv", "--seed", seed}, {});
     EXPECT_EQ(again.out, chosen.out);
+}
+
+TEST(SharedBirthdayTableProgram, HoldsRoomsToTheLimits)
+{
+    // Rooms the estimates show to be too slow are refused before any work, naming the limit in
+    // force; --time-limit moves it, 0 lifts it.
+    struct Case
+    {
+        std::vector<std::string> arguments;
+        int status;
+        std::string says;
+    };
+    const std::vector<Case> cases {
+        {{"--simulate", "1000000000", "-n", "1000000", "-m", "365"},
+         1,
+         "longer than the 10 s allowed"},
+        {{"--simulate", "10^9", "-n", "23..30", "-m", "365,quarter"},
+         1,
+         "longer than the 10 s allowed"},
+        {{"--simulate", "10^9", "-n", "23..30", "-m", "365", "--time-limit", "3"},
+         1,
+         "longer than the 3.0 s allowed"},
+        {{"--simulate", "10", "-n", "23", "-m", "365", "--time-limit", "0"}, 0, ""},
+        {{"--simulate", "10", "-n", "23", "--time-limit", "-1"},
+         2,
+         "--time-limit: '-1' is not a whole number of seconds"},
+        {{"--simulate", "10", "-n", "23", "--time-limit", "604801"}, 2, "to 604800"},
+    };
+    for (const Case &c : cases) {
+        const ProgramRun run = runTable(c.arguments, {});
+        EXPECT_EQ(run.exitStatus, c.status) << c.arguments[1] << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        if (c.status == 1) {
+            EXPECT_EQ(run.out, "");
+        }
+    }
+#ifndef SHARED_BIRTHDAY_SANITIZED
+    // A small address space takes no thread it has no room for, and never ends the program
+    // unsaid: rooms are answered, or refused in one line with status 1.
+    for (const long kib : {40000L, 60000L, 102400L, 160000L}) {
+        for (const std::vector<std::string> &rooms :
+             {std::vector<std::string> {"--simulate", "10", "-n", "23", "-m", "365"},
+              std::vector<std::string> {"--simulate", "40", "-n", "1000000", "-m",
+                                        "365,quarter"}}) {
+            std::vector<std::string> arguments = rooms;
+            arguments.insert(arguments.end(), {"--seed", "3", "-f", "csv"});
+            const ProgramRun run = runTable(arguments, {}, withAddressSpace(kib));
+            EXPECT_TRUE(run.exitStatus == 0 || run.exitStatus == 1) << kib << run.err;
+            if (run.exitStatus == 1) {
+                EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << kib << run.err;
+            } else {
+                EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), 2) << kib << run.out;
+            }
+        }
+    }
+#endif
+}
+
+TEST(SharedBirthdayTableProgram, WritesRoomsAsExactlyAsTheirCounts)
+{
+    // A weights file that starts with a byte-order mark weighs its first day in the rooms as the
+    // calculator does: a million to one, so two people share it almost always.
+    const std::string path = scratchFile();
+    std::ofstream(path, std::ios::binary) << "\xef\xbb\xbf"
+                                             "1000000\n1\n1\n";
+    const ProgramRun bom = runTable({"-n", "2", "-m", "365", "--weights", path, "--simulate",
+                                     "20000", "--seed", "1", "-f", "csv"},
+                                    {});
+    std::remove(path.c_str());
+    ASSERT_EQ(bom.exitStatus, 0) << bom.err;
+    const std::string row = bom.out.substr(bom.out.find("\r\n") + 2);
+    const std::size_t weights = row.find(",0.999996,");
+    ASSERT_NE(weights, std::string::npos) << row;
+    EXPECT_GE(std::stod(row.substr(weights + 10)), 0.999) << row;
+
+    // A share is written from its count of rooms, correctly rounded to every digit asked.
+    const auto year = std::get<simulation::RoomYear>(
+        simulation::roomYearFor(std::get<calculator::Model>(calculator::parseModel("3")), {}));
+    const std::atomic<bool> never {false};
+    const auto result =
+        simulation::runRooms({simulation::Event::Any, 2, 0}, year.year, 2, 3, 5, 1, never);
+    const std::string shares[] = {"0." + std::string(30, '0'), "0." + std::string(30, '3'),
+                                  "0." + std::string(29, '6') + "7", "1." + std::string(30, '0')};
+    const ProgramRun thirds = runTable(
+        {"-n", "2", "-m", "3", "--simulate", "3", "--seed", "5", "--digits", "30", "-f", "csv"},
+        {});
+    EXPECT_NE(thirds.out.find("," + shares[std::size_t(result.total)] + ","), std::string::npos)
+        << thirds.out;
+
+    // Pairs of groups beyond a double's range are written as powers of ten, never inf or nan.
+    for (const char *k : {"80", "200", "1000"}) {
+        const ProgramRun pairs = runTable({"-q", "pairs", "-k", k, "-n", "1000000", "-m", "365",
+                                           "--simulate", "4", "--seed", "1", "-f", "json"},
+                                          {});
+        ASSERT_EQ(pairs.exitStatus, 0) << pairs.err;
+        EXPECT_EQ(pairs.out.find("inf"), std::string::npos) << pairs.out;
+        EXPECT_EQ(pairs.out.find("nan"), std::string::npos) << pairs.out;
+        EXPECT_NE(pairs.out.find("\"365 mean\": \""), std::string::npos) << pairs.out;
+        EXPECT_NE(pairs.out.find("e+"), std::string::npos) << pairs.out;
+    }
 }
 
 TEST(SharedBirthdayTableProgram, ReportsAFullDiskInsteadOfSucceeding)

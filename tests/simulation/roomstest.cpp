@@ -1,6 +1,6 @@
 // Simulated rooms: a seed repeats exactly with any number of threads, the alias table draws each
 // day as often as its weight says, a room's event is measured right for a small fixture, many
-// rooms land near the calculator's exact value, and a stop ends a long run at once.
+// rooms land near the calculator's exact value, and a stop is seen within a stretch of people.
 
 #include "rooms.h"
 #include "calculator.h"
@@ -388,24 +388,59 @@ TEST(Rooms, WilsonsIntervalHoldsItsKnownValues)
     }
 }
 
-TEST(Rooms, AStopEndsALongRunAtOnce)
+TEST(Rooms, AStopIsSeenWithinAStretchOfPeople)
 {
-    // A million rooms of a million people would run for hours, on any machine.
-    const Year year = Year::weighted(quarterWeights());
+    // A stop asked at the run's first report, after the first 2^16 people of a room of a million,
+    // ends that room there: the thread draws no one after it, whatever the machine's speed.
+    const std::uint64_t stretch = 65536;
+    for (const Year &year : {Year::equallyLikely(365), Year::weighted(quarterWeights())}) {
+        std::atomic<bool> stop {false};
+        int reports = 0;
+        const auto result = simulation::runRooms({Event::Any, 2, 0}, year, 1000000, 1000000, 1, 1,
+                                                 stop, [&](std::uint64_t) {
+                                                     ++reports;
+                                                     stop = true;
+                                                 });
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(result.rooms, 0U);
+        EXPECT_EQ(result.people, stretch);
+        EXPECT_EQ(reports, 1);
+    }
+    // Small rooms look at the stop after each room: a stop at the first block's report ends the
+    // run with that block.
     std::atomic<bool> stop {false};
-    std::uint64_t reported = 0;
-    std::thread stopper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        stop = true;
-    });
-    const auto started = std::chrono::steady_clock::now();
-    const auto result = simulation::runRooms({Event::Any, 2, 0}, year, 1000000, 1000000, 1, 4, stop,
-                                             [&](std::uint64_t done) { reported = done; });
-    const auto took = std::chrono::steady_clock::now() - started;
-    stopper.join();
+    const Year year = Year::equallyLikely(365);
+    const auto result = simulation::runRooms({Event::Any, 2, 0}, year, 23, 1000000000, 1, 1, stop,
+                                             [&](std::uint64_t) { stop = true; });
     EXPECT_TRUE(result.stopped);
-    EXPECT_LT(result.rooms, 1000000U);
-    EXPECT_LE(reported, result.rooms + 64);
-    // Not a speed goal (bench/ measures the rate): only a stop never seen comes near this.
-    EXPECT_LT(took, std::chrono::seconds(30));
+    EXPECT_EQ(result.rooms, 2849U); // one block: 65536 / 23 rooms
+    EXPECT_EQ(result.people, result.rooms * 23);
+}
+
+TEST(Rooms, PairsOfAnySizeStayFinite)
+{
+    // Groups of 80, 200 and 1000 in rooms of a million: each room counts about 10^158, 10^314
+    // and 10^810 groups, the last two beyond a double. They are summed on a scale of their own;
+    // groups of 80, still within a double, land near the exact expectation.
+    const Year year = Year::equallyLikely(365);
+    const std::atomic<bool> never {false};
+    for (const std::uint64_t k : {80, 200, 1000}) {
+        const auto result =
+            simulation::runRooms({Event::Pairs, k, 0}, year, 1000000, 16, 2026, 4, never);
+        EXPECT_GT(result.shift, 0) << k;
+        EXPECT_TRUE(std::isfinite(result.scaledMean()) && result.scaledMean() > 0) << k;
+        EXPECT_TRUE(std::isfinite(result.scaledStandardError())) << k;
+        EXPECT_GT(result.scaledStandardError(), 0) << k;
+        if (k == 80) {
+            const double exact = exactValue("365", calculator::Question::Pairs, 80, 0, 1000000);
+            EXPECT_LT(std::abs(result.mean() - exact), 5 * result.standardError())
+                << result.mean() << " against " << exact;
+        }
+    }
+    // The scale is room 0's, so a seed gives the same figures on any number of threads.
+    const auto one = simulation::runRooms({Event::Pairs, 200, 0}, year, 1000000, 8, 7, 1, never);
+    const auto many = simulation::runRooms({Event::Pairs, 200, 0}, year, 1000000, 8, 7, 5, never);
+    EXPECT_EQ(one.shift, many.shift);
+    EXPECT_EQ(one.total, many.total);
+    EXPECT_EQ(one.squaredDeviations, many.squaredDeviations);
 }

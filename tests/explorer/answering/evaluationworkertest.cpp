@@ -5,11 +5,11 @@
 #include "gate.h"
 #include "requestfor.h"
 
-#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
 #include <variant>
 #include <vector>
 
@@ -103,20 +103,32 @@ void EvaluationWorkerTest::destroyingTheWorkerStopsWhatRuns()
     }
     QCOMPARE(gate.stopped(), 2);
 
-    // And with the calculator itself: a request of half a minute, stopped at once.
-    QElapsedTimer clock;
+    // And with the calculator itself: a request of half a minute, stopped once it runs. It ends
+    // in the calculator's own stop, not in an answer or the clock, however long the
+    // machine took to get there.
+    std::atomic<int> started {0};
+    std::atomic<int> stoppedParts {0};
     {
         EvaluationWorker worker;
+        worker.setEvaluator([&](const calculator::Request &request,
+                                const calculator::Limits &limits, std::stop_token stop,
+                                char separator) {
+            ++started;
+            try {
+                return calculator::evaluate(request, limits, std::move(stop), separator);
+            } catch (const calculator::Refusal &refusal) {
+                if (refusal.code() == calculator::Refusal::Code::Stopped)
+                    ++stoppedParts;
+                throw;
+            }
+        });
         calculator::Limits patient;
         patient.time = std::chrono::hours(1);
         worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 100000),
                         patient);
-        QTest::qWait(50);
-        clock.start();
+        QTRY_COMPARE(started.load(), 1);
     }
-    // Not a speed goal (bench/calculatorbenchmark.cpp measures that): only a stop that was
-    // never seen comes near the ceiling.
-    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(stoppedParts.load(), 1);
 }
 
 QTEST_MAIN(EvaluationWorkerTest)

@@ -21,7 +21,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QInputDialog>
@@ -1067,23 +1066,21 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
     QTimer::singleShot(0, this, [&] { handled = true; });
     QTRY_VERIFY(handled);
     QVERIFY(rooms->isRunning());
-    // Only a stop never seen comes near these ceilings: the run would take days.
-    QElapsedTimer clock;
-    clock.start();
+    // The run would take days: it ends because the stop is seen (each thread looks at it every
+    // 2^16 people, which the simulation's tests count), and the wait is only a ceiling.
     rooms->findChild<QPushButton *>(QStringLiteral("stopButton"))->click();
-    QVERIFY(ended.wait(30000));
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
+    QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 120000);
     QVERIFY(rooms->lastRun()->stopped);
+    QVERIFY(rooms->lastRun()->rooms < 100000000);
     QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))
                 ->text()
                 .startsWith(QStringLiteral("Stopped after")));
 
+    // Closing the window stops a run and joins its threads before the window is gone.
     rooms->runRooms();
     QVERIFY(rooms->isRunning());
-    clock.restart();
     m_window->close();
     m_window.reset();
-    QVERIFY2(clock.elapsed() < 30000, qPrintable(QString::number(clock.elapsed())));
 }
 
 void ExplorerWindowTest::answersARangeOnEitherSideOfSampling()
