@@ -1,7 +1,9 @@
 #include "terminalquote.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -43,11 +45,10 @@ std::size_t decode(std::string_view text, char32_t &c)
     return length;
 }
 
-} // namespace
-
-std::string terminalQuoted(std::string_view text)
+// Returns ' and text with every character that must be escaped escaped, then end.
+std::string quoted(std::string_view text, std::string_view end, bool open = true)
 {
-    std::string result = "'";
+    std::string result = open ? "'" : "";
     while (!text.empty()) {
         char32_t c = 0;
         const std::size_t length = decode(text, c);
@@ -69,5 +70,24 @@ std::string terminalQuoted(std::string_view text)
         }
         text.remove_prefix(length);
     }
-    return result + "'";
+    return result.append(end);
+}
+
+} // namespace
+
+std::string terminalQuoted(std::string_view text)
+{
+    // The characters' starts, to cut a long text at characters rather than bytes.
+    std::vector<std::size_t> starts;
+    for (std::size_t at = 0; at < text.size();) {
+        char32_t c = 0;
+        starts.push_back(at);
+        at += std::max<std::size_t>(1, decode(text.substr(at), c));
+    }
+    if (starts.size() > kMostQuoted) {
+        const std::size_t tail = kMostQuoted / 3;
+        return quoted(text.substr(0, starts[kMostQuoted - tail - 3]), "...") +
+            quoted(text.substr(starts[starts.size() - tail]), "'", false);
+    }
+    return quoted(text, "'");
 }

@@ -322,6 +322,10 @@ const BadArguments kBadArguments[] = {
     {"simulate_many_sizes", {"--simulate", "9", "-n", "1..101"}, "at most 100 group sizes"},
     {"simulate_large_rooms", {"--simulate", "9", "-n", "1000001"}, "at most 1000000 people"},
     {"simulate_many_days", {"--simulate", "9", "-n", "3", "-m", "2^64"}, "not 2^64"},
+    // A huge paste is quoted by its start and end, not whole.
+    {"huge_argument",
+     {"-n", "1" + std::string(100000, '0') + "2"},
+     "'1" + std::string(36, '0') + "..." + std::string(19, '0') + "2' is not"},
 };
 
 TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
@@ -334,6 +338,7 @@ TEST_P(SharedBirthdayTableBadArguments, AreRefusedWithOneLineAndStatusTwo)
     EXPECT_EQ(run.err.back(), '\n');
     EXPECT_NE(run.err.find(GetParam().named), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("--help"), std::string::npos) << run.err;
+    EXPECT_LT(run.err.size(), 400U) << run.err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Arguments, SharedBirthdayTableBadArguments,
