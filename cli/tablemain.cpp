@@ -27,6 +27,19 @@ std::string calculatorPath()
     return folder + "/" + SHARED_BIRTHDAY_CALCULATOR_NAME;
 }
 
+// GCC names AddressSanitizer with a macro of its own, clang through __has_feature.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitized = true;
+#else
+constexpr bool kAddressSanitized = false;
+#endif
+#else
+constexpr bool kAddressSanitized = false;
+#endif
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -40,11 +53,7 @@ int main(int argc, char *argv[])
     // FLINT's thousands of symbols is looked for in this program's libraries before its own,
     // which took a millisecond more than the calculator as a program of its own. AddressSanitizer
     // does not allow that order.
-#ifdef __SANITIZE_ADDRESS__
-    constexpr int kOwnLibrariesFirst = 0;
-#else
-    constexpr int kOwnLibrariesFirst = RTLD_DEEPBIND;
-#endif
+    constexpr int kOwnLibrariesFirst = kAddressSanitized ? 0 : RTLD_DEEPBIND;
     void *module = dlopen(calculator.c_str(), RTLD_NOW | RTLD_LOCAL | kOwnLibrariesFirst);
     using Main = int (*)(int, char *[]);
     const auto calculatorMain =
