@@ -131,7 +131,7 @@ public:
         const double seconds = 1.25 * recurrenceSteps(Integer(ulong(std::min(people, 1e18)))) *
             ballStepSeconds(kSearchPrecision + 2 * slong(std::log2(people + 2)) + 16);
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
-        if (people > 1e18 || seconds > allowed * 0.8)
+        if (people > 1e18 || seconds > allowed)
             throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
         return {seconds, 0};
     }

@@ -20,7 +20,7 @@ Estimate PolynomialProduct::searchEstimate(const Rational &target, const Budget 
     const double seconds = 1.25 *
         seriesSeconds(m_year, length, kSearchPrecision, kSearchPrecision - kBitsBeyondDigits);
     const double allowed = std::chrono::duration<double>(budget.limits().time).count();
-    if (mostWithoutCertainty().bits() > 40 || seconds > allowed * 0.8)
+    if (mostWithoutCertainty().bits() > 40 || seconds > allowed)
         throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
     return {seconds, 0};
 }

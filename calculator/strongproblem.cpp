@@ -120,7 +120,7 @@ public:
         const double steps = *passSteps(Integer(ulong(searchBound(target))), passPrecision(0));
         const double seconds = steps * ballStepSeconds(passPrecision(0));
         const double allowed = std::chrono::duration<double>(budget.limits().time).count();
-        if (seconds > allowed * 0.8)
+        if (seconds > allowed)
             throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
         return {seconds, 0};
     }

@@ -243,7 +243,7 @@ TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Co
     }
     if (plan.estimate.bits > bitLimit * 4)
         throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, plan.estimate.bits, bitLimit * 4);
-    if (plan.estimate.seconds > allowed * 0.8)
+    if (plan.estimate.seconds > allowed)
         throw Refusal(Refusal::Code::TooSlow, {}, {}, plan.estimate.seconds, allowed);
     return plan;
 }

@@ -161,10 +161,11 @@ Request withTarget(Request request)
 TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
 {
     // A thousand decimals far from the start of 2^64 days, where no pass reaches: about 0.44 ms
-    // a row in balls, so 1000 rows within 80 % of a second and 2000 beyond it.
+    // a row in balls, so 1000 rows within a second and 3000 beyond it. The refusal names the
+    // limit it holds to.
     const long far = 100000000000000000;
     const Request thousandDigits = withDigits(rows(requestFor("2^64"), far, far + 999), 1000);
-    const Request twiceAsMany = withDigits(rows(requestFor("2^64"), far, far + 1999), 1000);
+    const Request twiceAsMany = withDigits(rows(requestFor("2^64"), far, far + 2999), 1000);
     const AtTheLimit cases[] = {
         {"rows: as many as allowed", rows(requestFor("365"), 1, 100), withRows(100), {}},
         {"rows: one more", rows(requestFor("365"), 1, 101), withRows(100), Code::TooManyRows},
@@ -200,10 +201,13 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
         std::optional<Code> estimated;
         try {
             const Estimate cost = estimate(c.request, c.limits);
-            EXPECT_LE(cost.seconds, 0.8 * std::chrono::duration<double>(c.limits.time).count());
+            EXPECT_LE(cost.seconds, std::chrono::duration<double>(c.limits.time).count());
             EXPECT_LE(cost.bits, 4 * c.limits.bits);
         } catch (const Refusal &refusal) {
             estimated = refusal.code();
+            if (refusal.code() == Code::TooSlow) {
+                EXPECT_GT(refusal.needed(), refusal.allowed());
+            }
         }
         EXPECT_EQ(estimated, c.code);
         if (c.code) {
