@@ -231,8 +231,9 @@ constexpr std::size_t kStretch = std::size_t(1) << 16;
 // not null, counts with the people of each day. A year of equally likely days takes two people
 // from each of the generator's 64-bit outputs, a weighted year one; from is even.
 template<bool kCount>
-void fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays,
-                std::size_t from, std::size_t to, std::uint32_t *counts)
+[[gnu::always_inline]] inline void
+fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays, std::size_t from,
+           std::size_t to, std::uint32_t *counts)
 {
     if (year.equallyLikely()) {
         std::size_t i = from;
