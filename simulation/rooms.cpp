@@ -262,6 +262,43 @@ fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthday
     }
 }
 
+// Whether some k of a room of birthdays.size() people drawn from random share a day, for a room no
+// larger than a stretch: people are drawn until k share, and those after them not at all, as they
+// could not change the answer; drawn receives how many were. counts holds zeros before and after.
+// The people drawn are the room's first ones as fillPeople() draws them, so the answer is the
+// same as the whole room's.
+double anyShares(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays,
+                 std::uint64_t k, std::uint32_t *counts, std::size_t &drawn)
+{
+    const std::size_t n = birthdays.size();
+    std::size_t i = 0;
+    bool found = false;
+    if (year.equallyLikely()) {
+        for (; i + 1 < n && !found; i += 2) {
+            const std::uint64_t bits = random();
+            const std::uint32_t first = year.drawEqual(std::uint32_t(bits >> 32));
+            const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
+            birthdays[i] = first;
+            birthdays[i + 1] = second;
+            found = (++counts[first] >= k) | (++counts[second] >= k);
+        }
+        if (!found && i < n) {
+            birthdays[i] = year.draw(random());
+            found = ++counts[birthdays[i]] >= k;
+            ++i;
+        }
+    } else {
+        for (; i < n && !found; ++i) {
+            birthdays[i] = year.draw(random());
+            found = ++counts[birthdays[i]] >= k;
+        }
+    }
+    for (std::size_t j = 0; j < i; ++j)
+        counts[birthdays[j]] = 0;
+    drawn = i;
+    return found ? 1 : 0;
+}
+
 // Fills birthdays with the people of room number room of a run seeded with seed, and where
 // counts is not null, counts with the people of each day (it holds zeros for every day before);
 // gives the given person's day, drawn last, for Given only. A room of more than kStretch people
@@ -510,6 +547,9 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             lastReport = now;
         }
     };
+    // Whether some K share a day is known at the first K who do: a small room stops there.
+    const bool untilShared =
+        question.event == Event::Any && question.within == 0 && people <= kStretch;
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
@@ -526,7 +566,18 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             const std::uint64_t first = block * batch;
             const std::uint64_t last = std::min(rooms, first + batch);
             BlockSums sums;
-            for (std::uint64_t room = first; room < last; ++room) {
+            if (untilShared) {
+                for (std::uint64_t room = first; room < last; ++room) {
+                    pcg64 random = roomGenerator(seed, room);
+                    std::size_t drawnHere = 0;
+                    sums.add(anyShares(year, random, birthdays, question.atLeast, counts.data(),
+                                       drawnHere));
+                    placed += drawnHere;
+                    if (stopped())
+                        break;
+                }
+            }
+            for (std::uint64_t room = untilShared ? last : first; room < last; ++room) {
                 std::uint32_t given = 0;
                 if (!fillRoom<true>(year, question, seed, room, birthdays, counts.data(), given,
                                     goOn))

@@ -414,7 +414,9 @@ TEST(Rooms, AStopIsSeenWithinAStretchOfPeople)
                                              [&](std::uint64_t) { stop = true; });
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.rooms, 2849U); // one block: 65536 / 23 rooms
-    EXPECT_EQ(result.people, result.rooms * 23);
+    // A small room stops drawing at its first shared day.
+    EXPECT_LT(result.people, result.rooms * 23);
+    EXPECT_GT(result.people, result.rooms * 12);
 }
 
 TEST(Rooms, PairsOfAnySizeStayFinite)
