@@ -69,6 +69,9 @@ double strongProblemTerms(const std::vector<DayGroup> &groups);
 // Everyone in the group shares a birthday with someone else: inclusion and exclusion over the
 // days held by one person alone (strongproblem.cpp).
 std::unique_ptr<Column> makeStrongProblem(std::vector<DayGroup> groups);
+// The same for equally likely days of any number, from 1 to 2^256: a term for each count of
+// days held by one person alone, up to the group's size (strongproblem.cpp).
+std::unique_ptr<Column> makeManyEqualDays(Integer days);
 
 // The expected number of K-member subsets of the group that share a birthday, given the chance
 // that K given people do, made by chance when it is first wanted, and the bits of its

@@ -28,6 +28,9 @@ public:
 
     // Returns an estimate of the bits the exact value for n people takes to compute.
     virtual double exactCost(const Integer &n) const = 0;
+    // Returns an estimate of the seconds the exact value for n people takes to compute: by
+    // default a nanosecond a bit of its cost, a rough price of exact arithmetic.
+    virtual double exactSeconds(const Integer &n) const { return exactCost(n) * 1e-9; }
     // Returns an estimate of the bits of the exact value for n people, as a fraction in lowest
     // terms: at most its computing's, which exactCost gives.
     virtual double valueBits(const Integer &n) const { return exactCost(n); }

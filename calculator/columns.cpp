@@ -64,6 +64,9 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
 {
     if (k > 2 || w > 0)
         throw Refusal(Refusal::Code::EveryoneNeedsTwoSharing, model.name);
+    // Days too many to list are one group of any size, whose terms are as many as the people.
+    if (model.equallyLikely() && model.days.bits() > 40)
+        return makeManyEqualDays(model.days);
     std::vector<DayGroup> groups = groupsOf(model);
     // One term for every way of taking single days from each weight. Days of one weight take a
     // term for each count of single days up to the group, which the estimates price.

@@ -1,6 +1,7 @@
 #include "algorithms.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -207,7 +208,74 @@ private:
     double m_dayCount = 0;
 };
 
+// No one of n people is alone on their birthday, in D equally likely days of any number: the
+// strong problem's sum for one group of days, a term for each count j of single days,
+//   P = sum_j (-1)^j C(D, j) n!/(n - j)! (D - j)^(n - j) / D^n,  j = 0 .. min(n, D),
+// which is short for a small group however many days there are.
+class ManyEqualDays : public Column
+{
+public:
+    explicit ManyEqualDays(Integer days) : m_days(std::move(days)) { }
+
+    // The sum holds a few numbers of the value's size at a time.
+    double exactCost(const Integer &n) const override { return 4 * valueBits(n); }
+
+    double valueBits(const Integer &n) const override
+    {
+        return 2 * (n.toDouble() * log2Of(m_days) + 64);
+    }
+
+    // A power of the value's size for each term, dearer by the size's 0.35th power beyond
+    // 64,000 bits, as measured up to 10,000 people in 2^64 days.
+    double exactSeconds(const Integer &n) const override
+    {
+        const double bits = n.toDouble() * log2Of(m_days) + 64;
+        return (n.toDouble() + 1) * bits * std::max(1.0, std::pow(bits / 64000, 0.35)) * 1e-9;
+    }
+
+    Rational exact(const Integer &n) const override
+    {
+        const ulong people = toWord(n);
+        Integer sum;
+        Integer ways(1); // (-1)^j C(D, j) n!/(n - j)!
+        for (ulong j = 0; j <= people && Integer(j) <= m_days; ++j) {
+            const Integer term = ways * power(m_days - Integer(j), people - j);
+            fmpz_add(sum.get(), sum.get(), term.get());
+            const Integer left = m_days - Integer(j);
+            fmpz_mul(ways.get(), ways.get(), left.get());
+            fmpz_divexact_ui(ways.get(), ways.get(), j + 1);
+            fmpz_mul_ui(ways.get(), ways.get(), people - j);
+            fmpz_neg(ways.get(), ways.get());
+        }
+        return Rational(sum, power(m_days, people));
+    }
+
+    Estimate searchEstimate(const Rational &, const Budget &budget) const override
+    {
+        // Everyone shares only once the group is about D ln D: a pass that long, at a step a
+        // size, is past any limit for so many days.
+        const double d = m_days.toDouble();
+        const double seconds = d * std::log(d) * ballStepSeconds(precisionForDigits(0));
+        const double allowed = std::chrono::duration<double>(budget.limits().time).count();
+        throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
+    }
+
+    Integer smallestGroupReaching(const Rational &target, const Budget &budget) override
+    {
+        searchEstimate(target, budget);
+        return Integer(0);
+    }
+
+private:
+    Integer m_days;
+};
+
 } // namespace
+
+std::unique_ptr<Column> makeManyEqualDays(Integer days)
+{
+    return std::make_unique<ManyEqualDays>(std::move(days));
+}
 
 double strongProblemTerms(const std::vector<DayGroup> &groups)
 {

@@ -12,8 +12,6 @@ namespace calculator {
 
 namespace {
 
-// A rough price of exact arithmetic, to set it against balls: a nanosecond a bit of the result.
-constexpr double kSecondsPerExactBit = 1e-9;
 // Rows of exact values, set against a pass in balls, cost several times that price: each row's
 // fraction is reduced and rounded, and the column's product made exactly first (measured on a
 // weighted year, K = 2 to 4, where the rows took 8 to 25 times their priced time).
@@ -42,11 +40,12 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
         if (cost > limit)
             tooLarge = Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
         rows.bits += cost;
+        rows.seconds += column.exactSeconds(n);
         // A fraction is written out in full, which for a large one takes longer than computing it.
         if (request.exact)
             rows.seconds += decimalTextSeconds(column.valueBits(n));
     }
-    rows.seconds += rows.bits * kSecondsPerExactBit + column.prepareSeconds(request.lastPeople);
+    rows.seconds += column.prepareSeconds(request.lastPeople);
     rows.bits += prepareBits;
     const slong passPrecision =
         column.passPrecision(request.digits) + slong(request.lastPeople.bits());

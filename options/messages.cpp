@@ -34,10 +34,17 @@ std::string bytes(double bits)
     return text;
 }
 
+// Writes seconds to a tenth below 10, whole below a million, and beyond as a power of ten:
+// "10^27 s", where all the digits would mean nothing.
 std::string seconds(double value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, value < 10 ? "%.1f s" : "%.0f s", value);
+    if (value >= 1e6 && std::isfinite(value))
+        std::snprintf(text, sizeof text, "10^%.0f s", std::floor(std::log10(value)));
+    else if (!std::isfinite(value))
+        return translated("more than 10^308") + std::string(" s");
+    else
+        std::snprintf(text, sizeof text, value < 10 ? "%.1f s" : "%.0f s", value);
     return text;
 }
 

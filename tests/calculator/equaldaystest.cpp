@@ -134,6 +134,63 @@ TEST(EqualDays, ExactFractionsInYearsOfAnyLength)
     }
 }
 
+// No one of n people alone in d equally likely days, counted independently of the calculator's
+// inclusion and exclusion: the partitions of the group into k blocks of two or more (associated
+// Stirling numbers, S(n, k) = k S(n - 1, k) + (n - 1) S(n - 2, k - 1)), placed on k distinct days.
+mpq_class nobodyAlone(const mpz_class &days, ulong n)
+{
+    std::vector<std::vector<mpz_class>> blocks(n + 1, std::vector<mpz_class>(n + 1));
+    blocks[0][0] = 1;
+    for (ulong m = 1; m <= n; ++m) {
+        for (ulong k = 1; k <= m; ++k) {
+            blocks[m][k] = k * blocks[m - 1][k];
+            if (m >= 2)
+                blocks[m][k] += (m - 1) * blocks[m - 2][k - 1];
+        }
+    }
+    mpz_class ways;
+    mpz_class placed = 1; // d (d - 1) ... (d - k + 1)
+    for (ulong k = 0; k <= n; ++k) {
+        ways += placed * blocks[n][k];
+        placed *= days - k;
+    }
+    mpz_class all;
+    mpz_pow_ui(all.get_mpz_t(), days.get_mpz_t(), n);
+    mpq_class value(ways, all);
+    value.canonicalize();
+    return value;
+}
+
+TEST(EqualDays, EveryoneSharesInYearsOfAnyLength)
+{
+    // A short sum for a small group however many days: beyond 2^40 days too, where the days
+    // cannot be listed one by one.
+    for (const std::string days : {"5", "365", "2^40", "2^41", "2^64", "2^256"}) {
+        Request request = requestFor(days, 2, 0, 12);
+        request.question = Question::Everyone;
+        request.exact = true;
+        const Table table = evaluate(request);
+        for (ulong n = 0; n <= 12; ++n)
+            EXPECT_EQ(*table.rows.at(n).at(1), nobodyAlone(daysOf(days), n).get_str())
+                << days << ", " << n << " people";
+    }
+    // Its digits too, and a search over so many days is refused at once for its time.
+    Request digits = requestFor("2^64", 2, 200, 200);
+    digits.question = Question::Everyone;
+    digits.digits = 1000;
+    EXPECT_EQ(evaluate(digits).rows.at(0).at(1)->substr(0, 12), "0.0000000000");
+    Request search = requestFor("2^64", 2, 0, 0);
+    search.question = Question::Everyone;
+    search.target = Rational(Integer(1), Integer(2));
+    try {
+        evaluate(search);
+        ADD_FAILURE() << "a search over 2^64 days was answered";
+    } catch (const Refusal &refusal) {
+        EXPECT_EQ(refusal.code(), Refusal::Code::TooSlow);
+        EXPECT_GT(refusal.needed(), refusal.allowed());
+    }
+}
+
 TEST(EqualDays, APassInBallsGivesTheRoundedFractions)
 {
     // With room for few exact values, the rows come from the recurrence in balls.
