@@ -72,6 +72,9 @@ std::unique_ptr<Column> makeStrongProblem(std::vector<DayGroup> groups);
 // The same for equally likely days of any number, from 1 to 2^256: a term for each count of
 // days held by one person alone, up to the group's size (strongproblem.cpp).
 std::unique_ptr<Column> makeManyEqualDays(Integer days);
+// The same for days grouped by weight, as a product of a truncated power series for each weight
+// (everyoneseries.cpp): short where the choices of single days among the weights are many.
+std::unique_ptr<Column> makeEveryoneSeries(std::vector<DayGroup> groups);
 
 // The expected number of K-member subsets of the group that share a birthday, given the chance
 // that K given people do, made by chance when it is first wanted, and the bits of its

@@ -69,10 +69,11 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
         return makeManyEqualDays(model.days);
     std::vector<DayGroup> groups = groupsOf(model);
     // One term for every way of taking single days from each weight. Days of one weight take a
-    // term for each count of single days up to the group, which the estimates price.
+    // term for each count of single days up to the group, which the estimates price; where the
+    // ways are many, a series for each weight is shorter.
     const double terms = strongProblemTerms(groups);
-    if (groups.size() > 1 && terms > 1e7)
-        throw Refusal(Refusal::Code::TooManyTerms, model.name, {}, terms, 1e7);
+    if (groups.size() > 1 && terms > 1e5)
+        return makeEveryoneSeries(std::move(groups));
     return makeStrongProblem(std::move(groups));
 }
 

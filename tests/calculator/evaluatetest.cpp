@@ -191,10 +191,10 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
          withTarget(requestFor("365", Question::Any, 100000)),
          {},
          Code::TooSlow},
-        {"terms: everyone in us-births",
-         requestFor("us-births", Question::Everyone),
+        {"time: everyone's search in us-births, a series for each of its weights",
+         withTarget(requestFor("us-births", Question::Everyone)),
          {},
-         Code::TooManyTerms},
+         Code::TooSlow},
     };
     for (const AtTheLimit &c : cases) {
         SCOPED_TRACE(c.name);

@@ -197,7 +197,8 @@ TEST(Refusals, WhatCannotBeComputedIsRefusedUpFront)
     exact.firstPeople = exact.lastPeople = Integer(5000000000);
     EXPECT_EQ(refusal(exact), Code::TooMuchMemory);
     EXPECT_EQ(refusal(requestFor("quarter", {Question::Any, 2, 1})), Code::WithinNeedsEqualDays);
-    EXPECT_EQ(refusal(requestFor("us-births", {Question::Everyone, 2, 0})), Code::TooManyTerms);
+    // Everyone sharing in a year of many weights is a product of a series a weight, not refused.
+    EXPECT_EQ(refusal(requestFor("us-births", {Question::Everyone, 2, 0})), std::nullopt);
     Request pairs = requestFor("365", {Question::Pairs, 2, 0});
     pairs.target = fraction(1, 2);
     EXPECT_EQ(refusal(pairs), Code::TargetNeedsProbability);

@@ -418,8 +418,8 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"--exact", "-m", "2^64", "-n", "5000000000"},
         {"-q", "everyone", "-p", "0.5", "-m", "1000000"},
         {"-k", "1000", "-m", "100000000", "-n", "1000000"},
-        // Everyone sharing in a year of hundreds of different weights of day.
-        {"-q", "everyone", "-m", "us-births"},
+        // Everyone sharing in a year of hundreds of different weights of day, for 5000 people.
+        {"-q", "everyone", "-m", "us-births", "-n", "5000"},
         // A fraction of 77 million digits, which takes longer to write out than to compute.
         {"-q", "pairs", "-k", "1000000", "-n", "10^18", "--exact", "-m", "2^256"},
         // And in a year of equal days, where the search is too long rather than the terms.
@@ -444,7 +444,8 @@ TEST(SharedBirthdayTableProgram, RefusalsNameTheTrueReasonWithAFiniteFigure)
     EXPECT_EQ(search.exitStatus, 1);
     EXPECT_NE(search.err.find("would take about"), std::string::npos) << search.err;
 
-    // Two thousand different weights: more terms than a double holds, said as a figure.
+    // Two thousand different weights: more choices of single days than a double holds, and
+    // a series a weight answers them; searched, refused for its time with a finite figure.
     const std::string path = scratchFile();
     {
         std::ofstream weights(path);
@@ -452,10 +453,14 @@ TEST(SharedBirthdayTableProgram, RefusalsNameTheTrueReasonWithAFiniteFigure)
             weights << count << '\n';
     }
     const ProgramRun terms = runTable({"-q", "everyone", "-n", "23", "--weights", path}, {});
+    const ProgramRun searched = runTable({"-q", "everyone", "-p", "0.5", "--weights", path}, {});
     std::remove(path.c_str());
-    EXPECT_EQ(terms.exitStatus, 1);
-    EXPECT_NE(terms.err.find("takes more than 10^308 terms"), std::string::npos) << terms.err;
-    EXPECT_EQ(terms.err.find("inf"), std::string::npos) << terms.err;
+    EXPECT_EQ(terms.exitStatus, 0) << terms.err;
+    EXPECT_NE(terms.out.find("\n23       0.000000   0.000000   0.000000\n"), std::string::npos)
+        << terms.out;
+    EXPECT_EQ(searched.exitStatus, 1);
+    EXPECT_NE(searched.err.find("would take about"), std::string::npos) << searched.err;
+    EXPECT_EQ(searched.err.find("inf"), std::string::npos) << searched.err;
 }
 
 TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)

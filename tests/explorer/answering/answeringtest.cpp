@@ -122,12 +122,13 @@ void AnsweringTest::aRefusalReachesItsSignal()
             [&](const calculator::Refusal &refusal, bool target) {
                 refused.emplace_back(refusal.code(), target);
             });
-    // Every sharing in a year of many weights is refused for its terms, values and target alike.
-    answering.ask(requestsOf("everyone", "2", "3", {"us-births"}));
+    // Everyone sharing in a year of many weights up to 5000 people is refused for its time,
+    // values and target alike.
+    answering.ask(requestsOf("everyone", "2", "5000", {"us-births"}));
     QTRY_COMPARE(refused.size(), 2U);
     std::sort(refused.begin(), refused.end());
-    QCOMPARE(refused[0], std::pair(calculator::Refusal::Code::TooManyTerms, false));
-    QCOMPARE(refused[1], std::pair(calculator::Refusal::Code::TooManyTerms, true));
+    QCOMPARE(refused[0], std::pair(calculator::Refusal::Code::TooSlow, false));
+    QCOMPARE(refused[1], std::pair(calculator::Refusal::Code::TooSlow, true));
     QVERIFY(told.isEmpty());
     // Three sharing in 2^200 days: the values come, the target's search is refused as too slow,
     // and the values are told without it.

@@ -47,10 +47,10 @@ void EvaluationWorkerTest::onlyTheNewestRequestIsAnswered()
     QCOMPARE(answered.size(), 1);
     QVERIFY(refused.empty());
 
-    calculator::Request tooLarge = requestFor("us-births", calculator::Question::Everyone, 2, 3);
+    calculator::Request tooLarge = requestFor("us-births", calculator::Question::Everyone, 2, 5000);
     worker.evaluate(tooLarge);
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 1U, 10000);
-    QCOMPARE(refused.front(), calculator::Refusal::Code::TooManyTerms);
+    QCOMPARE(refused.front(), calculator::Refusal::Code::TooSlow);
 
     // In a batch, the answers come in the batch's order; a part refused speaks for the batch,
     // not the parts stopped because of it.
@@ -64,7 +64,7 @@ void EvaluationWorkerTest::onlyTheNewestRequestIsAnswered()
     worker.evaluate(
         {requestFor("365,quarter", calculator::Question::Everyone, 1, 20000), tooLarge});
     QTRY_COMPARE_WITH_TIMEOUT(refused.size(), 2U, 10000);
-    QCOMPARE(refused.back(), calculator::Refusal::Code::TooManyTerms);
+    QCOMPARE(refused.back(), calculator::Refusal::Code::TooSlow);
 }
 
 void EvaluationWorkerTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
