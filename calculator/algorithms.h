@@ -77,10 +77,17 @@ std::unique_ptr<Column> makeManyEqualDays(Integer days);
 std::unique_ptr<Column> makeEveryoneSeries(std::vector<DayGroup> groups);
 
 // The expected number of K-member subsets of the group that share a birthday, given the chance
-// that K given people do, made by chance when it is first wanted, and the bits of its
-// denominator (expectedpairs.cpp).
+// that K given people do, made by chance when it is first wanted, the bits of its denominator
+// and the seconds making it takes (expectedpairs.cpp).
 std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, double chanceBits,
-                                          ulong atLeast);
+                                          double chanceSeconds, ulong atLeast);
+
+// The estimated seconds of a power of a whole number with the given bits: about 2.5 ns a bit,
+// measured up to 17 million bits.
+inline double powerSeconds(double bits)
+{
+    return 2.5e-9 * bits;
+}
 
 // Balls for the logarithms the algorithms take (loggamma.cpp): ln Gamma(x), ln x, and 1 - e^x
 // without the cancellation of 1 - exp(x) for x near 0.

@@ -81,7 +81,7 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
 std::unique_ptr<Column> expectedPairsOf(Rational chance, ulong k)
 {
     const double bits = double(fmpz_bits(fmpq_denref(get(chance))));
-    return makeExpectedPairs([chance = std::move(chance)] { return chance; }, bits, k);
+    return makeExpectedPairs([chance = std::move(chance)] { return chance; }, bits, 0, k);
 }
 
 std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
@@ -94,16 +94,27 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
         return expectedPairsOf(Rational(daysWithinReach(model.days, w), model.days), k);
     if (model.equallyLikely()) {
         // 1 / d^(K-1), whose denominator has (K - 1) log2 d bits and one more.
-        const double bits = double(k - 1) * std::log2(model.days.toDouble()) + 1;
+        const double bits = double(k - 1) * log2Of(model.days) + 1;
         return makeExpectedPairs(
-            [days = model.days, k] { return Rational(Integer(1), power(days, k - 1)); }, bits, k);
+            [days = model.days, k] { return Rational(Integer(1), power(days, k - 1)); }, bits,
+            powerSeconds(bits), k);
     }
-    Integer sum;
-    for (const DayGroup &group : model.groups) {
-        const Integer term = power(group.weight, k);
-        fmpz_addmul_ui(sum.get(), term.get(), group.days);
-    }
-    return expectedPairsOf(Rational(sum, power(model.totalWeight(), k)), k);
+    // sum_groups days w^K / T^K: a power of every weight, made once it is wanted, which for a
+    // large K and many weights takes longer than any limit.
+    const double totalBits = double(k) * log2Of(model.totalWeight());
+    double seconds = powerSeconds(totalBits) + 50e-9 * totalBits;
+    for (const DayGroup &group : model.groups)
+        seconds += powerSeconds(double(k) * log2Of(group.weight));
+    return makeExpectedPairs(
+        [groups = model.groups, total = model.totalWeight(), k] {
+            Integer sum;
+            for (const DayGroup &group : groups) {
+                const Integer term = power(group.weight, k);
+                fmpz_addmul_ui(sum.get(), term.get(), group.days);
+            }
+            return Rational(sum, power(total, k));
+        },
+        totalBits + 1, seconds, k);
 }
 
 } // namespace

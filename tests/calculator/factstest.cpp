@@ -119,6 +119,8 @@ TEST(Facts, ValuesAreThePublishedOnes)
     EXPECT_EQ(valueAt("365", {Question::Any, 3, 0}, 23, 5), "0.01271");
     // The expected number of shared pairs among 28 people is just over one.
     EXPECT_EQ(valueAt("365", {Question::Pairs, 2, 0}, 28, 6), "1.035616");
+    // Fewer people than K hold no group of K, in any year: no power of its weights is made.
+    EXPECT_EQ(valueAt("us-births", {Question::Pairs, 100000, 0}, 5, 6), "0.000000");
     // Beyond 2^54 days a double cannot tell 1 - 1/d from 1; the balls can.
     EXPECT_EQ(valueAt("2^64", two, 2, 30), "0.000000000000000000054210108624");
     EXPECT_EQ(valueAt("2^256", two, 1000000000000000000, 3), "0.000");

@@ -424,6 +424,8 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"-q", "pairs", "-k", "1000000", "-n", "10^18", "--exact", "-m", "2^256"},
         // And in a year of equal days, where the search is too long rather than the terms.
         {"-q", "everyone", "-p", "0.5", "-m", "10000000"},
+        // A power of every weight of the year, each of 17 million bits.
+        {"-q", "pairs", "-k", "1000000", "-n", "10^18", "-m", "us-births"},
     };
     for (const auto &arguments : tooLarge) {
         const ProgramRun run = runTable(arguments, {});
