@@ -5,6 +5,7 @@
 #include "valuetable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <future>
@@ -21,18 +22,30 @@ Refusal about(const Refusal &refusal, const std::string &model)
 
 namespace {
 
+// Returns what the column's search for target is estimated to take, or throws the refusal that
+// its estimate makes: its own, or TooSlow where it passes the time allowed.
+Estimate searchEstimateOf(const Column &column, const Rational &target, const Budget &budget,
+                          const std::string &model)
+{
+    try {
+        const Estimate search = column.searchEstimate(target, budget);
+        const double allowed = std::chrono::duration<double>(budget.limits().time).count();
+        if (search.seconds > allowed)
+            throw Refusal(Refusal::Code::TooSlow, model, "a search", search.seconds, allowed);
+        return search;
+    } catch (const Refusal &refusal) {
+        throw about(refusal, model);
+    }
+}
+
 Table targetTable(const Request &request, const std::vector<std::unique_ptr<Column>> &columns,
                   const Budget &budget)
 {
     double longest = 0;
-    for (std::size_t c = 0; c < columns.size(); ++c) {
-        try {
-            longest =
-                std::max(longest, columns[c]->searchEstimate(*request.target, budget).seconds);
-        } catch (const Refusal &refusal) {
-            throw about(refusal, request.models[c].name);
-        }
-    }
+    for (std::size_t c = 0; c < columns.size(); ++c)
+        longest = std::max(
+            longest,
+            searchEstimateOf(*columns[c], *request.target, budget, request.models[c].name).seconds);
     // The searches are independent, so each column's runs on a thread of its own, which gives
     // its numbers' memory back before it ends; searches of a few milliseconds are quicker done in
     // turn than on threads of their own.
@@ -147,13 +160,10 @@ Estimate estimate(const Request &request, const Limits &limits)
         return planTable(request, columns, budget).estimate;
     Estimate total;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        try {
-            const Estimate search = columns[c]->searchEstimate(*request.target, budget);
-            total.seconds = std::max(total.seconds, search.seconds); // the searches run together
-            total.bits += search.bits;
-        } catch (const Refusal &refusal) {
-            throw about(refusal, request.models[c].name);
-        }
+        const Estimate search =
+            searchEstimateOf(*columns[c], *request.target, budget, request.models[c].name);
+        total.seconds = std::max(total.seconds, search.seconds); // the searches run together
+        total.bits += search.bits;
     }
     return total;
 }

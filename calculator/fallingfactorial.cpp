@@ -1,6 +1,7 @@
 #include "algorithms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace calculator {
@@ -19,6 +20,16 @@ public:
     double exactCost(const Integer &n) const override
     {
         return certainValue(n) ? 1 : n.toDouble() * log2Of(m_days);
+    }
+
+    // A product of n numbers of the days' size, brought to lowest terms over d^(n - 1): about
+    // 120 ns a bit of it at 4 million bits, growing with the fourth root of its size (measured
+    // up to 26 million bits; a power of two as the days takes about half).
+    double exactSeconds(const Integer &n) const override
+    {
+        const double bits = exactCost(n);
+        const bool twos = ulong(fmpz_val2(m_days.get())) + 1 == ulong(fmpz_bits(m_days.get()));
+        return (twos ? 0.45 : 1) * 1.2e-7 * bits * std::max(1.0, std::pow(bits / 4e6, 0.25));
     }
 
     Rational exact(const Integer &n) const override
