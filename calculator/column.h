@@ -31,6 +31,9 @@ public:
     // Returns an estimate of the seconds the exact value for n people takes to compute: by
     // default a nanosecond a bit of its cost, a rough price of exact arithmetic.
     virtual double exactSeconds(const Integer &n) const { return exactCost(n) * 1e-9; }
+    // Returns an estimate of the most memory computing the exact value for n people holds at
+    // once, in bits, its temporaries included: by default its cost.
+    virtual double exactMemoryBits(const Integer &n) const { return exactCost(n); }
     // Returns an estimate of the bits of the exact value for n people, as a fraction in lowest
     // terms: at most its computing's, which exactCost gives.
     virtual double valueBits(const Integer &n) const { return exactCost(n); }

@@ -32,6 +32,10 @@ public:
         return (twos ? 0.45 : 1) * 1.2e-7 * bits * std::max(1.0, std::pow(bits / 4e6, 0.25));
     }
 
+    // Its product's tree, its lowest terms and the fraction's text take some 35 times the
+    // value's bits at once (measured at 50 million bits).
+    double exactMemoryBits(const Integer &n) const override { return 35 * exactCost(n); }
+
     Rational exact(const Integer &n) const override
     {
         if (const auto special = certainValue(n))

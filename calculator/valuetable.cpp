@@ -37,8 +37,12 @@ ColumnPlan planFor(const Column &column, const Request &request, const Budget &b
             rows.seconds += column.encloseSteps(n) * ballSeconds;
             continue;
         }
+        // One value within the limit of one, and what computing it holds within that of all.
         if (cost > limit)
             tooLarge = Refusal(Refusal::Code::TooMuchMemory, model, n.toString(), cost, limit);
+        else if (column.exactMemoryBits(n) > 4 * limit)
+            tooLarge = Refusal(Refusal::Code::TooMuchMemory, model, n.toString(),
+                               column.exactMemoryBits(n), 4 * limit);
         rows.bits += cost;
         rows.seconds += column.exactSeconds(n);
         // A fraction is written out in full, which for a large one takes longer than computing it.
@@ -110,7 +114,7 @@ Cell valueAt(const Column &column, const Integer &n, const Request &request, cha
 {
     const double cost = column.exactCost(n);
     const auto exactly = [&] {
-        if (cost > budget.limits().bits)
+        if (cost > budget.limits().bits || column.exactMemoryBits(n) > 4 * budget.limits().bits)
             throw Refusal(Refusal::Code::TooMuchMemory, {}, n.toString(), cost,
                           budget.limits().bits);
         return column.exact(n);
@@ -240,6 +244,11 @@ TablePlan planTable(const Request &request, const std::vector<std::unique_ptr<Co
             plan.estimate.seconds +=
                 rows * 4 * kLogGammaSteps * ballStepSeconds(precisionForDigits(request.digits));
     }
+    // The table's text is held about three times over: its cells, the report, and its writing;
+    // its first megabyte is within what any process has at hand.
+    if (!request.exact)
+        plan.estimate.bits += std::max(
+            0.0, 3 * 8 * rows * double(columns.size()) * (request.digits + 24) - 8.0 * (1 << 20));
     if (plan.estimate.bits > bitLimit * 4)
         throw Refusal(Refusal::Code::TooMuchMemory, {}, {}, plan.estimate.bits, bitLimit * 4);
     if (plan.estimate.seconds > allowed)

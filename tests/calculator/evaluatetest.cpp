@@ -169,9 +169,10 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
     const AtTheLimit cases[] = {
         {"rows: as many as allowed", rows(requestFor("365"), 1, 100), withRows(100), {}},
         {"rows: one more", rows(requestFor("365"), 1, 101), withRows(100), Code::TooManyRows},
-        // An exact value of 15000 people in 2^64 days takes 975,000 bits; 16000 take 1,040,000.
-        {"memory: under", exactly(rows(requestFor("2^64"), 15000, 15000)), withBits(1e6), {}},
-        {"memory: over", exactly(rows(requestFor("2^64"), 16000, 16000)), withBits(1e6),
+        // An exact value of 1700 people in 2^64 days takes 108,800 bits, and computing it about
+        // 35 times that, within four times 10^6; 1900 take 121,600, and 35 times that beyond.
+        {"memory: under", exactly(rows(requestFor("2^64"), 1700, 1700)), withBits(1e6), {}},
+        {"memory: over", exactly(rows(requestFor("2^64"), 1900, 1900)), withBits(1e6),
          Code::TooMuchMemory},
         // Exactly, 2000 people need every count of placements below them kept: 17 million bits.
         {"memory: the counts for K = 6, exactly",
@@ -215,7 +216,7 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
         }
     }
     EXPECT_EQ(refusalOf(rows(requestFor("365"), 1, 100), withRows(100)), std::nullopt);
-    EXPECT_EQ(refusalOf(exactly(rows(requestFor("2^64"), 15000, 15000)), withBits(1e6)),
+    EXPECT_EQ(refusalOf(exactly(rows(requestFor("2^64"), 1700, 1700)), withBits(1e6)),
               std::nullopt);
 }
 

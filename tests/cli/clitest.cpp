@@ -789,6 +789,19 @@ TEST(SharedBirthdayTableProgram, SaysInOneLineWhenMemoryRunsShort)
     EXPECT_EQ(large.exitStatus, 1);
     EXPECT_NE(large.err.find("needs more memory than"), std::string::npos) << large.err;
     EXPECT_EQ(large.err.find("1 GiB"), std::string::npos) << large.err;
+    // So is one whose computing holds many times its value (a product's tree, its lowest terms
+    // and its text), and a table whose text alone would not fit: from the estimates, not from an
+    // allocation that fails midway.
+    for (const long kib : {100000L, 200000L}) {
+        for (const std::vector<std::string> &request :
+             {std::vector<std::string> {"-m", "2^256", "-n", "194461", "--exact"},
+              std::vector<std::string> {"-n", "0..99999", "-m", "2^256", "--digits", "1000"}}) {
+            const ProgramRun run = runTable(request, {}, withAddressSpace(kib));
+            EXPECT_EQ(run.exitStatus, 1) << kib << request[1];
+            EXPECT_NE(run.err.find("more memory than"), std::string::npos) << kib << run.err;
+            EXPECT_EQ(run.err.find("than there is"), std::string::npos) << kib << run.err;
+        }
+    }
 }
 
 TEST(SharedBirthdayTableProgram, EndsAtAClosedPipeAsTheStandardToolsDo)
