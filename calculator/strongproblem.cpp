@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace calculator {
 
@@ -61,14 +62,20 @@ public:
 
     std::optional<double> passSteps(const Integer &last, slong) const override
     {
-        // Each size carries every term started so far: three steps, and one to add it up.
         const double sizes = last.toDouble() + 1;
+        // Equal days: a term for each number of days used, up to half the group, four steps.
+        if (m_groups.size() == 1)
+            return sizes * std::min(sizes / 2 + 1, m_dayCount) * 4;
+        // Each size carries every term started so far: three steps, and one to add it up.
         return sizes * activeTerms(sizes) * 4;
     }
 
     // The terms reach about e^(D/e) before they cancel to a probability: carry that many bits.
+    // Equal days' terms are all positive, and need only the digits and a margin.
     slong passPrecision(int digits) const override
     {
+        if (m_groups.size() == 1)
+            return 64 + precisionForDigits(digits);
         return 128 + slong(1.45 * m_dayCount / 2.718281828) + precisionForDigits(digits);
     }
 
@@ -78,6 +85,10 @@ public:
               const std::function<bool(const Integer &, const Ball &)> &found,
               const Budget &budget) const override
     {
+        if (m_groups.size() == 1) {
+            equalDaysPass(first, last, prec, found, budget);
+            return;
+        }
         const ulong most = toWord(last);
         const std::vector<Choice> all = choices(most);
         const Ball total = Ball::of(m_total);
@@ -161,6 +172,60 @@ public:
     }
 
 private:
+    // Equal days, D of them, without the inclusion and exclusion's cancellation: the ways of
+    // placing n people on k days used, two or more each, are b_k(n) = D!/(D - k)! S(n, k), with
+    // S the partitions into k blocks of two or more, S(n, k) = k S(n - 1, k) + (n - 1)
+    // S(n - 2, k - 1); so b_k(n) = k b_k(n - 1) + (n - 1)(D - k + 1) b_(k-1)(n - 2), all positive,
+    // and the chance is sum_k b_k(n) / D^n.
+    void equalDaysPass(const Integer &first, const Integer &last, slong prec,
+                       const std::function<bool(const Integer &, const Ball &)> &found,
+                       const Budget &budget) const
+    {
+        const ulong most = toWord(last);
+        const ulong days = m_groups.front().days;
+        // b(n - 2), b(n - 1) and b(n), each as long as its group can use days: kept between the
+        // sizes and turned round, so that no ball is made anew.
+        std::vector<Ball> older;
+        std::vector<Ball> old(1);
+        std::vector<Ball> now(1);
+        arb_one(now[0].get());
+        Ball scale = Ball::of(Integer(1)); // D^n
+        Ball joined;
+        Ball sum;
+        for (ulong n = 0;; ++n) {
+            budget.poll();
+            if (n > 0) {
+                const std::size_t used = std::size_t(std::min<ulong>(n / 2, days));
+                if (now.size() < used + 1)
+                    now.resize(used + 1);
+                arb_zero(now[0].get());
+                for (std::size_t k = 1; k <= used; ++k) {
+                    if (k < old.size())
+                        arb_mul_ui(now[k].get(), old[k].get(), k, prec);
+                    else
+                        arb_zero(now[k].get());
+                    if (k - 1 < older.size()) {
+                        arb_mul_ui(joined.get(), older[k - 1].get(), n - 1, prec);
+                        arb_mul_ui(joined.get(), joined.get(), days - k + 1, prec);
+                        arb_add(now[k].get(), now[k].get(), joined.get(), prec);
+                    }
+                }
+                now.resize(used + 1);
+                arb_mul_ui(scale.get(), scale.get(), days, prec);
+            }
+            if (Integer(n) >= first) {
+                arb_zero(sum.get());
+                for (const Ball &ways : now)
+                    arb_add(sum.get(), sum.get(), ways.get(), prec);
+                arb_div(sum.get(), sum.get(), scale.get(), prec);
+                if (!found(Integer(n), sum) || n == most)
+                    return;
+            }
+            std::swap(older, old);
+            std::swap(old, now);
+        }
+    }
+
     // Returns the number of terms started by n people: those with m at most n.
     double activeTerms(double n) const
     {

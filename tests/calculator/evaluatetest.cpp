@@ -185,7 +185,7 @@ TEST(Evaluate, AnswersJustUnderEachLimitAndRefusesJustOverIt)
         {"time: under", thousandDigits, withSeconds(1), {}},
         {"time: over", twiceAsMany, withSeconds(1), Code::TooSlow},
         {"time: the strong problem's search",
-         withTarget(requestFor("2000", Question::Everyone)),
+         withTarget(requestFor("20000", Question::Everyone)),
          {},
          Code::TooSlow},
         {"time: a search for 10^5 sharing",
