@@ -262,6 +262,44 @@ fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthday
     }
 }
 
+// Whether two of a room of n people drawn from random share a day, in a year of at most
+// kMostBitDays days: each day a bit, set by its first person and found by its second; people are
+// drawn as anyShares() draws them, and no more once two share. drawn receives how many were.
+constexpr std::uint64_t kMostBitDays = 1024;
+
+double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &drawn)
+{
+    std::uint64_t seen[kMostBitDays / 64];
+    const std::size_t words = std::size_t((year.days() + 63) / 64);
+    for (std::size_t w = 0; w < words; ++w)
+        seen[w] = 0;
+    const auto shares = [&seen](std::uint32_t day) {
+        const std::uint64_t bit = std::uint64_t(1) << (day & 63);
+        std::uint64_t &word = seen[day >> 6];
+        const bool again = (word & bit) != 0;
+        word |= bit;
+        return again;
+    };
+    std::size_t i = 0;
+    bool found = false;
+    if (year.equallyLikely()) {
+        for (; i + 1 < n && !found; i += 2) {
+            const std::uint64_t bits = random();
+            found = shares(year.drawEqual(std::uint32_t(bits >> 32)));
+            found |= shares(year.drawEqual(std::uint32_t(bits)));
+        }
+        if (!found && i < n) {
+            found = shares(year.draw(random()));
+            ++i;
+        }
+    } else {
+        for (; i < n && !found; ++i)
+            found = shares(year.draw(random()));
+    }
+    drawn = i;
+    return found ? 1 : 0;
+}
+
 // Whether some k of a room of birthdays.size() people drawn from random share a day, for a room no
 // larger than a stretch: people are drawn until k share, and those after them not at all, as they
 // could not change the answer; drawn receives how many were. counts holds zeros before and after.
@@ -550,6 +588,8 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     // Whether some K share a day is known at the first K who do: a small room stops there.
     const bool untilShared =
         question.event == Event::Any && question.within == 0 && people <= kStretch;
+    // Two sharing in a short year: a bit a day, which a room clears in a few words.
+    const bool byBits = untilShared && question.atLeast == 2 && year.days() <= kMostBitDays;
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
@@ -570,8 +610,9 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 for (std::uint64_t room = first; room < last; ++room) {
                     pcg64 random = roomGenerator(seed, room);
                     std::size_t drawnHere = 0;
-                    sums.add(anyShares(year, random, birthdays, question.atLeast, counts.data(),
-                                       drawnHere));
+                    sums.add(byBits ? twoShare(year, random, people, drawnHere)
+                                    : anyShares(year, random, birthdays, question.atLeast,
+                                                counts.data(), drawnHere));
                     placed += drawnHere;
                     if (stopped())
                         break;
