@@ -388,6 +388,29 @@ TEST(Rooms, WilsonsIntervalHoldsItsKnownValues)
     }
 }
 
+TEST(Rooms, ARunCountsWhatEachRoomDrawnWholeHas)
+{
+    // A run stops drawing a room at its first K sharing, and tells two sharing by a bit a day:
+    // the same rooms, drawn whole and measured one by one, have the event just as often.
+    const std::atomic<bool> never {false};
+    const Year years[] = {Year::equallyLikely(365), Year::weighted(quarterWeights()),
+                          Year::equallyLikely(5000), Year::equallyLikely(3)};
+    for (const Year &year : years) {
+        for (const std::uint64_t k : {2, 3}) {
+            for (const std::uint64_t people : {1, 2, 7, 23, 60}) {
+                const RoomQuestion question {Event::Any, k, 0};
+                const auto run = simulation::runRooms(question, year, people, 500, 11, 3, never);
+                double whole = 0;
+                for (std::uint64_t room = 0; room < 500; ++room)
+                    whole += simulation::measure(
+                        question, simulation::drawRoom(year, people, 11, room), year.days());
+                EXPECT_EQ(run.total, whole)
+                    << year.days() << " days, K = " << k << ", " << people << " people";
+            }
+        }
+    }
+}
+
 TEST(Rooms, AStopIsSeenWithinAStretchOfPeople)
 {
     // A stop asked at the run's first report, after the first 2^16 people of a room of a million,
