@@ -36,14 +36,17 @@ void oneRoom(benchmark::State &state)
     const std::uint64_t people = std::uint64_t(state.range(1));
     const std::atomic<bool> never {false};
     std::uint64_t seed = 1;
+    std::int64_t drawn = 0;
     for (auto _ : state) {
         const auto result =
             simulation::runRooms({simulation::Event::Any, 3, 0}, year, people, 1, seed++, 1, never);
         // A copy: Debian 13's Google Benchmark refuses a const reference here.
         double total = result.total;
         benchmark::DoNotOptimize(total);
+        drawn += std::int64_t(result.people);
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(people));
+    // The people drawn: a small room stops at its first three sharing a day.
+    state.SetItemsProcessed(drawn);
     state.SetLabel(state.range(0) == 0 ? "365 days" : state.range(0) == 1 ? "quarter" : "uneven");
 }
 BENCHMARK(oneRoom)
@@ -100,22 +103,26 @@ void withinDays(benchmark::State &state)
 BENCHMARK(withinDays)->ArgsProduct({{0, 1}, {0, 1}})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A million rooms of 23 people and 1,000 rooms of 10,000, on one thread and on every core, in
-// 365 equally likely days and in the quarter year.
+// 365 equally likely days and in the quarter year; items are the people drawn, up to each
+// room's first two sharing a day.
 void manyRooms(benchmark::State &state)
 {
     const simulation::Year year = yearFor(int(state.range(2)));
     const std::uint64_t people = std::uint64_t(state.range(0));
     const std::uint64_t rooms = people == 23 ? 1000000 : 1000;
-    const unsigned threads = state.range(1) ? std::thread::hardware_concurrency() : 1;
+    const unsigned threads = state.range(1) ? simulation::usableCores() : 1;
     const std::atomic<bool> never {false};
+    std::int64_t drawn = 0;
     for (auto _ : state) {
         const auto result = simulation::runRooms({simulation::Event::Any, 2, 0}, year, people,
                                                  rooms, 7, threads, never);
         // A copy: Debian 13's Google Benchmark refuses a const reference here.
         double total = result.total;
         benchmark::DoNotOptimize(total);
+        drawn += std::int64_t(result.people);
     }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(people * rooms));
+    // The people drawn: a room stops at its first two sharing a day.
+    state.SetItemsProcessed(drawn);
     state.SetLabel(std::to_string(threads) + " threads, " +
                    (state.range(2) == 0 ? "365 days" : "quarter"));
 }
