@@ -48,6 +48,19 @@ slow_requests=(
     "-k 8 --exact --weights $build_dir/bench-weights-10000.txt"
     # Once ran 27 s writing out a fraction of 77 million digits; now refused at once.
     "-q pairs -k 1000000 -n 10^18 --exact -m 2^256"
+    # Once ran into the clock, or took seconds where the answer is short; now answered, or
+    # refused at once by the estimates.
+    "-q pairs -k 1000000 -n 10^18 -m us-births"
+    "-q pairs -k 100000 -n 5 -m us-births"
+    "-q pairs -k 100000 -n 10^18 -m us-births"
+    "-m 995896908136 -n 658341..658342 --exact"
+    "-m 2^256 -n 194461..194462 --exact"
+    "-q given -k 1000000 -p 0.5 -m us-births"
+    "-q everyone -m 2^40 -n 2..20 --exact"
+    "-q everyone -m us-births -n 2..60"
+    "-q everyone -m 1000 -p 0.999"
+    "-q everyone -m 1000 -p 0.5"
+    "-q everyone -m gregorian -p 0.999"
 )
 # 10,000 days of different weights, the same each run.
 awk 'BEGIN { for (i = 1; i <= 10000; ++i) print 1000 + (i * 7919) % 99001 }' \
