@@ -69,6 +69,16 @@ public:
     virtual Integer smallestGroupReaching(const Rational &target, const Budget &budget);
 
 protected:
+    // Returns, where the column can tell, a group size near the smallest that reaches target and
+    // how far from it that one may lie, so that a search brackets it at once rather than
+    // doubling from one person; the search checks both ends of the bracket itself.
+    struct Guess
+    {
+        double people = 0;
+        double spread = 0;
+    };
+    virtual std::optional<Guess> groupGuess(const Rational &) const { return std::nullopt; }
+
     // Returns whether the probability for n people is at least target, deciding with balls where
     // the exact value is dear. Throws Refusal(Undecidable) where neither way decides.
     bool reaches(const Integer &n, const Rational &target, const Budget &budget) const;

@@ -1,6 +1,7 @@
 #include "algorithms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -16,6 +17,18 @@ public:
     GivenPerson(std::vector<Reach> reaches, ulong atLeast)
         : m_reaches(std::move(reaches)), m_atLeast(atLeast)
     { }
+
+    // With one kind of day, the group in which K - 1 land within reach about as often as not is
+    // near (K - 1)/q, and the target's a few binomial deviations, sqrt(K)/q, from it.
+    std::optional<Guess> groupGuess(const Rational &) const override
+    {
+        if (m_reaches.size() != 1 || m_atLeast < 1000)
+            return std::nullopt;
+        const double q =
+            m_reaches.front().reachable.toDouble() / m_reaches.front().outOf.toDouble();
+        const double k = double(m_atLeast - 1);
+        return Guess {k / q, 8 * std::sqrt(k) / q + 10};
+    }
 
     double exactCost(const Integer &n) const override
     {
@@ -109,6 +122,8 @@ public:
             } else if (m_atLeast == 2) {
                 arb_mul(hit.get(), logMiss.get(), people.get(), prec);
                 hit = oneMinusExp(hit, prec);
+            } else if (m_atLeast > kShortTail) {
+                hit = oneMinus(fewerThan(n, q, logMiss, prec), prec);
             } else {
                 // C(n, j) q^j (1 - q)^(n - j) for j = 0, 1, ..., each from the one before by
                 // (n - j + 1)/j q/(1 - q); the first through logarithms, as n may be huge.
@@ -132,6 +147,69 @@ public:
         }
         return total;
     }
+
+    // Returns the chance that fewer than K - 1 of n land within reach, each with chance q
+    // (logMiss = log(1 - q)), from the top term j = K - 2 down: C(n, j) q^j (1 - q)^(n - j)
+    // through logarithms, then each term from the one above by j/(n - j + 1) (1 - q)/q. Below
+    // the binomial's mode each ratio is smaller than the one before, so once a term is below the
+    // sum by the precision the rest are at most term r/(1 - r), a bound added to the ball; near
+    // the target that leaves some sqrt(K) terms of K.
+    Ball fewerThan(const Integer &n, const Ball &q, const Ball &logMiss, slong prec) const
+    {
+        const Integer top = std::min(n, Integer(m_atLeast - 2));
+        const ulong highest = top.toUnsigned();
+        Ball term = lgammaOf(n + Integer(1), prec);
+        Ball part = lgammaOf(top + Integer(1), prec);
+        arb_sub(term.get(), term.get(), part.get(), prec);
+        part = lgammaOf(n - top + Integer(1), prec);
+        arb_sub(term.get(), term.get(), part.get(), prec);
+        Ball logHit;
+        arb_log(logHit.get(), q.get(), prec);
+        arb_addmul(term.get(), logHit.get(), Ball::of(top).get(), prec);
+        arb_addmul(term.get(), logMiss.get(), Ball::of(n - top).get(), prec);
+        arb_exp(term.get(), term.get(), prec);
+        Ball odds = oneMinus(q, prec); // (1 - q)/q
+        arb_div(odds.get(), odds.get(), q.get(), prec);
+        Ball sum = term;
+        Ball ratio;
+        Ball rest;
+        mag_t small;
+        mag_init(small);
+        for (ulong j = highest; j > 0; --j) {
+            // The ratio of term j - 1 to term j.
+            const Ball below = Ball::of(n - Integer(j - 1));
+            arb_mul_ui(ratio.get(), odds.get(), j, prec);
+            arb_div(ratio.get(), ratio.get(), below.get(), prec);
+            arb_mul(term.get(), term.get(), ratio.get(), prec);
+            arb_add(sum.get(), sum.get(), term.get(), prec);
+            // Past the mode, and the term below the sum by the precision: bound the rest.
+            if (arb_lt(ratio.get(), Ball::of(Integer(1)).get())) {
+                arb_get_mag(small, term.get());
+                mag_mul_2exp_si(small, small, prec + 16);
+                mag_t whole;
+                mag_init(whole);
+                arb_get_mag_lower(whole, sum.get());
+                const bool negligible = mag_cmp(small, whole) < 0;
+                mag_clear(whole);
+                if (negligible) {
+                    Ball oneLess = oneMinus(ratio, prec); // 1 - r, above 0
+                    arb_mul(rest.get(), term.get(), ratio.get(), prec);
+                    arb_div(rest.get(), rest.get(), oneLess.get(), prec);
+                    mag_t bound;
+                    mag_init(bound);
+                    arb_get_mag(bound, rest.get());
+                    arb_add_error_mag(sum.get(), bound);
+                    mag_clear(bound);
+                    break;
+                }
+            }
+        }
+        mag_clear(small);
+        return sum;
+    }
+
+    // Tails of more terms than this are summed from their top term down.
+    static constexpr ulong kShortTail = 2000;
 
     std::optional<double> passSteps(const Integer &last, slong) const override
     {

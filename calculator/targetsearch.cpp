@@ -7,10 +7,42 @@ namespace calculator {
 
 Integer Column::smallestGroupReaching(const Rational &target, const Budget &budget)
 {
-    // Double the group until it reaches the target, then bisect.
+    // Double the group until it reaches the target, then bisect; from a guess, where there is
+    // one, the bracket around it, widened until it holds the answer.
     Integer low(0);
     Integer high(1);
     const std::optional<Integer> certain = certainAt();
+    if (const std::optional<Guess> guess = groupGuess(target); guess &&
+        guess->people > 2 * guess->spread && guess->people + guess->spread < 1e18 && !certain) {
+        const auto at = [](double people) { return Integer(ulong(std::max(1.0, people))); };
+        double spread = std::max(1.0, guess->spread);
+        high = at(guess->people + spread);
+        while (!reaches(high, target, budget)) {
+            spread *= 4;
+            if (guess->people + spread > 1e18)
+                throw Refusal(Refusal::Code::NoGroupReaches, {}, {}, 60);
+            high = at(guess->people + spread);
+            budget.poll();
+        }
+        spread = std::max(1.0, guess->spread);
+        low = at(guess->people - spread);
+        while (low > Integer(1) && reaches(low, target, budget)) {
+            high = low;
+            spread *= 4;
+            low = at(guess->people - spread);
+            budget.poll();
+        }
+        if (low == Integer(1) && reaches(low, target, budget))
+            return low;
+        while (high - low > Integer(1)) {
+            Integer middle;
+            fmpz_add(middle.get(), low.get(), high.get());
+            fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
+            (reaches(middle, target, budget) ? high : low) = middle;
+            budget.poll();
+        }
+        return high;
+    }
     while (!reaches(high, target, budget)) {
         if (certain && high >= *certain)
             throw std::logic_error("a certain probability is below the target");
