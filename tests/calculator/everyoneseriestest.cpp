@@ -94,3 +94,27 @@ TEST(EveryoneSeries, AnswersWeightedYearsOfManyWeightsAtOnce)
         EXPECT_GT(refusal.needed(), refusal.allowed());
     }
 }
+
+TEST(EveryoneSeries, EqualDaysPassHoldsEveryExactValue)
+{
+    // The pass over equal days sums positive terms, placements on the days used: each size's ball
+    // holds the inclusion and exclusion's exact fraction.
+    const Budget budget;
+    for (const ulong days : {1UL, 2UL, 3UL, 7UL, 365UL}) {
+        const auto strong = makeStrongProblem({{Integer(1), days}});
+        long seen = 0;
+        strong->pass(
+            Integer(0), Integer(60), 128,
+            [&](const Integer &n, const Ball &value) {
+                const Ball exact = Ball::of(strong->exact(n), 256);
+                EXPECT_TRUE(arb_overlaps(value.get(), exact.get()))
+                    << days << " days, " << n.toString() << " people";
+                EXPECT_LT(mag_cmp_2exp_si(arb_radref(value.get()), -100), 0)
+                    << days << " days, " << n.toString() << " people";
+                ++seen;
+                return true;
+            },
+            budget);
+        EXPECT_EQ(seen, 61) << days << " days";
+    }
+}
