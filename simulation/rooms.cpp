@@ -318,7 +318,10 @@ double anyShares(const Year &year, pcg64 &random, std::vector<std::uint32_t> &bi
             const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
             birthdays[i] = first;
             birthdays[i + 1] = second;
-            found = (++counts[first] >= k) | (++counts[second] >= k);
+            // Both people are counted, whatever the first found.
+            const bool firstShares = ++counts[first] >= k;
+            const bool secondShares = ++counts[second] >= k;
+            found = firstShares || secondShares;
         }
         if (!found && i < n) {
             birthdays[i] = year.draw(random());
