@@ -5,6 +5,7 @@
 // how soon a run returns once stopped.
 
 #include "rooms.h"
+#include "threads.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,13 +7,15 @@ namespace calculator {
 
 Integer Column::smallestGroupReaching(const Rational &target, const Budget &budget)
 {
-    // Double the group until it reaches the target, then bisect; from a guess, where there is
-    // one, the bracket around it, widened until it holds the answer.
+    // Bracket the answer, then bisect: from a guess, where there is one, the bracket around it,
+    // widened until it holds the answer; else the group doubled from one person until it reaches
+    // the target.
     Integer low(0);
     Integer high(1);
     const std::optional<Integer> certain = certainAt();
-    if (const std::optional<Guess> guess = groupGuess(target); guess &&
-        guess->people > 2 * guess->spread && guess->people + guess->spread < 1e18 && !certain) {
+    const std::optional<Guess> guess = groupGuess(target);
+    if (guess && guess->people > 2 * guess->spread && guess->people + guess->spread < 1e18 &&
+        !certain) {
         const auto at = [](double people) { return Integer(ulong(std::max(1.0, people))); };
         double spread = std::max(1.0, guess->spread);
         high = at(guess->people + spread);
@@ -32,27 +34,21 @@ Integer Column::smallestGroupReaching(const Rational &target, const Budget &budg
             low = at(guess->people - spread);
             budget.poll();
         }
+        // low holds one person and reaches the target, or falls short of it.
         if (low == Integer(1) && reaches(low, target, budget))
             return low;
-        while (high - low > Integer(1)) {
-            Integer middle;
-            fmpz_add(middle.get(), low.get(), high.get());
-            fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
-            (reaches(middle, target, budget) ? high : low) = middle;
+    } else {
+        while (!reaches(high, target, budget)) {
+            if (certain && high >= *certain)
+                throw std::logic_error("a certain probability is below the target");
+            low = high;
+            fmpz_mul_2exp(high.get(), high.get(), 1);
+            if (certain && high > *certain)
+                high = *certain;
+            if (high.bits() > 2048)
+                throw Refusal(Refusal::Code::NoGroupReaches, {}, {}, 2048);
             budget.poll();
         }
-        return high;
-    }
-    while (!reaches(high, target, budget)) {
-        if (certain && high >= *certain)
-            throw std::logic_error("a certain probability is below the target");
-        low = high;
-        fmpz_mul_2exp(high.get(), high.get(), 1);
-        if (certain && high > *certain)
-            high = *certain;
-        if (high.bits() > 2048)
-            throw Refusal(Refusal::Code::NoGroupReaches, {}, {}, 2048);
-        budget.poll();
     }
     while (high - low > Integer(1)) {
         Integer middle;

@@ -88,10 +88,11 @@ extern "C" void interrupt(int)
 }
 
 // Runs the simulated rooms beside table, the exact values, on threads threads, and writes both;
-// Ctrl+C, or the deadline where there is one, stops the rooms and writes what was run. A terminal
-// is told how far the rooms are, once they take more than a second.
+// Ctrl+C, or the deadline of the limits where there is one, stops the rooms and writes what was
+// run. A terminal is told how far the rooms are, once they take more than a second.
 int simulate(Settings settings, unsigned threads, calculator::Table &table, char point,
-             char separator, std::optional<std::chrono::steady_clock::time_point> deadline)
+             char separator, const calculator::Limits &limits,
+             std::optional<std::chrono::steady_clock::time_point> deadline)
 {
     const bool seeded = settings.seed.has_value();
     if (!seeded)
@@ -144,10 +145,10 @@ int simulate(Settings settings, unsigned threads, calculator::Table &table, char
     if (!run.stopped)
         return written;
     if (outOfTime) {
-        std::fprintf(
-            stderr, "%s: %s\n", kProgram,
-            roomsOutOfTimeText(double(*settings.timeLimit), run.lastRooms, *settings.simulatedRooms)
-                .c_str());
+        std::fprintf(stderr, "%s: %s\n", kProgram,
+                     roomsOutOfTimeText(std::chrono::duration<double>(limits.time).count(),
+                                        run.lastRooms, *settings.simulatedRooms)
+                         .c_str());
         return 1;
     }
     std::fprintf(stderr, "%s\n",
@@ -197,8 +198,6 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
         limits.time = std::chrono::seconds(*settings.timeLimit);
     if (limits.time != kNoTimeLimit)
         deadline = started + limits.time;
-    Settings timed = settings;
-    timed.timeLimit = std::chrono::duration_cast<std::chrono::seconds>(limits.time).count();
     unsigned threads = 1;
     if (settings.simulatedRooms) {
         if (const auto fault = simulationFault(settings)) {
@@ -219,8 +218,8 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
         calculator::Table table =
             calculator::evaluate(settings.request, limits, {}, pointFor(settings, separator));
         if (settings.simulatedRooms)
-            return simulate(timed, threads, table, pointFor(settings, separator), separator,
-                            deadline);
+            return simulate(settings, threads, table, pointFor(settings, separator), separator,
+                            limits, deadline);
         return writeAll(report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string line = refusal.isCapacity()

@@ -4,6 +4,7 @@
 #include "messages.h"
 #include "rooms.h"
 #include "roomyear.h"
+#include "threads.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,18 +1,15 @@
 #include "rooms.h"
 
 #include "roomgenerator.h"
+#include "threads.h"
 
-#include <sched.h>
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <exception>
-#include <mutex>
 #include <numbers>
 #include <stdexcept>
-#include <system_error>
 #include <thread>
 
 namespace simulation {
@@ -227,44 +224,54 @@ double measureCounted(const RoomQuestion &question, const std::vector<std::uint3
 // so that a stretch ends between the two people of one output.
 constexpr std::size_t kStretch = std::size_t(1) << 16;
 
+// Draws people from to to (from even) of a room from random, handing each to person(i, day),
+// which returns true to stop: a year of equally likely days takes two people from each of the
+// generator's 64-bit outputs, both handed on before a stop, a weighted year one. Returns the
+// number of the first person not drawn.
+template<class Person>
+[[gnu::always_inline]] inline std::size_t
+drawPeople(const Year &year, pcg64 &random, std::size_t from, std::size_t to, Person &&person)
+{
+    std::size_t i = from;
+    if (year.equallyLikely()) {
+        for (; i + 1 < to; i += 2) {
+            const std::uint64_t bits = random();
+            const bool first = person(i, year.drawEqual(std::uint32_t(bits >> 32)));
+            const bool second = person(i + 1, year.drawEqual(std::uint32_t(bits)));
+            if (first || second)
+                return i + 2;
+        }
+        if (i < to) {
+            person(i, year.draw(random()));
+            ++i;
+        }
+        return i;
+    }
+    for (; i < to; ++i) {
+        if (person(i, year.draw(random())))
+            return i + 1;
+    }
+    return i;
+}
+
 // Fills birthdays[from, to) with those people of a room drawn from random, and where counts is
-// not null, counts with the people of each day. A year of equally likely days takes two people
-// from each of the generator's 64-bit outputs, a weighted year one; from is even.
+// not null, counts with the people of each day.
 template<bool kCount>
 [[gnu::always_inline]] inline void
 fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays, std::size_t from,
            std::size_t to, std::uint32_t *counts)
 {
-    if (year.equallyLikely()) {
-        std::size_t i = from;
-        for (; i + 1 < to; i += 2) {
-            const std::uint64_t bits = random();
-            const std::uint32_t first = year.drawEqual(std::uint32_t(bits >> 32));
-            const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
-            birthdays[i] = first;
-            birthdays[i + 1] = second;
-            if constexpr (kCount) {
-                ++counts[first];
-                ++counts[second];
-            }
-        }
-        if (i < to) {
-            birthdays[i] = year.draw(random());
-            if constexpr (kCount)
-                ++counts[birthdays[i]];
-        }
-    } else {
-        for (std::size_t i = from; i < to; ++i) {
-            birthdays[i] = year.draw(random());
-            if constexpr (kCount)
-                ++counts[birthdays[i]];
-        }
-    }
+    drawPeople(year, random, from, to, [&](std::size_t i, std::uint32_t day) {
+        birthdays[i] = day;
+        if constexpr (kCount)
+            ++counts[day];
+        return false;
+    });
 }
 
 // Whether two of a room of n people drawn from random share a day, in a year of at most
 // kMostBitDays days: each day a bit, set by its first person and found by its second; people are
-// drawn as anyShares() draws them, and no more once two share. drawn receives how many were.
+// drawn as fillPeople() draws them, and no more once two share. drawn receives how many were.
 constexpr std::uint64_t kMostBitDays = 1024;
 
 double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &drawn)
@@ -273,30 +280,15 @@ double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &dra
     const std::size_t words = std::size_t((year.days() + 63) / 64);
     for (std::size_t w = 0; w < words; ++w)
         seen[w] = 0;
-    const auto shares = [&seen](std::uint32_t day) {
+    bool found = false;
+    drawn = drawPeople(year, random, 0, n, [&](std::size_t, std::uint32_t day) {
         const std::uint64_t bit = std::uint64_t(1) << (day & 63);
         std::uint64_t &word = seen[day >> 6];
         const bool again = (word & bit) != 0;
         word |= bit;
+        found = found || again;
         return again;
-    };
-    std::size_t i = 0;
-    bool found = false;
-    if (year.equallyLikely()) {
-        for (; i + 1 < n && !found; i += 2) {
-            const std::uint64_t bits = random();
-            found = shares(year.drawEqual(std::uint32_t(bits >> 32)));
-            found |= shares(year.drawEqual(std::uint32_t(bits)));
-        }
-        if (!found && i < n) {
-            found = shares(year.draw(random()));
-            ++i;
-        }
-    } else {
-        for (; i < n && !found; ++i)
-            found = shares(year.draw(random()));
-    }
-    drawn = i;
+    });
     return found ? 1 : 0;
 }
 
@@ -308,35 +300,15 @@ double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &dra
 double anyShares(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays,
                  std::uint64_t k, std::uint32_t *counts, std::size_t &drawn)
 {
-    const std::size_t n = birthdays.size();
-    std::size_t i = 0;
     bool found = false;
-    if (year.equallyLikely()) {
-        for (; i + 1 < n && !found; i += 2) {
-            const std::uint64_t bits = random();
-            const std::uint32_t first = year.drawEqual(std::uint32_t(bits >> 32));
-            const std::uint32_t second = year.drawEqual(std::uint32_t(bits));
-            birthdays[i] = first;
-            birthdays[i + 1] = second;
-            // Both people are counted, whatever the first found.
-            const bool firstShares = ++counts[first] >= k;
-            const bool secondShares = ++counts[second] >= k;
-            found = firstShares || secondShares;
-        }
-        if (!found && i < n) {
-            birthdays[i] = year.draw(random());
-            found = ++counts[birthdays[i]] >= k;
-            ++i;
-        }
-    } else {
-        for (; i < n && !found; ++i) {
-            birthdays[i] = year.draw(random());
-            found = ++counts[birthdays[i]] >= k;
-        }
-    }
-    for (std::size_t j = 0; j < i; ++j)
+    drawn = drawPeople(year, random, 0, birthdays.size(), [&](std::size_t i, std::uint32_t day) {
+        birthdays[i] = day;
+        const bool reached = ++counts[day] >= k;
+        found = found || reached;
+        return reached;
+    });
+    for (std::size_t j = 0; j < drawn; ++j)
         counts[birthdays[j]] = 0;
-    drawn = i;
     return found ? 1 : 0;
 }
 
@@ -363,41 +335,6 @@ bool fillRoom(const Year &year, const RoomQuestion &question, std::uint64_t seed
     }
     givenDay = question.event == Event::Given ? year.draw(random()) : 0;
     return true;
-}
-
-// Runs work(0) on the calling thread and work(1) to work(threads - 1) on threads of their own,
-// as many of them as can be made; returns once all have ended. The first exception that work
-// throws on any thread is thrown here, once every thread has ended; failed is set to tell the
-// others.
-void onThreads(unsigned threads, std::atomic<bool> &failed,
-               const std::function<void(unsigned)> &work)
-{
-    std::exception_ptr first;
-    std::mutex firstGuard;
-    const auto guarded = [&](unsigned thread) {
-        try {
-            work(thread);
-        } catch (...) {
-            const std::lock_guard lock(firstGuard);
-            if (!first)
-                first = std::current_exception();
-            failed = true;
-        }
-    };
-    std::vector<std::thread> helpers;
-    try {
-        helpers.reserve(threads);
-        for (unsigned t = 1; t < threads; ++t)
-            helpers.emplace_back(guarded, t);
-    } catch (const std::exception &) {
-        // A thread that cannot be made (a small ulimit -v has no room for its stack) leaves its
-        // share of the work to the others.
-    }
-    guarded(0);
-    for (std::thread &helper : helpers)
-        helper.join();
-    if (first)
-        std::rethrow_exception(first);
 }
 
 // What a block of rooms measured: their number, the sum, and the sum of squared deviations from
@@ -547,6 +484,12 @@ int pairsShift(const RoomQuestion &question, const Year &year, std::uint64_t peo
     return bits < 480 ? 0 : int(bits);
 }
 
+// The rooms a block of a run holds: about 64k people, between 1 and 4096 rooms.
+std::uint64_t roomsABlock(std::uint64_t people)
+{
+    return std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
+}
+
 // Blocks whose sums are held at once: a run of more is made in waves of this many, each added
 // to the whole in order before the next starts, so that its memory does not grow with its rooms.
 constexpr std::uint64_t kBlocksAWave = std::uint64_t(1) << 16;
@@ -562,8 +505,7 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     // Rooms are handed out in blocks of about 64k people, numbered from the first room: each
     // block's sums are made in its rooms' order and the blocks' in theirs, so that the result is
     // the same whichever thread ran which block.
-    const std::uint64_t batch =
-        std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
+    const std::uint64_t batch = roomsABlock(people);
     const std::uint64_t blockCount = (rooms + batch - 1) / batch;
     const int shift = rooms > 0 ? pairsShift(question, year, people, seed) : 0;
     std::vector<Block> blocks(std::min(blockCount, kBlocksAWave));
@@ -670,9 +612,8 @@ RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_
         room += days * 0.5e-9;
     if (question.within > 0)
         room += std::min(days, n * std::min(days, double(question.within) + 1)) * 1e-9;
-    const double batch = std::clamp(65536 / std::max(n, 1.0), 1.0, 4096.0);
-    const double working =
-        std::max(1.0, std::min(double(threads), std::ceil(double(rooms) / batch)));
+    const double blocks = std::ceil(double(rooms) / double(roomsABlock(people)));
+    const double working = std::max(1.0, std::min(double(threads), blocks));
     RunCost cost;
     cost.seconds = double(rooms) * room / working;
     // A thread's stack is reserved in the address space whole, as glibc sizes it from the stack
@@ -684,15 +625,6 @@ RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_
         : 32.0 * 1024 * 1024;
     cost.threadBytes = 4 * (days + n) + stackBytes;
     return cost;
-}
-
-unsigned usableCores()
-{
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
-        return unsigned(std::max(1, CPU_COUNT(&cpus)));
-    return std::max(1u, std::thread::hardware_concurrency());
 }
 
 Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)

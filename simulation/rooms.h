@@ -123,10 +123,6 @@ struct RunCost
 RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_t people,
                     std::uint64_t rooms, unsigned threads);
 
-// Returns the number of CPUs this process may run on (as taskset or a cgroup's cpuset leaves it),
-// at least 1.
-unsigned usableCores();
-
 // The 95 % interval of a share of successes in trials, by Wilson's score method.
 struct Interval
 {

@@ -1,5 +1,7 @@
 #include "roomrun.h"
 
+#include "threads.h"
+
 #include <QMetaObject>
 
 #include <exception>
