@@ -5,11 +5,10 @@
 // how soon a run returns once stopped.
 
 #include "rooms.h"
+#include "smallrooms.h"
 #include "threads.h"
 
 #include <benchmark/benchmark.h>
-
-#include <pcg_random.hpp>
 
 #include <chrono>
 #include <thread>
@@ -55,32 +54,40 @@ BENCHMARK(oneRoom)
     ->Unit(benchmark::kMicrosecond)
     ->UseRealTime();
 
-// The ceiling: PCG64's outputs alone, and days of a year of 365 drawn two an output and counted.
+// The ceiling: the generator's words alone, with the processor's vector units and in plain code,
+// and days of a year of 365 drawn a word each and counted.
 void generator(benchmark::State &state)
 {
-    pcg64 random(42, 54);
-    const bool counted = state.range(0) == 1;
+    const auto vectors =
+        state.range(0) == 1 ? simulation::Vectors::None : simulation::bestVectors();
+    const bool counted = state.range(0) == 2;
     const simulation::Year year = simulation::Year::equallyLikely(365);
     std::vector<std::uint32_t> counts(365);
-    const std::int64_t outputs = 1 << 20;
+    constexpr std::size_t kBlocks = 64;
+    std::uint32_t words[4 * kBlocks];
+    const std::int64_t blocks = 1 << 18;
+    std::uint64_t room = 0;
     for (auto _ : state) {
-        std::uint64_t sum = 0;
-        for (std::int64_t i = 0; i < outputs; ++i) {
-            const std::uint64_t bits = random();
-            if (counted) {
-                ++counts[year.drawEqual(std::uint32_t(bits >> 32))];
-                ++counts[year.drawEqual(std::uint32_t(bits))];
-            } else {
-                sum += bits;
+        std::uint32_t sum = 0;
+        for (std::int64_t i = 0; i < blocks; i += kBlocks) {
+            simulation::roomWordsWith(vectors, 42, room, std::uint64_t(i), kBlocks, words);
+            for (const std::uint32_t word : words) {
+                if (counted)
+                    ++counts[year.drawEqual(word)];
+                else
+                    sum += word;
             }
         }
+        ++room;
         benchmark::DoNotOptimize(sum);
         benchmark::DoNotOptimize(counts.data());
     }
-    state.SetItemsProcessed(state.iterations() * outputs * (counted ? 2 : 1));
-    state.SetLabel(counted ? "people, two an output, counted" : "64-bit outputs");
+    state.SetItemsProcessed(state.iterations() * blocks * 4);
+    state.SetLabel(counted                                    ? "people, a word each, counted"
+                       : vectors == simulation::Vectors::None ? "32-bit words, plain code"
+                                                              : "32-bit words");
 }
-BENCHMARK(generator)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(generator)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A room of a million people in 365 equally likely days, two at most W days apart (W = 0 and 1),
 // and their pairs, on one thread.

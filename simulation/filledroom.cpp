@@ -1,5 +1,5 @@
 #include "filledroom.h"
-#include "roomgenerator.h"
+#include "philox.h"
 
 #include <algorithm>
 
@@ -16,10 +16,16 @@ FilledRoom::FilledRoom(const Year &year, const RoomQuestion &question, std::uint
                        std::uint64_t room)
     : m_year(year), m_question(question), m_seed(seed), m_room(room)
 {
-    if (question.event == Event::Given) {
-        pcg64 random = roomGenerator(m_seed, kFillingRooms + m_room);
-        m_givenDay = m_year.draw(random());
-    }
+    if (question.event == Event::Given)
+        m_givenDay = dayAt(0);
+}
+
+std::uint32_t FilledRoom::dayAt(std::uint64_t draw) const
+{
+    // A year of equally likely days takes a word a draw, a weighted year two.
+    if (m_year.equallyLikely())
+        return m_year.drawEqual(RoomWords(m_seed, kFillingRooms + m_room, draw, 1).next32());
+    return m_year.draw(RoomWords(m_seed, kFillingRooms + m_room, 2 * draw, 2).next64());
 }
 
 std::vector<std::size_t> FilledRoom::sharing(std::uint32_t day) const
@@ -50,12 +56,10 @@ bool FilledRoom::addPerson()
 {
     if (isFull())
         return m_match.has_value();
-    // Each person's day from a generator of their own in the room's: people are added one at a
-    // time, and a room of n people is the first n of a room of more.
+    // A room of n people is the first n of a room of more: person p is the room's draw p + 1,
+    // after the given person's.
     const std::size_t person = m_birthdays.size();
-    pcg64 random = roomGenerator(m_seed, kFillingRooms + m_room);
-    random.advance(person + 1);
-    const std::uint32_t day = m_year.draw(random());
+    const std::uint32_t day = dayAt(person + 1);
     const std::uint64_t need = std::max<std::uint64_t>(m_question.atLeast, 2) - 1;
     switch (m_question.event) {
     case Event::Any:

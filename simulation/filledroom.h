@@ -41,6 +41,8 @@ public:
     const std::optional<Match> &match() const { return m_match; }
 
 private:
+    // Returns the day of the room's draw number draw, from the filling's own words.
+    std::uint32_t dayAt(std::uint64_t draw) const;
     // Returns the earlier people whose birthdays the question counts as shared with day.
     std::vector<std::size_t> sharing(std::uint32_t day) const;
 

@@ -1,6 +1,7 @@
 #include "rooms.h"
 
-#include "roomgenerator.h"
+#include "philox.h"
+#include "smallrooms.h"
 #include "threads.h"
 
 #include <sys/resource.h>
@@ -220,48 +221,57 @@ double measureCounted(const RoomQuestion &question, const std::vector<std::uint3
     return value;
 }
 
-// People drawn between two looks at the stop and the clock, in rooms larger than this; even,
-// so that a stretch ends between the two people of one output.
+// People drawn between two looks at the stop and the clock, in rooms larger than this.
 constexpr std::size_t kStretch = std::size_t(1) << 16;
 
-// Draws people from to to (from even) of a room from random, handing each to person(i, day),
-// which returns true to stop: a year of equally likely days takes two people from each of the
-// generator's 64-bit outputs, both handed on before a stop, a weighted year one. Returns the
-// number of the first person not drawn.
+// Draws people from to to of a room from its words, handing each to person(i, day), which
+// returns true to stop: a year of equally likely days takes a word a person, a weighted year two.
+// Returns the number of the first person not drawn.
 template<class Person>
 [[gnu::always_inline]] inline std::size_t
-drawPeople(const Year &year, pcg64 &random, std::size_t from, std::size_t to, Person &&person)
+drawPeople(const Year &year, RoomWords &words, std::size_t from, std::size_t to, Person &&person)
 {
-    std::size_t i = from;
     if (year.equallyLikely()) {
-        for (; i + 1 < to; i += 2) {
-            const std::uint64_t bits = random();
-            const bool first = person(i, year.drawEqual(std::uint32_t(bits >> 32)));
-            const bool second = person(i + 1, year.drawEqual(std::uint32_t(bits)));
-            if (first || second)
-                return i + 2;
+        for (std::size_t i = from; i < to;) {
+            for (const std::uint32_t word : words.take(to - i)) {
+                if (person(i++, year.drawEqual(word)))
+                    return i;
+            }
         }
-        if (i < to) {
-            person(i, year.draw(random()));
-            ++i;
-        }
-        return i;
+        return to;
     }
-    for (; i < to; ++i) {
-        if (person(i, year.draw(random())))
+    for (std::size_t i = from; i < to; ++i) {
+        if (person(i, year.draw(words.next64())))
             return i + 1;
     }
-    return i;
+    return to;
 }
 
-// Fills birthdays[from, to) with those people of a room drawn from random, and where counts is
+// Returns the words a room of people people takes, the given person's included.
+std::uint64_t wordsARoom(const Year &year, std::uint64_t people)
+{
+    return (people + 1) * (year.equallyLikely() ? 1 : 2);
+}
+
+// Rooms whose first words (all of a small room's, or those a room that stops early mostly reads)
+// take at most this many blocks have them made kMadeRooms at a time, across rooms.
+constexpr std::uint64_t kMostMadeBlocks = 33;
+constexpr std::uint64_t kMadeRooms = 32;
+
+// Returns the next person's day of a room.
+std::uint32_t drawPerson(const Year &year, RoomWords &words)
+{
+    return year.equallyLikely() ? year.drawEqual(words.next32()) : year.draw(words.next64());
+}
+
+// Fills birthdays[from, to) with those people of a room drawn from its words, and where counts is
 // not null, counts with the people of each day.
 template<bool kCount>
 [[gnu::always_inline]] inline void
-fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays, std::size_t from,
-           std::size_t to, std::uint32_t *counts)
+fillPeople(const Year &year, RoomWords &words, std::vector<std::uint32_t> &birthdays,
+           std::size_t from, std::size_t to, std::uint32_t *counts)
 {
-    drawPeople(year, random, from, to, [&](std::size_t i, std::uint32_t day) {
+    drawPeople(year, words, from, to, [&](std::size_t i, std::uint32_t day) {
         birthdays[i] = day;
         if constexpr (kCount)
             ++counts[day];
@@ -269,19 +279,19 @@ fillPeople(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthday
     });
 }
 
-// Whether two of a room of n people drawn from random share a day, in a year of at most
+// Whether two of a room of n people drawn from its words share a day, in a year of at most
 // kMostBitDays days: each day a bit, set by its first person and found by its second; people are
 // drawn as fillPeople() draws them, and no more once two share. drawn receives how many were.
 constexpr std::uint64_t kMostBitDays = 1024;
 
-double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &drawn)
+double twoShare(const Year &year, RoomWords &words, std::size_t n, std::size_t &drawn)
 {
     std::uint64_t seen[kMostBitDays / 64];
-    const std::size_t words = std::size_t((year.days() + 63) / 64);
-    for (std::size_t w = 0; w < words; ++w)
+    const std::size_t used = std::size_t((year.days() + 63) / 64);
+    for (std::size_t w = 0; w < used; ++w)
         seen[w] = 0;
     bool found = false;
-    drawn = drawPeople(year, random, 0, n, [&](std::size_t, std::uint32_t day) {
+    drawn = drawPeople(year, words, 0, n, [&](std::size_t, std::uint32_t day) {
         const std::uint64_t bit = std::uint64_t(1) << (day & 63);
         std::uint64_t &word = seen[day >> 6];
         const bool again = (word & bit) != 0;
@@ -292,16 +302,16 @@ double twoShare(const Year &year, pcg64 &random, std::size_t n, std::size_t &dra
     return found ? 1 : 0;
 }
 
-// Whether some k of a room of birthdays.size() people drawn from random share a day, for a room no
-// larger than a stretch: people are drawn until k share, and those after them not at all, as they
-// could not change the answer; drawn receives how many were. counts holds zeros before and after.
-// The people drawn are the room's first ones as fillPeople() draws them, so the answer is the
-// same as the whole room's.
-double anyShares(const Year &year, pcg64 &random, std::vector<std::uint32_t> &birthdays,
+// Whether some k of a room of birthdays.size() people drawn from its words share a day, for a room
+// no larger than a stretch: people are drawn until k share, and those after them not at all, as
+// they could not change the answer; drawn receives how many were. counts holds zeros before and
+// after. The people drawn are the room's first ones as fillPeople() draws them, so the answer is
+// the same as the whole room's.
+double anyShares(const Year &year, RoomWords &words, std::vector<std::uint32_t> &birthdays,
                  std::uint64_t k, std::uint32_t *counts, std::size_t &drawn)
 {
     bool found = false;
-    drawn = drawPeople(year, random, 0, birthdays.size(), [&](std::size_t i, std::uint32_t day) {
+    drawn = drawPeople(year, words, 0, birthdays.size(), [&](std::size_t i, std::uint32_t day) {
         birthdays[i] = day;
         const bool reached = ++counts[day] >= k;
         found = found || reached;
@@ -312,28 +322,27 @@ double anyShares(const Year &year, pcg64 &random, std::vector<std::uint32_t> &bi
     return found ? 1 : 0;
 }
 
-// Fills birthdays with the people of room number room of a run seeded with seed, and where
-// counts is not null, counts with the people of each day (it holds zeros for every day before);
-// gives the given person's day, drawn last, for Given only. A room of more than kStretch people
+// Fills birthdays with the people of a room drawn from its words, and where counts is not null,
+// counts with the people of each day (it holds zeros for every day before); gives the given
+// person's day, drawn last, for Given only. A room of more than kStretch people
 // is drawn a stretch at a time, and goOn() asked after each: where it says no, the room is left
 // unfinished and false returned, with counts holding the people drawn so far.
 template<bool kCount, class GoOn>
-bool fillRoom(const Year &year, const RoomQuestion &question, std::uint64_t seed,
-              std::uint64_t room, std::vector<std::uint32_t> &birthdays, std::uint32_t *counts,
-              std::uint32_t &givenDay, GoOn &&goOn)
+bool fillRoom(const Year &year, const RoomQuestion &question, RoomWords &words,
+              std::vector<std::uint32_t> &birthdays, std::uint32_t *counts, std::uint32_t &givenDay,
+              GoOn &&goOn)
 {
-    pcg64 random = roomGenerator(seed, room);
     const std::size_t n = birthdays.size();
     if (n <= kStretch) {
-        fillPeople<kCount>(year, random, birthdays, 0, n, counts);
+        fillPeople<kCount>(year, words, birthdays, 0, n, counts);
     } else {
         for (std::size_t from = 0; from < n; from += kStretch) {
-            fillPeople<kCount>(year, random, birthdays, from, std::min(n, from + kStretch), counts);
+            fillPeople<kCount>(year, words, birthdays, from, std::min(n, from + kStretch), counts);
             if (!goOn(std::min(n, from + kStretch) - from))
                 return false;
         }
     }
-    givenDay = question.event == Event::Given ? year.draw(random()) : 0;
+    givenDay = question.event == Event::Given ? drawPerson(year, words) : 0;
     return true;
 }
 
@@ -359,6 +368,25 @@ public:
         m_shifted += shifted;
         m_squares += shifted * shifted;
         ++m_rooms;
+    }
+    // Adds count values, each 0 or 1, to sums of 0s and 1s alone, as add() would one by one, to
+    // the same bit.
+    void addZerosAndOnes(const std::uint8_t *values, std::size_t count)
+    {
+        if (count == 0)
+            return;
+        std::uint64_t ones = 0;
+        for (std::size_t i = 0; i < count; ++i)
+            ones += values[i];
+        if (m_rooms == 0)
+            m_shift = values[0];
+        // Each value less the shift is -1, 0 or 1, so its sum and its squares' are whole counts,
+        // which add() also sums exactly.
+        const double shift = m_shift;
+        const double differing = shift == 0 ? double(ones) : double(count - ones);
+        m_shifted += shift == 0 ? differing : -differing;
+        m_squares += differing;
+        m_rooms += count;
     }
     Block block() const
     {
@@ -433,7 +461,8 @@ std::vector<std::uint32_t> drawRoom(const Year &year, std::uint64_t people, std:
 {
     std::vector<std::uint32_t> birthdays(people);
     std::uint32_t given = 0;
-    fillRoom<false>(year, {Event::Given, 2, 0}, seed, room, birthdays, nullptr, given,
+    RoomWords words(seed, room, 0, wordsARoom(year, people));
+    fillRoom<false>(year, {Event::Given, 2, 0}, words, birthdays, nullptr, given,
                     [](std::size_t) { return true; });
     if (givenDay)
         *givenDay = given;
@@ -484,10 +513,13 @@ int pairsShift(const RoomQuestion &question, const Year &year, std::uint64_t peo
     return bits < 480 ? 0 : int(bits);
 }
 
-// The rooms a block of a run holds: about 64k people, between 1 and 4096 rooms.
+// The rooms a block of a run holds: about 64k people, between 1 and kMostRoomsABlock rooms.
+constexpr std::uint64_t kMostRoomsABlock = 4096;
+
 std::uint64_t roomsABlock(std::uint64_t people)
 {
-    return std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1, 4096);
+    return std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1,
+                                     kMostRoomsABlock);
 }
 
 // Blocks whose sums are held at once: a run of more is made in waves of this many, each added
@@ -505,7 +537,12 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     // Rooms are handed out in blocks of about 64k people, numbered from the first room: each
     // block's sums are made in its rooms' order and the blocks' in theirs, so that the result is
     // the same whichever thread ran which block.
-    const std::uint64_t batch = roomsABlock(people);
+    // Whether some K share a day is known at the first K who do: a small room stops there, and
+    // mostly within a few dozen people, so that its block holds rooms as if they had no more.
+    const bool untilShared =
+        question.event == Event::Any && question.within == 0 && people <= kStretch;
+    const std::uint64_t batch =
+        roomsABlock(untilShared ? std::min<std::uint64_t>(people, 64) : people);
     const std::uint64_t blockCount = (rooms + batch - 1) / batch;
     const int shift = rooms > 0 ? pairsShift(question, year, people, seed) : 0;
     std::vector<Block> blocks(std::min(blockCount, kBlocksAWave));
@@ -530,15 +567,38 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             lastReport = now;
         }
     };
-    // Whether some K share a day is known at the first K who do: a small room stops there.
-    const bool untilShared =
-        question.event == Event::Any && question.within == 0 && people <= kStretch;
-    // Two sharing in a short year: a bit a day, which a room clears in a few words.
+    // Two sharing among a few people: many rooms at once in vector registers where the processor
+    // has them, else in a short year a bit a day, which a room clears in a few words.
+    const bool twoOfFew = untilShared && question.atLeast == 2 && year.equallyLikely() &&
+        smallRoomsRun(people, year.days());
     const bool byBits = untilShared && question.atLeast == 2 && year.days() <= kMostBitDays;
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
         std::uint64_t placed = 0; // people drawn by this thread
+        // A room that stops at its first K sharing mostly does so within a few dozen people.
+        const std::uint64_t wanted = untilShared
+            ? std::min<std::uint64_t>(wordsARoom(year, people), 48)
+            : wordsARoom(year, people);
+        // The first words of the rooms from madeFirst on, made together where they are few.
+        const std::size_t madeBlocks = std::size_t((wanted + 3) / 4);
+        std::vector<std::uint32_t> made(madeBlocks <= kMostMadeBlocks ? kMadeRooms * 4 * madeBlocks
+                                                                      : 0);
+        std::uint64_t madeFirst = 0;
+        std::uint64_t madeEnd = 0;
+        const auto wordsOf = [&](std::uint64_t room, std::uint64_t last) {
+            if (made.empty())
+                return RoomWords(seed, room, 0, wanted);
+            if (room < madeFirst || room >= madeEnd) {
+                madeFirst = room;
+                madeEnd = std::min(last, room + kMadeRooms);
+                roomsWords(seed, room, std::size_t(madeEnd - room), madeBlocks, made.data());
+            }
+            return RoomWords(
+                seed, room,
+                std::span<const std::uint32_t>(made.data() + 4 * madeBlocks * (room - madeFirst),
+                                               4 * madeBlocks));
+        };
         const auto goOn = [&](std::size_t stretch) {
             placed += stretch;
             report(thread);
@@ -551,12 +611,17 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             const std::uint64_t first = block * batch;
             const std::uint64_t last = std::min(rooms, first + batch);
             BlockSums sums;
-            if (untilShared) {
+            if (twoOfFew) {
+                std::uint8_t shared[kMostRoomsABlock];
+                smallRoomsShare(seed, first, last - first, people, year.days(), shared);
+                sums.addZerosAndOnes(shared, last - first);
+                placed += (last - first) * people;
+            } else if (untilShared) {
                 for (std::uint64_t room = first; room < last; ++room) {
-                    pcg64 random = roomGenerator(seed, room);
+                    RoomWords words = wordsOf(room, last);
                     std::size_t drawnHere = 0;
-                    sums.add(byBits ? twoShare(year, random, people, drawnHere)
-                                    : anyShares(year, random, birthdays, question.atLeast,
+                    sums.add(byBits ? twoShare(year, words, people, drawnHere)
+                                    : anyShares(year, words, birthdays, question.atLeast,
                                                 counts.data(), drawnHere));
                     placed += drawnHere;
                     if (stopped())
@@ -565,8 +630,8 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             }
             for (std::uint64_t room = untilShared ? last : first; room < last; ++room) {
                 std::uint32_t given = 0;
-                if (!fillRoom<true>(year, question, seed, room, birthdays, counts.data(), given,
-                                    goOn))
+                RoomWords words = wordsOf(room, last);
+                if (!fillRoom<true>(year, question, words, birthdays, counts.data(), given, goOn))
                     break;
                 if (birthdays.size() <= kStretch)
                     placed += birthdays.size();
@@ -608,6 +673,10 @@ RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_
     const double days = double(year.days());
     const double n = double(people);
     double room = 60e-9 + n * (year.equallyLikely() ? 1.5e-9 : 5e-9);
+    // Small rooms compared many at once: a word a person, and every pair across 16 or 32 rooms.
+    if (question.event == Event::Any && question.atLeast == 2 && question.within == 0 &&
+        year.equallyLikely() && smallRoomsRun(people, year.days()))
+        room = 4e-9 + n * 0.6e-9 + n * n * 0.015e-9;
     if (4 * n >= days)
         room += days * 0.5e-9;
     if (question.within > 0)

@@ -4,6 +4,7 @@
 
 #include "rooms.h"
 #include "calculator.h"
+#include "smallrooms.h"
 
 #include <gtest/gtest.h>
 
@@ -276,11 +277,11 @@ TEST(Rooms, PairsOfManyPeopleSumWithoutOverflow)
 
 TEST(Rooms, RoomsNextToEachOtherAreIndependent)
 {
-    // One output of each of many rooms, taken as a stream of its own: the ninth of each room (the
-    // day of its seventeenth person, in a year of 2^32 - 1 days, which is that output's high
-    // half). Rooms r and r + 1 of one seed, and room r of seeds s and s + 1, are uncorrelated,
-    // and the pairs of neighbours fill a grid of cells evenly. The seeds are fixed, so these
-    // hold or fail for good: the bounds are at 4 to 5 standard deviations.
+    // One word of each of many rooms, taken as a stream of its own: the seventeenth of each room
+    // (the day of its seventeenth person, in a year of 2^32 - 1 days). Rooms r and r + 1 of one
+    // seed, and room r of seeds s and s + 1, are uncorrelated, and the pairs of neighbours fill a
+    // grid of cells evenly. The seeds are fixed, so these hold or fail for good: the bounds are at
+    // 4 to 5 standard deviations.
     const Year year = Year::equallyLikely(0xFFFFFFFFu);
     const std::size_t rooms = 100000;
     const auto stream = [&](std::uint64_t seed) {
@@ -429,17 +430,22 @@ TEST(Rooms, AStopIsSeenWithinAStretchOfPeople)
         EXPECT_EQ(result.people, stretch);
         EXPECT_EQ(reports, 1);
     }
-    // Small rooms look at the stop after each room: a stop at the first block's report ends the
-    // run with that block.
-    std::atomic<bool> stop {false};
-    const Year year = Year::equallyLikely(365);
-    const auto result = simulation::runRooms({Event::Any, 2, 0}, year, 23, 1000000000, 1, 1, stop,
-                                             [&](std::uint64_t) { stop = true; });
-    EXPECT_TRUE(result.stopped);
-    EXPECT_EQ(result.rooms, 2849U); // one block: 65536 / 23 rooms
-    // A small room stops drawing at its first shared day.
-    EXPECT_LT(result.people, result.rooms * 23);
-    EXPECT_GT(result.people, result.rooms * 12);
+    // Small rooms look at the stop after each block: a stop at the first block's report ends the
+    // run with that block. Where the processor compares many rooms at once, every person of the
+    // block is drawn; else a room stops drawing at its first shared day.
+    for (const Year &year : {Year::equallyLikely(365), Year::weighted(quarterWeights())}) {
+        std::atomic<bool> stop {false};
+        const auto result = simulation::runRooms({Event::Any, 2, 0}, year, 23, 1000000000, 1, 1,
+                                                 stop, [&](std::uint64_t) { stop = true; });
+        EXPECT_TRUE(result.stopped);
+        EXPECT_EQ(result.rooms, 2849U); // one block: 65536 / 23 rooms
+        if (year.equallyLikely() && simulation::smallRoomsRun(23, 365)) {
+            EXPECT_EQ(result.people, result.rooms * 23);
+        } else {
+            EXPECT_LT(result.people, result.rooms * 23);
+            EXPECT_GT(result.people, result.rooms * 12);
+        }
+    }
 }
 
 TEST(Rooms, PairsOfAnySizeStayFinite)
