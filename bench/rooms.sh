@@ -2,7 +2,8 @@
 # shellcheck source-path=SCRIPTDIR/../scripts
 # Times shared-birthday-table --simulate against NumPy's vectorised simulation of the same rooms
 # (bench/roomsnumpy.py), in one hyperfine run, on one core each: rooms of a million people in 365
-# days (rng.integers and a count), and rooms of 23 (a matrix of rooms, sorted along each row);
+# days (rng.integers and a count), and rooms of 23 (an int16 matrix of rooms, every pair of people
+# compared at once);
 # then the same with birthdays a day apart, and the generator's own ceiling beside the rooms
 # (build/bench/rooms_benchmark). Installs what it needs (hyperfine, NumPy, Google Benchmark),
 # like scripts/run; RUNS sets hyperfine's runs per command (default 10); arguments go to CMake.
