@@ -77,9 +77,10 @@ std::unique_ptr<Column> makeManyEqualDays(Integer days);
 std::unique_ptr<Column> makeEveryoneSeries(std::vector<DayGroup> groups);
 
 // The expected number of K-member subsets of the group that share a birthday, given the chance
-// that K given people do, made by chance when it is first wanted, the bits of its denominator
-// and the seconds making it takes (expectedpairs.cpp).
-std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, double chanceBits,
+// that K given people do, made by chance when it is first wanted (with its denominator's primes
+// where they are known), the bits of its denominator and the seconds making it takes
+// (expectedpairs.cpp).
+std::unique_ptr<Column> makeExpectedPairs(std::function<Factored()> chance, double chanceBits,
                                           double chanceSeconds, ulong atLeast);
 
 // The estimated seconds of a power of a whole number with the given bits: about 2.5 ns a bit,

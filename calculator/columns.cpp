@@ -81,7 +81,8 @@ std::unique_ptr<Column> everyoneColumn(const Model &model, ulong k, ulong w)
 std::unique_ptr<Column> expectedPairsOf(Rational chance, ulong k)
 {
     const double bits = double(fmpz_bits(fmpq_denref(get(chance))));
-    return makeExpectedPairs([chance = std::move(chance)] { return chance; }, bits, 0, k);
+    Factored factored {chance, primePowersOf(chance.denominator())};
+    return makeExpectedPairs([factored = std::move(factored)] { return factored; }, bits, 0, k);
 }
 
 std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
@@ -96,8 +97,12 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
         // 1 / d^(K-1), whose denominator has (K - 1) log2 d bits and one more.
         const double bits = double(k - 1) * log2Of(model.days) + 1;
         return makeExpectedPairs(
-            [days = model.days, k] { return Rational(Integer(1), power(days, k - 1)); }, bits,
-            powerSeconds(bits), k);
+            [days = model.days, k] {
+                const auto primes = primePowersOf(days);
+                return Factored {Rational(Integer(1), power(days, k - 1)),
+                                 primes ? std::optional(raised(*primes, k - 1)) : std::nullopt};
+            },
+            bits, powerSeconds(bits), k);
     }
     // sum_groups days w^K / T^K: a power of every weight, made once it is wanted, which for a
     // large K and many weights takes longer than any limit.
@@ -112,7 +117,10 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
                 const Integer term = power(group.weight, k);
                 fmpz_addmul_ui(sum.get(), term.get(), group.days);
             }
-            return Rational(sum, power(total, k));
+            // The total's primes, where it has a word's bits, bring the fraction to lowest terms.
+            if (const auto primes = primePowersOf(total))
+                return overPowers(std::move(sum), raised(*primes, k));
+            return Factored {Rational(sum, power(total, k)), std::nullopt};
         },
         totalBits + 1, seconds, k);
 }

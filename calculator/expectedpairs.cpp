@@ -14,7 +14,7 @@ namespace {
 class ExpectedPairs : public Column
 {
 public:
-    ExpectedPairs(std::function<Rational()> chance, double chanceBits, double chanceSeconds,
+    ExpectedPairs(std::function<Factored()> chance, double chanceBits, double chanceSeconds,
                   ulong atLeast)
         : m_makeChance(std::move(chance)), m_chanceBits(chanceBits), m_chanceSeconds(chanceSeconds),
           m_atLeast(atLeast)
@@ -52,9 +52,7 @@ public:
         // which a request refused for its size should not pay for.
         if (!m_chance)
             m_chance = m_makeChance();
-        Rational result(binomial(n, m_atLeast));
-        fmpq_mul(get(result), get(result), get(*m_chance));
-        return result;
+        return times(binomial(n, m_atLeast), *m_chance);
     }
 
     Estimate searchEstimate(const Rational &, const Budget &) const override
@@ -63,16 +61,16 @@ public:
     }
 
 private:
-    std::function<Rational()> m_makeChance;
+    std::function<Factored()> m_makeChance;
     double m_chanceBits;
     double m_chanceSeconds;
     ulong m_atLeast;
-    mutable std::optional<Rational> m_chance;
+    mutable std::optional<Factored> m_chance;
 };
 
 } // namespace
 
-std::unique_ptr<Column> makeExpectedPairs(std::function<Rational()> chance, double chanceBits,
+std::unique_ptr<Column> makeExpectedPairs(std::function<Factored()> chance, double chanceBits,
                                           double chanceSeconds, ulong atLeast)
 {
     return std::make_unique<ExpectedPairs>(std::move(chance), chanceBits, chanceSeconds, atLeast);

@@ -41,8 +41,7 @@ public:
         if (const auto special = certainValue(n))
             return *special;
         const ulong people = toWord(n);
-        Integer arrangements;
-        fmpz_rfac_ui(arrangements.get(), lowestFactor(n).get(), people - 1);
+        const Integer arrangements = risingFactorial(lowestFactor(n), people - 1);
         return oneMinus(Rational(arrangements, power(m_days, people - 1)));
     }
 

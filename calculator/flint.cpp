@@ -1,6 +1,9 @@
 #include "flint.h"
+#include "parallel.h"
 
 #include <unistd.h>
+
+#include <flint/ulong_extras.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -130,17 +133,125 @@ Integer IntegerPolynomial::coefficient(slong degree) const
     return result;
 }
 
+namespace {
+
+// Products below this many bits are made on one core: a thread costs more than their halves gain.
+constexpr double kSplitBits = 1 << 22;
+
+} // namespace
+
+std::optional<std::vector<PrimePower>> primePowersOf(const Integer &n)
+{
+    if (!fmpz_abs_fits_ui(n.get()) || fmpz_is_zero(n.get()))
+        return std::nullopt;
+    n_factor_t factors;
+    n_factor_init(&factors);
+    n_factor(&factors, fmpz_get_ui(n.get()), 0);
+    std::vector<PrimePower> powers;
+    for (int i = 0; i < factors.num; ++i)
+        powers.push_back({factors.p[i], ulong(factors.exp[i])});
+    return powers;
+}
+
+std::vector<PrimePower> raised(std::vector<PrimePower> powers, ulong power)
+{
+    for (PrimePower &p : powers)
+        p.exponent *= power;
+    return powers;
+}
+
+namespace {
+
+// Takes prime out of numerator up to exponent times, and returns how many times it went.
+ulong takeOut(Integer &numerator, ulong prime, ulong exponent)
+{
+    if (fmpz_is_zero(numerator.get()))
+        return 0;
+    const Integer p(prime);
+    const ulong found = ulong(fmpz_remove(numerator.get(), numerator.get(), p.get()));
+    // Those beyond the exponent go back: they have no partner below the line.
+    if (found > exponent)
+        numerator = numerator * power(p, found - exponent);
+    return std::min(found, exponent);
+}
+
+// Returns numerator / denominator, which are in lowest terms already, without checking.
+Rational inLowestTerms(Integer numerator, Integer denominator)
+{
+    Rational result;
+    fmpz_swap(fmpq_numref(get(result)), numerator.get());
+    fmpz_swap(fmpq_denref(get(result)), denominator.get());
+    return result;
+}
+
+} // namespace
+
+Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers)
+{
+    Integer denominator(1);
+    std::vector<PrimePower> left;
+    for (const PrimePower &p : powers) {
+        const ulong exponent = p.exponent - takeOut(numerator, p.prime, p.exponent);
+        if (exponent > 0) {
+            denominator = denominator * power(Integer(p.prime), exponent);
+            left.push_back({p.prime, exponent});
+        }
+    }
+    if (fmpz_is_zero(numerator.get()))
+        return {Rational(), std::vector<PrimePower> {}};
+    return {inLowestTerms(std::move(numerator), std::move(denominator)), std::move(left)};
+}
+
+Rational times(const Integer &whole, const Factored &x)
+{
+    if (!x.denominator) {
+        Rational result(whole);
+        fmpq_mul(get(result), get(result), get(x.value));
+        return result;
+    }
+    // The primes whole and x's denominator share leave both; the denominator's others stay.
+    Integer reduced = whole;
+    Integer common(1);
+    for (const PrimePower &p : *x.denominator)
+        common = common * power(Integer(p.prime), takeOut(reduced, p.prime, p.exponent));
+    Integer denominator;
+    fmpz_divexact(denominator.get(), fmpq_denref(get(x.value)), common.get());
+    if (fmpz_is_zero(reduced.get()) || fmpz_is_zero(fmpq_numref(get(x.value))))
+        return Rational();
+    Integer numerator;
+    fmpz_mul(numerator.get(), reduced.get(), fmpq_numref(get(x.value)));
+    return inLowestTerms(std::move(numerator), std::move(denominator));
+}
+
+Integer risingFactorial(const Integer &low, ulong count)
+{
+    Integer result;
+    const double bits = double(count) * double(std::max<ulong>(fmpz_bits(low.get()), 1));
+    if (count < 2 || bits < 2 * kSplitBits) {
+        fmpz_rfac_ui(result.get(), low.get(), count);
+        return result;
+    }
+    const ulong half = count / 2;
+    Integer lower;
+    Integer upper;
+    bothAtOnce([&] { lower = risingFactorial(low, half); },
+               [&] { upper = risingFactorial(low + Integer(half), count - half); });
+    fmpz_mul(result.get(), lower.get(), upper.get());
+    return result;
+}
+
 Integer binomial(const Integer &n, ulong k)
 {
     Integer result;
     if (fmpz_cmp_ui(n.get(), k) < 0)
         return result;
-    // n (n-1) ... (n-k+1) / k!, the rising factorial of n-k+1.
+    // n (n-1) ... (n-k+1) / k!, the rising factorial of n-k+1, and k! beside it.
     Integer low;
     fmpz_sub_ui(low.get(), n.get(), k);
     fmpz_add_ui(low.get(), low.get(), 1);
-    fmpz_rfac_ui(result.get(), low.get(), k);
-    fmpz_divexact(result.get(), result.get(), factorial(k).get());
+    Integer ways;
+    bothAtOnce([&] { ways = factorial(k); }, [&] { result = risingFactorial(low, k); });
+    fmpz_divexact(result.get(), result.get(), ways.get());
     return result;
 }
 

@@ -20,8 +20,10 @@
 #include "numbers.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 namespace calculator {
 
@@ -111,6 +113,34 @@ class BallPolynomial : public Owned<BallPolynomialTraits>
 // computing then is abandoned, its memory not given back.
 void throwOnFlintAbort();
 
+// A prime and its power in a number.
+struct PrimePower
+{
+    ulong prime = 0;
+    ulong exponent = 0;
+};
+// Returns the prime factors of n, if it fits a machine word (and is not 0), else nullopt.
+std::optional<std::vector<PrimePower>> primePowersOf(const Integer &n);
+// Returns those of n^power, from n's.
+std::vector<PrimePower> raised(std::vector<PrimePower> powers, ulong power);
+
+// A fraction whose denominator's primes are known, where it has them: then a product with it
+// is brought to lowest terms by those primes alone, without a greatest common divisor of large
+// numbers.
+struct Factored
+{
+    Rational value;
+    std::optional<std::vector<PrimePower>> denominator;
+};
+// Returns numerator over the product of the powers, in lowest terms, the primes taken out of the
+// numerator as far as they go.
+Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers);
+// Returns whole * x in lowest terms.
+Rational times(const Integer &whole, const Factored &x);
+
+// Returns low (low + 1) ... (low + count - 1), 1 for no factors; a product of many megabits in
+// halves on the spare cores.
+Integer risingFactorial(const Integer &low, ulong count);
 // Returns n choose k, 0 when k > n; n must not be negative.
 Integer binomial(const Integer &n, ulong k);
 // Returns n! for a machine-word n.

@@ -1,4 +1,5 @@
 #include "fractiontext.h"
+#include "parallel.h"
 
 #include <cmath>
 #include <map>
@@ -9,12 +10,15 @@ namespace {
 
 // Numbers up to this size are written by FLINT in one call, a few milliseconds at the most.
 constexpr ulong kDirectBits = 1UL << 20;
+// Numbers from this size on have their halves written at once, where a core is spare.
+constexpr ulong kSplitBits = 1UL << 23;
 
 // Writes numbers into one text, keeping the powers of ten the halves are split at.
 class DecimalWriter
 {
 public:
-    explicit DecimalWriter(const Budget &budget) : m_budget(budget) { }
+    // Polls budget between divisions, where there is one.
+    explicit DecimalWriter(const Budget *budget) : m_budget(budget) { }
 
     // Appends x (at least 0) to text, with leading zeros up to width digits.
     void append(const Integer &x, std::size_t width, std::string &text)
@@ -32,9 +36,21 @@ public:
         Integer high;
         Integer rest;
         fmpz_tdiv_qr(high.get(), rest.get(), x.get(), tenTo(low).get());
-        m_budget.poll();
-        append(high, width > low ? width - low : 0, text);
-        append(rest, low, text);
+        poll();
+        const std::size_t highWidth = width > low ? width - low : 0;
+        if (fmpz_bits(x.get()) < kSplitBits) {
+            append(high, highWidth, text);
+            append(rest, low, text);
+            return;
+        }
+        // The other thread's writer keeps powers of its own.
+        DecimalWriter other(m_budget);
+        std::string highText;
+        std::string lowText;
+        bothAtOnce([&] { other.append(high, highWidth, highText); },
+                   [&] { append(rest, low, lowText); });
+        text += highText;
+        text += lowText;
     }
 
 private:
@@ -43,16 +59,29 @@ private:
         auto found = m_powers.find(exponent);
         if (found == m_powers.end()) {
             found = m_powers.emplace(exponent, power(Integer(10), exponent)).first;
-            m_budget.poll();
+            poll();
         }
         return found->second;
     }
 
-    const Budget &m_budget;
+    void poll() const
+    {
+        if (m_budget)
+            m_budget->poll();
+    }
+
+    const Budget *m_budget;
     std::map<std::size_t, Integer> m_powers;
 };
 
 } // namespace
+
+std::string decimalText(const Integer &x)
+{
+    std::string text;
+    DecimalWriter(nullptr).append(x, 0, text);
+    return text;
+}
 
 std::string fractionText(const Rational &x, const Budget &budget)
 {
@@ -62,11 +91,23 @@ std::string fractionText(const Rational &x, const Budget &budget)
         text += '-';
         fmpz_neg(numerator.get(), numerator.get());
     }
-    DecimalWriter writer(budget);
-    writer.append(numerator, 0, text);
-    if (!fmpz_is_one(x.denominator().get())) {
+    // Large numerators and denominators at once, each with a writer of its own.
+    std::string below;
+    const Integer denominator = x.denominator();
+    const auto writeBelow = [&] {
+        if (!fmpz_is_one(denominator.get()))
+            DecimalWriter(&budget).append(denominator, 0, below);
+    };
+    const auto writeAbove = [&] { DecimalWriter(&budget).append(numerator, 0, text); };
+    if (fmpz_bits(denominator.get()) >= kSplitBits && fmpz_bits(numerator.get()) >= kSplitBits) {
+        bothAtOnce(writeBelow, writeAbove);
+    } else {
+        writeAbove();
+        writeBelow();
+    }
+    if (!below.empty()) {
         text += '/';
-        writer.append(x.denominator(), 0, text);
+        text += below;
     }
     return text;
 }

@@ -14,6 +14,10 @@ namespace calculator {
 // budget between the divisions that split each number into halves of its decimal digits.
 std::string fractionText(const Rational &x, const Budget &budget);
 
+// Returns x (at least 0) in decimal, as Integer::toString() writes it: for a large number, in
+// halves on the spare cores.
+std::string decimalText(const Integer &x);
+
 // Returns the estimated seconds that writing a number of the given bits in decimal takes.
 double decimalTextSeconds(double bits);
 

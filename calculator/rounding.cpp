@@ -1,5 +1,7 @@
 #include "rounding.h"
 
+#include "fractiontext.h"
+
 namespace calculator {
 
 namespace {
@@ -7,7 +9,7 @@ namespace {
 // Writes the integer q as q / 10^digits.
 std::string withDecimals(const Integer &q, int digits, char separator)
 {
-    std::string text = (fmpz_sgn(q.get()) < 0 ? Integer() - q : q).toString();
+    std::string text = decimalText(fmpz_sgn(q.get()) < 0 ? Integer() - q : q);
     if (text.size() <= std::size_t(digits))
         text.insert(0, std::size_t(digits) + 1 - text.size(), '0');
     if (digits > 0)

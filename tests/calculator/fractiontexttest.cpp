@@ -27,6 +27,8 @@ TEST(FractionText, WritesWhatFlintWrites)
     // where the halves meet: 10^k exactly, and numbers just above and below powers of ten.
     Integer tenToMillion = power(Integer(10), 1000000);
     const Integer big = allOnes(5000000);
+    // Beyond the size whose halves are written at once, on two threads.
+    const Integer huge = allOnes(9000000);
     const Rational cases[] = {
         Rational(Integer(0)),
         Rational(Integer(-7), Integer(3)),
@@ -36,12 +38,16 @@ TEST(FractionText, WritesWhatFlintWrites)
         Rational(tenToMillion + Integer(1), big),
         Rational(Integer(-1), tenToMillion - Integer(1)),
         Rational(big * tenToMillion + Integer(42), Integer(1)),
+        Rational(huge * tenToMillion + Integer(42), Integer(1)),
+        Rational(huge * tenToMillion - Integer(1), huge),
     };
     const Budget budget;
     for (const Rational &x : cases) {
         const std::string expected = x.toString();
         EXPECT_EQ(fractionText(x, budget), expected) << expected.size() << " characters";
     }
+    const Integer whole = huge * tenToMillion + Integer(7);
+    EXPECT_EQ(decimalText(whole), whole.toString());
 }
 
 TEST(FractionText, StopsBetweenHalves)

@@ -1,0 +1,71 @@
+#include "parallel.h"
+
+#include "calculator.h"
+
+#include <sched.h>
+
+#include <atomic>
+#include <exception>
+#include <future>
+#include <system_error>
+
+namespace calculator {
+
+namespace {
+
+// The CPUs this process may run on, as taskset or a cgroup's cpuset leaves them.
+int usableCores()
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) != 0)
+        return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+// Threads of bothAtOnce() running now, across every request: no more than the cores beside the
+// calling one, so that nested halves stop splitting once every core has work.
+std::atomic<int> helpers {0};
+
+} // namespace
+
+void bothAtOnce(const std::function<void()> &first, const std::function<void()> &second)
+{
+    static const int spare = usableCores() - 1;
+    if (helpers.fetch_add(1) >= spare) {
+        --helpers;
+        first();
+        second();
+        return;
+    }
+    std::future<void> other;
+    try {
+        other = std::async(std::launch::async, [&first] {
+            struct Release
+            {
+                ~Release()
+                {
+                    releaseThreadMemory();
+                    --helpers;
+                }
+            } release;
+            first();
+        });
+    } catch (const std::system_error &) {
+        --helpers;
+        first();
+        second();
+        return;
+    }
+    std::exception_ptr failed;
+    try {
+        second();
+    } catch (...) {
+        failed = std::current_exception();
+    }
+    other.get(); // throws the first's exception, if any
+    if (failed)
+        std::rethrow_exception(failed);
+}
+
+} // namespace calculator
