@@ -97,12 +97,8 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
         // 1 / d^(K-1), whose denominator has (K - 1) log2 d bits and one more.
         const double bits = double(k - 1) * log2Of(model.days) + 1;
         return makeExpectedPairs(
-            [days = model.days, k] {
-                const auto primes = primePowersOf(days);
-                return Factored {Rational(Integer(1), power(days, k - 1)),
-                                 primes ? std::optional(raised(*primes, k - 1)) : std::nullopt};
-            },
-            bits, powerSeconds(bits), k);
+            [days = model.days, k] { return overPowerOf(Integer(1), days, k - 1); }, bits,
+            powerSeconds(bits), k);
     }
     // sum_groups days w^K / T^K: a power of every weight, made once it is wanted, which for a
     // large K and many weights takes longer than any limit.
@@ -117,10 +113,7 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
                 const Integer term = power(group.weight, k);
                 fmpz_addmul_ui(sum.get(), term.get(), group.days);
             }
-            // The total's primes, where it has a word's bits, bring the fraction to lowest terms.
-            if (const auto primes = primePowersOf(total))
-                return overPowers(std::move(sum), raised(*primes, k));
-            return Factored {Rational(sum, power(total, k)), std::nullopt};
+            return overPowerOf(std::move(sum), total, k);
         },
         totalBits + 1, seconds, k);
 }

@@ -94,7 +94,7 @@ public:
         const ulong people = toWord(n);
         if (people >= m_counts.size())
             throw std::logic_error("the counts are not prepared for " + n.toString() + " people");
-        return oneMinus(Rational(m_counts[people], power(m_days, people)));
+        return oneMinus(overPowerOf(m_counts[people], m_days, people).value);
     }
 
     std::optional<double> passSteps(const Integer &last, slong prec) const override

@@ -1,5 +1,6 @@
 #include "algorithms.h"
 #include "fractiontext.h"
+#include "parallel.h"
 
 #include <functional>
 #include <optional>
@@ -40,7 +41,8 @@ public:
         if (n < Integer(m_atLeast))
             return 0;
         const double ways = double(m_atLeast) * log2Of(n);
-        return 17e-9 * ways + 50e-9 * (ways + m_chanceBits) + decimalTextSeconds(ways);
+        return (17e-9 * ways + 50e-9 * (ways + m_chanceBits)) / splitSpeedup(ways) +
+            decimalTextSeconds(ways);
     }
 
     Rational exact(const Integer &n) const override

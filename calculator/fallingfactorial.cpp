@@ -1,4 +1,5 @@
 #include "algorithms.h"
+#include "parallel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,13 +24,15 @@ public:
     }
 
     // A product of n numbers of the days' size, brought to lowest terms over d^(n - 1): about
-    // 120 ns a bit of it at 4 million bits, growing with the fourth root of its size (measured
-    // up to 26 million bits; a power of two as the days takes about half).
+    // 120 ns a bit of it at 4 million bits on one core, growing with the fourth root of its size
+    // (measured up to 26 million bits; a power of two as the days takes about half), and shorter
+    // by the spare cores.
     double exactSeconds(const Integer &n) const override
     {
         const double bits = exactCost(n);
         const bool twos = ulong(fmpz_val2(m_days.get())) + 1 == ulong(fmpz_bits(m_days.get()));
-        return (twos ? 0.45 : 1) * 1.2e-7 * bits * std::max(1.0, std::pow(bits / 4e6, 0.25));
+        return (twos ? 0.45 : 1) * 1.2e-7 * bits * std::max(1.0, std::pow(bits / 4e6, 0.25)) /
+            splitSpeedup(bits);
     }
 
     // Its product's tree, its lowest terms and the fraction's text take some 35 times the
@@ -41,8 +44,19 @@ public:
         if (const auto special = certainValue(n))
             return *special;
         const ulong people = toWord(n);
-        const Integer arrangements = risingFactorial(lowestFactor(n), people - 1);
-        return oneMinus(Rational(arrangements, power(m_days, people - 1)));
+        const Integer low = lowestFactor(n);
+        Integer arrangements = risingFactorial(low, people - 1);
+        // Lowest terms by the days' primes, where they fit a word, and their powers in the
+        // product counted rather than divided out: a greatest common divisor of tens of
+        // megabits, or a prime removed one power at a time, takes longer than the product.
+        const auto primes = primePowersOf(m_days);
+        if (!primes)
+            return oneMinus(Rational(arrangements, power(m_days, people - 1)));
+        std::vector<ulong> valuations;
+        for (const PrimePower &p : *primes)
+            valuations.push_back(risingValuation(low, people - 1, p.prime));
+        return oneMinus(
+            overPowers(std::move(arrangements), raised(*primes, people - 1), valuations).value);
     }
 
     bool canEnclose() const override { return true; }

@@ -186,20 +186,64 @@ Rational inLowestTerms(Integer numerator, Integer denominator)
 
 } // namespace
 
-Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers)
+Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers,
+                    const std::vector<ulong> &valuations)
 {
+    if (fmpz_is_zero(numerator.get()))
+        return {Rational(), std::vector<PrimePower> {}};
     Integer denominator(1);
+    Integer common(1); // the powers taken out by the valuations given, divided out at once
     std::vector<PrimePower> left;
-    for (const PrimePower &p : powers) {
-        const ulong exponent = p.exponent - takeOut(numerator, p.prime, p.exponent);
+    for (std::size_t i = 0; i < powers.size(); ++i) {
+        const PrimePower &p = powers[i];
+        ulong taken = 0;
+        if (i < valuations.size()) {
+            taken = std::min(valuations[i], p.exponent);
+            if (p.prime == 2)
+                fmpz_fdiv_q_2exp(numerator.get(), numerator.get(), taken);
+            else
+                common = common * power(Integer(p.prime), taken);
+        } else {
+            taken = takeOut(numerator, p.prime, p.exponent);
+        }
+        const ulong exponent = p.exponent - taken;
         if (exponent > 0) {
             denominator = denominator * power(Integer(p.prime), exponent);
             left.push_back({p.prime, exponent});
         }
     }
-    if (fmpz_is_zero(numerator.get()))
-        return {Rational(), std::vector<PrimePower> {}};
+    fmpz_divexact(numerator.get(), numerator.get(), common.get());
     return {inLowestTerms(std::move(numerator), std::move(denominator)), std::move(left)};
+}
+
+ulong risingValuation(const Integer &low, ulong count, ulong prime)
+{
+    // The multiples of prime^j in [low, low + count - 1], for each j: each such factor holds
+    // prime once more than the multiples of prime^(j - 1) count it.
+    if (count == 0)
+        return 0;
+    const Integer last = low + Integer(count - 1);
+    const Integer before = low - Integer(1);
+    const Integer p(prime);
+    ulong valuation = 0;
+    Integer step = p;
+    Integer high;
+    Integer under;
+    while (fmpz_cmp(step.get(), last.get()) <= 0) {
+        fmpz_fdiv_q(high.get(), last.get(), step.get());
+        fmpz_fdiv_q(under.get(), before.get(), step.get());
+        fmpz_sub(high.get(), high.get(), under.get());
+        valuation += fmpz_get_ui(high.get());
+        step = step * p;
+    }
+    return valuation;
+}
+
+Factored overPowerOf(Integer numerator, const Integer &base, ulong exponent)
+{
+    if (const auto primes = primePowersOf(base))
+        return overPowers(std::move(numerator), raised(*primes, exponent));
+    return {Rational(numerator, power(base, exponent)), std::nullopt};
 }
 
 Rational times(const Integer &whole, const Factored &x)

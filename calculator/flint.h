@@ -133,8 +133,16 @@ struct Factored
     std::optional<std::vector<PrimePower>> denominator;
 };
 // Returns numerator over the product of the powers, in lowest terms, the primes taken out of the
-// numerator as far as they go.
-Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers);
+// numerator as far as they go: as far as valuations[i] says for the powers it has a valuation
+// of (the power of that prime in the numerator, where it is known without dividing), else by
+// dividing.
+Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers,
+                    const std::vector<ulong> &valuations = {});
+// Returns the power of prime in low (low + 1) ... (low + count - 1), for low above 0.
+ulong risingValuation(const Integer &low, ulong count, ulong prime);
+// Returns numerator / base^exponent in lowest terms: by the base's primes where it fits a word,
+// else by a greatest common divisor (and then without the primes).
+Factored overPowerOf(Integer numerator, const Integer &base, ulong exponent);
 // Returns whole * x in lowest terms.
 Rational times(const Integer &whole, const Factored &x);
 

@@ -114,9 +114,9 @@ std::string fractionText(const Rational &x, const Budget &budget)
 
 double decimalTextSeconds(double bits)
 {
-    // Measured: 2^20 bits take 15 ms, 2^26 bits 2.7 s, growing as bits log^2 bits.
+    // Measured on one core: 2^20 bits take 15 ms, 2^26 bits 2.7 s, growing as bits log^2 bits.
     const double levels = std::log2(std::max(bits, 2.0));
-    return 6e-11 * bits * levels * levels;
+    return 6e-11 * bits * levels * levels / splitSpeedup(bits);
 }
 
 } // namespace calculator

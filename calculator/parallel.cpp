@@ -4,7 +4,9 @@
 
 #include <sched.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <future>
 #include <system_error>
@@ -28,6 +30,12 @@ int usableCores()
 std::atomic<int> helpers {0};
 
 } // namespace
+
+double splitSpeedup(double bits)
+{
+    static const double cores = double(std::min(usableCores(), 4));
+    return bits < double(1 << 23) ? 1 : std::pow(cores, 0.88);
+}
 
 void bothAtOnce(const std::function<void()> &first, const std::function<void()> &second)
 {

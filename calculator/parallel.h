@@ -13,4 +13,9 @@ namespace calculator {
 // either is thrown here once both have ended (the first's where both throw).
 void bothAtOnce(const std::function<void()> &first, const std::function<void()> &second);
 
+// Returns by how much halves on the spare cores shorten a product or a decimal conversion of the
+// given bits, for its estimate: 1 below the size that is split, else as measured at 50 million
+// bits, 1.8 times on two cores and 3.4 on four or more.
+double splitSpeedup(double bits);
+
 } // namespace calculator

@@ -48,5 +48,42 @@ TEST(Factored, ReachesTheLowestTermsAGreatestCommonDivisorReaches)
     EXPECT_FALSE(primePowersOf(Integer(0)));
 }
 
+TEST(Factored, CountsAPrimeInARisingFactorialAsDividingFindsIt)
+{
+    struct Case
+    {
+        ulong low;
+        ulong count;
+        ulong prime;
+    };
+    const Case cases[] = {{1, 1000, 2},
+                          {1, 1000, 3},
+                          {1, 1, 5},
+                          {7, 0, 7},
+                          {24, 1, 2},
+                          {25, 50, 5},
+                          {999, 3, 37},
+                          {1ul << 40, 4096, 2},
+                          {995896908136ul - 658340, 2000, 13},
+                          {123456789, 5000, 7098541}};
+    for (const Case &c : cases) {
+        Integer product = risingFactorial(Integer(c.low), c.count);
+        const Integer p(c.prime);
+        const ulong divided = ulong(fmpz_remove(product.get(), product.get(), p.get()));
+        EXPECT_EQ(risingValuation(Integer(c.low), c.count, c.prime), divided)
+            << c.prime << " in " << c.count << " factors from " << c.low;
+    }
+    // Valuations given take the primes out as dividing does.
+    const Integer low(995896908136ul - 3000);
+    const Integer product = risingFactorial(low, 2999);
+    const auto primes = primePowersOf(Integer(995896908136ul));
+    ASSERT_TRUE(primes);
+    std::vector<ulong> valuations;
+    for (const PrimePower &p : *primes)
+        valuations.push_back(risingValuation(low, 2999, p.prime));
+    const std::vector<PrimePower> powers = raised(*primes, 2999);
+    EXPECT_EQ(overPowers(product, powers, valuations).value, overPowers(product, powers).value);
+}
+
 } // namespace
 } // namespace calculator
