@@ -199,12 +199,19 @@ private:
                 if (now.size() < used + 1)
                     now.resize(used + 1);
                 arb_zero(now[0].get());
+                // (n - 1)(D - k + 1) in one word where it fits, so that a term takes two steps.
+                const bool wordFactors = n < (1UL << 32) && days < (1UL << 32);
                 for (std::size_t k = 1; k <= used; ++k) {
                     if (k < old.size())
                         arb_mul_ui(now[k].get(), old[k].get(), k, prec);
                     else
                         arb_zero(now[k].get());
-                    if (k - 1 < older.size()) {
+                    if (k - 1 >= older.size())
+                        continue;
+                    if (wordFactors) {
+                        arb_addmul_ui(now[k].get(), older[k - 1].get(), (n - 1) * (days - k + 1),
+                                      prec);
+                    } else {
                         arb_mul_ui(joined.get(), older[k - 1].get(), n - 1, prec);
                         arb_mul_ui(joined.get(), joined.get(), days - k + 1, prec);
                         arb_add(now[k].get(), now[k].get(), joined.get(), prec);
