@@ -61,6 +61,15 @@ slow_requests=(
     "-q everyone -m 1000 -p 0.999"
     "-q everyone -m 1000 -p 0.5"
     "-q everyone -m gregorian -p 0.999"
+    # Slower than 2 s until their largest products and conversions ran on the spare cores and
+    # their fractions reached lowest terms by the days' primes; the K-sharing searches and table
+    # still take longer.
+    "-m 2^256 -n 194461 --exact"
+    "-m 995896908136 -n 658341 --exact"
+    "-q pairs -k 1000000 -n 10^18 -m gregorian"
+    "-k 150 -p 0.5"
+    "-k 200 -p 0.5"
+    "-k 100 -n 1..100000"
 )
 # 10,000 days of different weights, the same each run.
 awk 'BEGIN { for (i = 1; i <= 10000; ++i) print 1000 + (i * 7919) % 99001 }' \
