@@ -572,6 +572,12 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     const bool twoOfFew = untilShared && question.atLeast == 2 && year.equallyLikely() &&
         smallRoomsRun(people, year.days());
     const bool byBits = untilShared && question.atLeast == 2 && year.days() <= kMostBitDays;
+    // Two sharing among more people in a year short beside them: mostly among the first few
+    // already, which many rooms at once tell; the others are drawn one by one from the first.
+    constexpr std::size_t kFew = kMostSmallRoomPeople;
+    const bool firstFew = untilShared && !twoOfFew && question.atLeast == 2 &&
+        year.equallyLikely() && people > kFew && 2 * year.days() <= kFew * (kFew - 1) &&
+        smallRoomsRun(kFew, year.days());
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
@@ -617,7 +623,15 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                 sums.addZerosAndOnes(shared, last - first);
                 placed += (last - first) * people;
             } else if (untilShared) {
+                std::uint8_t sharedEarly[kMostRoomsABlock];
+                if (firstFew)
+                    smallRoomsShare(seed, first, last - first, kFew, year.days(), sharedEarly);
                 for (std::uint64_t room = first; room < last; ++room) {
+                    if (firstFew && sharedEarly[room - first]) {
+                        sums.add(1);
+                        placed += kFew;
+                        continue;
+                    }
                     RoomWords words = wordsOf(room, last);
                     std::size_t drawnHere = 0;
                     sums.add(byBits ? twoShare(year, words, people, drawnHere)
