@@ -24,14 +24,18 @@ AliasTable::AliasTable(const std::vector<std::uint64_t> &weights)
         share[day] = static_cast<long double>(weights[day]) * static_cast<long double>(n) / total;
         (share[day] < 1 ? small : large).push_back(std::uint32_t(day));
     }
-    m_slots.assign(n, Slot {0, 0});
+    m_slots.assign(2 * n, 0);
+    const auto set = [this](std::uint32_t slot, std::uint32_t threshold, std::uint32_t alias) {
+        m_slots[2 * std::size_t(slot)] = threshold;
+        m_slots[2 * std::size_t(slot) + 1] = alias;
+    };
     const long double full = 4294967296.0L; // 2^32
     while (!small.empty() && !large.empty()) {
         const std::uint32_t less = small.back();
         small.pop_back();
         const std::uint32_t more = large.back();
         const long double threshold = std::round(share[less] * full);
-        m_slots[less] = {std::uint32_t(std::min(threshold, full - 1)), more};
+        set(less, std::uint32_t(std::min(threshold, full - 1)), more);
         share[more] -= 1 - share[less];
         if (share[more] < 1) {
             large.pop_back();
@@ -41,7 +45,7 @@ AliasTable::AliasTable(const std::vector<std::uint64_t> &weights)
     // What is left fills its slot whole, up to rounding.
     for (const auto *rest : {&large, &small}) {
         for (const std::uint32_t day : *rest)
-            m_slots[day] = {0xFFFFFFFFu, day};
+            set(day, 0xFFFFFFFFu, day);
     }
 }
 

@@ -26,14 +26,23 @@ void roomsWordsPlain(std::uint64_t seed, std::uint64_t first, std::size_t count,
 }
 
 void smallRoomsSharePlain(std::uint64_t seed, std::uint64_t first, std::size_t count,
-                          std::size_t people, std::uint64_t days, std::uint8_t *shared)
+                          std::size_t people, std::uint64_t days, const std::uint32_t *slots,
+                          std::uint8_t *shared)
 {
     std::uint32_t day[kMostSmallRoomPeople];
     for (std::size_t i = 0; i < count; ++i) {
         RoomWords words(seed, first + i);
         bool found = false;
         for (std::size_t person = 0; person < people; ++person) {
-            day[person] = std::uint32_t((std::uint64_t(words.next32()) * days) >> 32);
+            if (slots) {
+                // AliasTable::draw() of two words, from its slots.
+                const std::uint32_t high = words.next32();
+                const std::uint32_t low = words.next32();
+                const std::uint32_t slot = std::uint32_t((std::uint64_t(high) * days) >> 32);
+                day[person] = low < slots[2 * slot] ? slot : slots[2 * slot + 1];
+            } else {
+                day[person] = std::uint32_t((std::uint64_t(words.next32()) * days) >> 32);
+            }
             found = found || std::find(day, day + person, day[person]) != day + person;
         }
         shared[i] = found;
@@ -142,7 +151,7 @@ bool smallRoomsRun(std::size_t people, std::uint64_t days)
 
 void smallRoomsShareWith(Vectors vectors, std::uint64_t seed, std::uint64_t first,
                          std::size_t count, std::size_t people, std::uint64_t days,
-                         std::uint8_t *shared)
+                         const std::uint32_t *slots, std::uint8_t *shared)
 {
     if (vectors > bestVectors())
         throw std::invalid_argument("this processor lacks the vector units asked for");
@@ -151,19 +160,19 @@ void smallRoomsShareWith(Vectors vectors, std::uint64_t seed, std::uint64_t firs
     switch (vectors) {
 #ifdef SHARED_BIRTHDAY_X86_VECTORS
     case Vectors::Avx512:
-        return avx512::smallRoomsShare(seed, first, count, people, days, shared);
+        return avx512::smallRoomsShare(seed, first, count, people, days, slots, shared);
     case Vectors::Avx2:
-        return avx2::smallRoomsShare(seed, first, count, people, days, shared);
+        return avx2::smallRoomsShare(seed, first, count, people, days, slots, shared);
 #endif
     default:
-        return smallRoomsSharePlain(seed, first, count, people, days, shared);
+        return smallRoomsSharePlain(seed, first, count, people, days, slots, shared);
     }
 }
 
 void smallRoomsShare(std::uint64_t seed, std::uint64_t first, std::size_t count, std::size_t people,
-                     std::uint64_t days, std::uint8_t *shared)
+                     std::uint64_t days, const std::uint32_t *slots, std::uint8_t *shared)
 {
-    smallRoomsShareWith(bestVectors(), seed, first, count, people, days, shared);
+    smallRoomsShareWith(bestVectors(), seed, first, count, people, days, slots, shared);
 }
 
 } // namespace simulation

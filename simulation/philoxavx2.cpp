@@ -53,6 +53,20 @@ struct Avx2
     }
     static Reg mulLow(Reg a, Reg m) { return _mm256_mullo_epi32(a, m); }
     static Reg pack16(Reg a, Reg b) { return _mm256_packus_epi32(a, b); }
+    static Reg aliasDay(Reg high, Reg low, Reg days, const std::uint32_t *slots)
+    {
+        const Reg slot = mulHigh(high, days);
+        const Reg index = _mm256_slli_epi32(slot, 1);
+        const int *base = reinterpret_cast<const int *>(slots);
+        const Reg threshold = _mm256_i32gather_epi32(base, index, 4);
+        const Reg alias = _mm256_i32gather_epi32(base + 1, index, 4);
+        // low < threshold as unsigned numbers, from a signed comparison with the top bits
+        // flipped.
+        const Reg flip = _mm256_set1_epi32(int(0x80000000u));
+        const Reg keep =
+            _mm256_cmpgt_epi32(_mm256_xor_si256(threshold, flip), _mm256_xor_si256(low, flip));
+        return _mm256_blendv_epi8(alias, slot, keep);
+    }
     static Found none() { return _mm256_setzero_si256(); }
     static Found orEqual(Found found, Reg a, Reg b)
     {
@@ -82,9 +96,10 @@ void avx2::roomsWords(std::uint64_t seed, std::uint64_t first, std::size_t count
 }
 
 void avx2::smallRoomsShare(std::uint64_t seed, std::uint64_t first, std::size_t count,
-                           std::size_t people, std::uint64_t days, std::uint8_t *shared)
+                           std::size_t people, std::uint64_t days, const std::uint32_t *slots,
+                           std::uint8_t *shared)
 {
-    smallRoomsLanes<Avx2>(seed, first, count, people, days, shared);
+    smallRoomsLanes<Avx2>(seed, first, count, people, days, slots, shared);
 }
 
 } // namespace simulation

@@ -59,6 +59,14 @@ struct Avx512
     }
     static Reg mulLow(Reg a, Reg m) { return _mm512_mullo_epi32(a, m); }
     static Reg pack16(Reg a, Reg b) { return _mm512_packus_epi32(a, b); }
+    static Reg aliasDay(Reg high, Reg low, Reg days, const std::uint32_t *slots)
+    {
+        const Reg slot = mulHigh(high, days);
+        const Reg index = _mm512_slli_epi32(slot, 1);
+        const Reg threshold = _mm512_i32gather_epi32(index, slots, 4);
+        const Reg alias = _mm512_i32gather_epi32(index, slots + 1, 4);
+        return _mm512_mask_blend_epi32(_mm512_cmplt_epu32_mask(low, threshold), alias, slot);
+    }
     static Found none() { return 0; }
     static Found orEqual(Found found, Reg a, Reg b)
     {
@@ -86,9 +94,10 @@ void avx512::roomsWords(std::uint64_t seed, std::uint64_t first, std::size_t cou
 }
 
 void avx512::smallRoomsShare(std::uint64_t seed, std::uint64_t first, std::size_t count,
-                             std::size_t people, std::uint64_t days, std::uint8_t *shared)
+                             std::size_t people, std::uint64_t days, const std::uint32_t *slots,
+                             std::uint8_t *shared)
 {
-    smallRoomsLanes<Avx512>(seed, first, count, people, days, shared);
+    smallRoomsLanes<Avx512>(seed, first, count, people, days, slots, shared);
 }
 
 } // namespace simulation

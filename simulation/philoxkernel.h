@@ -150,15 +150,18 @@ void roomsWordsLanes(std::uint64_t seed, std::uint64_t first, std::size_t count,
 }
 
 // Rooms 2 kLanes at a time, each lane a room: its people's days as 16-bit lanes, and every pair
-// compared.
+// compared. A year of equally likely days draws a day from a word; a weighted one from two, by
+// its alias table's slots (slots, two words a slot, or null for equal days).
 template<class V>
 void smallRoomsLanes(std::uint64_t seed, std::uint64_t first, std::size_t count, std::size_t people,
-                     std::uint64_t days, std::uint8_t *shared)
+                     std::uint64_t days, const std::uint32_t *slots, std::uint8_t *shared)
 {
     constexpr unsigned kLanes = V::kLanes;
     constexpr std::size_t kMostPeople = 40; // kMostSmallRoomPeople
     const typename V::Reg daysReg = V::set1(std::uint32_t(days));
-    const std::size_t blocks = (people + 3) / 4;
+    // A block of four words is four people of a year of equal days, two of a weighted one.
+    const std::size_t perBlock = slots ? 2 : 4;
+    const std::size_t blocks = (people + perBlock - 1) / perBlock;
     for (std::size_t group = 0; group < count; group += 2 * kLanes) {
         typename V::Reg day[kMostPeople + 3];
         typename V::Reg roomLow[2];
@@ -167,6 +170,15 @@ void smallRoomsLanes(std::uint64_t seed, std::uint64_t first, std::size_t count,
         for (std::size_t block = 0; block < blocks; ++block) {
             typename V::Reg c[2][4];
             roomsBlock<V>(block, roomLow, roomHigh, seed, c);
+            if (slots) {
+                // Year::draw() of a 64-bit number, the block's first word its high half.
+                for (int p = 0; p < 2; ++p) {
+                    day[2 * block + p] =
+                        V::pack16(V::aliasDay(c[0][2 * p], c[0][2 * p + 1], daysReg, slots),
+                                  V::aliasDay(c[1][2 * p], c[1][2 * p + 1], daysReg, slots));
+                }
+                continue;
+            }
             // A day from a word as Year::drawEqual() draws it: (word * days) / 2^32.
             for (int w = 0; w < 4; ++w) {
                 day[4 * block + w] =

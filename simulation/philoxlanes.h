@@ -15,7 +15,7 @@ void roomsWords(std::uint64_t seed, std::uint64_t first, std::size_t count, std:
 void roomWords(std::uint64_t seed, std::uint64_t room, std::uint64_t firstBlock, std::size_t blocks,
                std::uint32_t *words);
 void smallRoomsShare(std::uint64_t seed, std::uint64_t first, std::size_t count, std::size_t people,
-                     std::uint64_t days, std::uint8_t *shared);
+                     std::uint64_t days, const std::uint32_t *slots, std::uint8_t *shared);
 } // namespace avx2
 
 namespace avx512 {
@@ -24,7 +24,7 @@ void roomsWords(std::uint64_t seed, std::uint64_t first, std::size_t count, std:
 void roomWords(std::uint64_t seed, std::uint64_t room, std::uint64_t firstBlock, std::size_t blocks,
                std::uint32_t *words);
 void smallRoomsShare(std::uint64_t seed, std::uint64_t first, std::size_t count, std::size_t people,
-                     std::uint64_t days, std::uint8_t *shared);
+                     std::uint64_t days, const std::uint32_t *slots, std::uint8_t *shared);
 } // namespace avx512
 
 } // namespace simulation

@@ -569,15 +569,14 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     };
     // Two sharing among a few people: many rooms at once in vector registers where the processor
     // has them, else in a short year a bit a day, which a room clears in a few words.
-    const bool twoOfFew = untilShared && question.atLeast == 2 && year.equallyLikely() &&
-        smallRoomsRun(people, year.days());
+    const bool twoOfFew =
+        untilShared && question.atLeast == 2 && smallRoomsRun(people, year.days());
     const bool byBits = untilShared && question.atLeast == 2 && year.days() <= kMostBitDays;
     // Two sharing among more people in a year short beside them: mostly among the first few
     // already, which many rooms at once tell; the others are drawn one by one from the first.
     constexpr std::size_t kFew = kMostSmallRoomPeople;
-    const bool firstFew = untilShared && !twoOfFew && question.atLeast == 2 &&
-        year.equallyLikely() && people > kFew && 2 * year.days() <= kFew * (kFew - 1) &&
-        smallRoomsRun(kFew, year.days());
+    const bool firstFew = untilShared && !twoOfFew && question.atLeast == 2 && people > kFew &&
+        2 * year.days() <= kFew * (kFew - 1) && smallRoomsRun(kFew, year.days());
     const auto work = [&](unsigned thread) {
         std::vector<std::uint32_t> counts(year.days());
         std::vector<std::uint32_t> birthdays(people);
@@ -619,13 +618,15 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
             BlockSums sums;
             if (twoOfFew) {
                 std::uint8_t shared[kMostRoomsABlock];
-                smallRoomsShare(seed, first, last - first, people, year.days(), shared);
+                smallRoomsShare(seed, first, last - first, people, year.days(), year.slotWords(),
+                                shared);
                 sums.addZerosAndOnes(shared, last - first);
                 placed += (last - first) * people;
             } else if (untilShared) {
                 std::uint8_t sharedEarly[kMostRoomsABlock];
                 if (firstFew)
-                    smallRoomsShare(seed, first, last - first, kFew, year.days(), sharedEarly);
+                    smallRoomsShare(seed, first, last - first, kFew, year.days(), year.slotWords(),
+                                    sharedEarly);
                 for (std::uint64_t room = first; room < last; ++room) {
                     if (firstFew && sharedEarly[room - first]) {
                         sums.add(1);
@@ -687,10 +688,11 @@ RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_
     const double days = double(year.days());
     const double n = double(people);
     double room = 60e-9 + n * (year.equallyLikely() ? 1.5e-9 : 5e-9);
-    // Small rooms compared many at once: a word a person, and every pair across 16 or 32 rooms.
+    // Small rooms compared many at once: a word a person (two in a weighted year), and every
+    // pair across 16 or 32 rooms.
     if (question.event == Event::Any && question.atLeast == 2 && question.within == 0 &&
-        year.equallyLikely() && smallRoomsRun(people, year.days()))
-        room = 4e-9 + n * 0.6e-9 + n * n * 0.015e-9;
+        smallRoomsRun(people, year.days()))
+        room = 4e-9 + n * (year.equallyLikely() ? 0.6e-9 : 1.5e-9) + n * n * 0.015e-9;
     if (4 * n >= days)
         room += days * 0.5e-9;
     if (question.within > 0)

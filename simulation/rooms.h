@@ -40,6 +40,8 @@ public:
     std::uint64_t days() const { return m_days; }
     // Returns whether every day is as likely as the others.
     bool equallyLikely() const { return !m_alias; }
+    // The words of a weighted year's alias table (AliasTable::slotWords()), null for equal days.
+    const std::uint32_t *slotWords() const { return m_alias ? m_alias->slotWords() : nullptr; }
     // Returns a day from 0 to days() - 1 for a uniform 64-bit random number.
     std::uint32_t draw(std::uint64_t random) const
     {

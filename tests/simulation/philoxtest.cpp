@@ -2,6 +2,7 @@
 // word the same as plain code, on whatever vector units this processor has.
 
 #include "philox.h"
+#include "aliastable.h"
 #include "smallrooms.h"
 
 #include <gtest/gtest.h>
@@ -117,26 +118,56 @@ TEST(Philox, EveryWayOfMakingARoomsWordsGivesTheSameWords)
 TEST(Philox, SmallRoomsAreComparedAsPlainCodeComparesThem)
 {
     // Every size of room the kernels take, in years from one day (everyone shares) to 2^16 (few
-    // do), a count of rooms that is no multiple of a register's, from numbers that cross 2^32.
+    // do), of equal days and weighted, a count of rooms that is no multiple of a register's,
+    // from numbers that cross 2^32.
+    const auto weighted = [](std::size_t days) {
+        std::vector<std::uint64_t> weights(days);
+        for (std::size_t d = 0; d < days; ++d)
+            weights[d] = 1 + (d * 7919) % 1000;
+        return simulation::AliasTable(weights);
+    };
+    const simulation::AliasTable tables[] = {weighted(1), weighted(2), weighted(366),
+                                             weighted(65536)};
     for (const Vectors vectors : vectorsHere()) {
         for (const std::uint64_t days : {1, 2, 365, 65536}) {
-            for (std::size_t people = 0; people <= simulation::kMostSmallRoomPeople; ++people) {
-                const std::uint64_t first = 0xFFFFFFFFull - 40;
-                const std::size_t count = 101;
-                std::vector<std::uint8_t> plain(count + 1, 7);
-                std::vector<std::uint8_t> fast(count + 1, 7);
-                simulation::smallRoomsShareWith(Vectors::None, 5, first, count, people, days,
-                                                plain.data());
-                simulation::smallRoomsShareWith(vectors, 5, first, count, people, days,
-                                                fast.data());
-                EXPECT_EQ(fast, plain)
-                    << int(vectors) << ": " << days << " days, " << people << " people";
-                EXPECT_EQ(fast.back(), 7) << "written past the last room";
-                if (days == 1 && people >= 2) {
-                    EXPECT_EQ(plain[0], 1);
+            for (const bool weights : {false, true}) {
+                const simulation::AliasTable *table = nullptr;
+                for (const auto &t : tables) {
+                    if (weights && (t.size() == days || (days == 365 && t.size() == 366)))
+                        table = &t;
+                }
+                const std::uint64_t size = table ? table->size() : days;
+                const std::uint32_t *slots = table ? table->slotWords() : nullptr;
+                for (std::size_t people = 0; people <= simulation::kMostSmallRoomPeople; ++people) {
+                    const std::uint64_t first = 0xFFFFFFFFull - 40;
+                    const std::size_t count = 101;
+                    std::vector<std::uint8_t> plain(count + 1, 7);
+                    std::vector<std::uint8_t> fast(count + 1, 7);
+                    simulation::smallRoomsShareWith(Vectors::None, 5, first, count, people, size,
+                                                    slots, plain.data());
+                    simulation::smallRoomsShareWith(vectors, 5, first, count, people, size, slots,
+                                                    fast.data());
+                    EXPECT_EQ(fast, plain) << int(vectors) << ": " << size << " days, "
+                                           << (slots ? "weighted, " : "") << people << " people";
+                    EXPECT_EQ(fast.back(), 7) << "written past the last room";
+                    if (size == 1 && people >= 2) {
+                        EXPECT_EQ(plain[0], 1);
+                    }
                 }
             }
         }
+    }
+    // The plain code draws a weighted room's people as the alias table does.
+    const simulation::AliasTable &year = tables[2];
+    for (std::uint64_t room = 0; room < 200; ++room) {
+        simulation::RoomWords words(5, room);
+        std::uint32_t day[3];
+        for (std::uint32_t &d : day)
+            d = year.draw(words.next64());
+        std::uint8_t shared = 0;
+        simulation::smallRoomsShareWith(Vectors::None, 5, room, 1, 3, year.size(), year.slotWords(),
+                                        &shared);
+        EXPECT_EQ(shared, day[0] == day[1] || day[0] == day[2] || day[1] == day[2]);
     }
 }
 

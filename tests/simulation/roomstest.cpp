@@ -439,7 +439,7 @@ TEST(Rooms, AStopIsSeenWithinAStretchOfPeople)
                                                  stop, [&](std::uint64_t) { stop = true; });
         EXPECT_TRUE(result.stopped);
         EXPECT_EQ(result.rooms, 2849U); // one block: 65536 / 23 rooms
-        if (year.equallyLikely() && simulation::smallRoomsRun(23, 365)) {
+        if (simulation::smallRoomsRun(23, year.days())) {
             EXPECT_EQ(result.people, result.rooms * 23);
         } else {
             EXPECT_LT(result.people, result.rooms * 23);
