@@ -633,7 +633,12 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
                         placed += kFew;
                         continue;
                     }
-                    RoomWords words = wordsOf(room, last);
+                    // The few rooms left after the first few have words of their own, made for
+                    // twice those people, rather than with rooms that need none.
+                    RoomWords words = firstFew
+                        ? RoomWords(seed, room, 0,
+                                    std::min(wordsARoom(year, people), 2 * wordsARoom(year, kFew)))
+                        : wordsOf(room, last);
                     std::size_t drawnHere = 0;
                     sums.add(byBits ? twoShare(year, words, people, drawnHere)
                                     : anyShares(year, words, birthdays, question.atLeast,
