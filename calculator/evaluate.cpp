@@ -1,4 +1,5 @@
 #include "calculator.h"
+#include "parallel.h"
 
 #include "columns.h"
 
@@ -49,30 +50,11 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
     // The searches are independent, so each column's runs on a thread of its own, which gives
     // its numbers' memory back before it ends; searches of a few milliseconds are quicker done in
     // turn than on threads of their own.
-    const auto policy = longest < 0.02 ? std::launch::deferred : std::launch::async;
     std::vector<std::future<std::string>> searches;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        const auto search = [&, c](std::launch launch) {
-            return std::async(launch, [&, c, launch] {
-                struct Release
-                {
-                    bool ownThread;
-                    ~Release()
-                    {
-                        if (ownThread)
-                            releaseThreadMemory();
-                    }
-                } release {launch == std::launch::async};
-                return columns[c]->smallestGroupReaching(*request.target, budget).toString();
-            });
-        };
-        // A thread is only quicker: where none can be had (a process short of memory or of
-        // threads), the search runs in turn.
-        try {
-            searches.push_back(search(policy));
-        } catch (const std::system_error &) {
-            searches.push_back(search(std::launch::deferred));
-        }
+        searches.push_back(later(longest >= 0.02, [&, c] {
+            return columns[c]->smallestGroupReaching(*request.target, budget).toString();
+        }));
     }
     Table table;
     table.header = {"model", "people"};

@@ -31,6 +31,12 @@ std::atomic<int> helpers {0};
 
 } // namespace
 
+ThreadMemory::~ThreadMemory()
+{
+    if (ownThread)
+        releaseThreadMemory();
+}
+
 double splitSpeedup(double bits)
 {
     static const double cores = double(std::min(usableCores(), 4));
@@ -51,11 +57,8 @@ void bothAtOnce(const std::function<void()> &first, const std::function<void()> 
         other = std::async(std::launch::async, [&first] {
             struct Release
             {
-                ~Release()
-                {
-                    releaseThreadMemory();
-                    --helpers;
-                }
+                ThreadMemory memory {true};
+                ~Release() { --helpers; }
             } release;
             first();
         });

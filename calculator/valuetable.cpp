@@ -3,6 +3,7 @@
 #include "algorithms.h"
 #include "approximation.h"
 #include "fractiontext.h"
+#include "parallel.h"
 #include "rounding.h"
 
 #include <algorithm>
@@ -266,6 +267,17 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
         table.rows.push_back({n.toString()});
         table.figures.push_back({n.toDouble()});
     }
+    // The columns are independent, and their memory is planned as a sum: each is computed on a
+    // thread of its own where the table takes long enough to pay for one.
+    using Cells = std::vector<std::vector<std::optional<Cell>>>;
+    const bool apart = columns.size() > 1 && plan.estimate.seconds >= 0.02;
+    std::vector<std::future<Cells>> parts;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        parts.push_back(later(apart, [&, c] {
+            return columnCells(*columns[c], request.models[c], plan.columns[c], request, separator,
+                               plan.budget);
+        }));
+    }
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Model &model = request.models[c];
         table.header.push_back(model.name);
@@ -277,8 +289,7 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
             }
         }
         try {
-            auto cells =
-                columnCells(*columns[c], model, plan.columns[c], request, separator, plan.budget);
+            Cells cells = parts[c].get();
             for (std::size_t r = 0; r < cells.size(); ++r) {
                 for (std::optional<Cell> &cell : cells[r]) {
                     table.figures[r].push_back(cell ? cell->figure : std::nan(""));
