@@ -8,6 +8,21 @@ execute_process(COMMAND env LC_ALL=C date -u -R -d "${SHARED_BIRTHDAY_RELEASE_DA
 configure_file(cmake/changelog.in changelog @ONLY)
 install_compressed(${CMAKE_CURRENT_BINARY_DIR}/changelog ${CMAKE_INSTALL_DOCDIR})
 
+# Where Debian's packages keep their licence: the program's, the explorer's as it is linked, then
+# that of the birth counts built into it.
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE program_licence)
+file(READ ${PROJECT_SOURCE_DIR}/data/README.md data_licence)
+set(explorer_licence "The program shared-birthday-explorer is linked with Qt Charts, which is \
+licensed under the GNU General Public License, version 3 (on Debian, \
+/usr/share/common-licenses/GPL-3). shared-birthday-explorer as distributed in this package is \
+therefore licensed under the GPL-3; its sources, like all of the package's, are under the MIT \
+licence above.")
+file(WRITE ${PROJECT_BINARY_DIR}/copyright
+    "${program_licence}\n\n${explorer_licence}\n\n${data_licence}")
+install(FILES ${PROJECT_BINARY_DIR}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/LICENSE ${PROJECT_SOURCE_DIR}/data/README.md)
+
 set(CPACK_PACKAGE_NAME shared-birthday)
 set(CPACK_PACKAGE_VENDOR "${SHARED_BIRTHDAY_MAKER}")
 set(CPACK_PACKAGE_CONTACT "${SHARED_BIRTHDAY_MAINTAINER}")
