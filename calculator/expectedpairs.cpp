@@ -52,9 +52,21 @@ public:
             return Rational();
         // Made once it is wanted: for a large K in a long year it takes hundreds of megabits,
         // which a request refused for its size should not pay for.
-        if (!m_chance)
-            m_chance = m_makeChance();
-        return times(binomial(n, m_atLeast), *m_chance);
+        // The chance beside C(n, K) where both are of megabits; a thread costs more than a
+        // small chance.
+        Integer ways;
+        const auto chance = [&] {
+            if (!m_chance)
+                m_chance = m_makeChance();
+        };
+        const auto count = [&] { ways = binomial(n, m_atLeast); };
+        if (!m_chance && m_chanceBits >= double(1 << 22)) {
+            bothAtOnce(chance, count);
+        } else {
+            chance();
+            count();
+        }
+        return times(ways, *m_chance);
     }
 
     Estimate searchEstimate(const Rational &, const Budget &) const override
