@@ -249,10 +249,13 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
 }
 
 // Reads the models of the list, in its order, then the weights file.
-Error readModels(const Given &given, Settings &settings, const WeightsReader &read)
+std::optional<OptionReader::Fault> readModels(const Given &given, Settings &settings,
+                                              const WeightsReader &read)
 {
+    using Option = OptionReader::Option;
     const auto bad = [](std::string_view value, const std::string &allowed) {
-        return "--model: " + terminalQuoted(value) + " " + allowed;
+        return OptionReader::Fault {Option::Model,
+                                    "--model: " + terminalQuoted(value) + " " + allowed};
     };
     std::vector<Model> &models = settings.request.models;
     std::string_view rest = given.modelList;
@@ -272,10 +275,10 @@ Error readModels(const Given &given, Settings &settings, const WeightsReader &re
         std::string error;
         settings.weightsText = read(*given.weightsPath, error);
         if (!settings.weightsText)
-            return file + error;
+            return OptionReader::Fault {Option::Weights, file + error};
         auto model = calculator::parseWeights(*settings.weightsText, "weights");
         if (const auto *wrong = std::get_if<calculator::WeightsError>(&model))
-            return file + weightsErrorText(*wrong);
+            return OptionReader::Fault {Option::Weights, file + weightsErrorText(*wrong)};
         models.push_back(std::get<Model>(std::move(model)));
     }
     for (std::size_t i = 0; i < models.size(); ++i) {
@@ -315,31 +318,87 @@ int valueOf(OptionReader::Option option)
     return 0;
 }
 
-// The combinations that only the command line can tell apart; the calculator checks the rest.
-Error checkCombinations(const Settings &settings, bool digitsGiven, OptionReader::Rows rows)
+// Returns the option that describe()'s line for a refusal of code names first, where it names
+// one: the option to change, though others may take part.
+std::optional<OptionReader::Option> optionOf(calculator::Refusal::Code code)
 {
+    using Option = OptionReader::Option;
+    using Code = calculator::Refusal::Code;
+    switch (code) {
+    case Code::AtLeastOutOfRange:
+        return Option::AtLeast;
+    case Code::WithinOutOfRange:
+    case Code::WithinNeedsEqualDays:
+    case Code::WithinNeedsTwoSharing:
+        return Option::Within;
+    case Code::PeopleOutOfRange:
+    case Code::TooManyRows:
+        return Option::People;
+    case Code::DigitsOutOfRange:
+        return Option::Digits;
+    case Code::TargetOutOfRange:
+    case Code::TargetNeedsProbability:
+    case Code::TargetGivesGroupSize:
+        return Option::Target;
+    case Code::NoModel:
+        return Option::Model;
+    case Code::EveryoneNeedsTwoSharing:
+        return Option::Question;
+    case Code::ApproximationsNeedAny:
+    case Code::ApproximationsNotExact:
+        return Option::Approximations;
+    case Code::TooMuchMemory:
+    case Code::TooSlow:
+    case Code::TooManyTerms:
+    case Code::OutOfTime:
+    case Code::Undecidable:
+    case Code::NoGroupReaches:
+    case Code::Stopped:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Returns the fault of a refusal: its line, and the option the line names first.
+OptionReader::Fault faultOf(const calculator::Refusal &refusal)
+{
+    return {optionOf(refusal.code()), describe(refusal)};
+}
+
+// The combinations that only the command line can tell apart; the calculator checks the rest.
+std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, bool digitsGiven,
+                                                     OptionReader::Rows rows)
+{
+    using Option = OptionReader::Option;
+    using Fault = OptionReader::Fault;
     const calculator::Request &request = settings.request;
     if (request.target && request.question == Question::Pairs)
-        return describe(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
+        return faultOf(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
     if (request.target && settings.peopleGiven)
-        return translated("--target finds the group size itself: leave out --people");
+        return Fault {Option::Target,
+                      translated("--target finds the group size itself: leave out --people")};
     if (request.target && digitsGiven)
-        return describe(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
+        return faultOf(calculator::Refusal(calculator::Refusal::Code::TargetGivesGroupSize));
     if (request.exact && digitsGiven)
-        return translated("--exact gives fractions, not digits: leave out --digits");
+        return Fault {Option::Exact,
+                      translated("--exact gives fractions, not digits: leave out --digits")};
     if (settings.seed && !settings.simulatedRooms)
-        return translated("--seed repeats a simulation: give --simulate too");
+        return Fault {Option::Seed, translated("--seed repeats a simulation: give --simulate too")};
     if (settings.simulatedRooms) {
+        const auto simulate = [](std::string message) {
+            return Fault {Option::Simulate, std::move(message)};
+        };
         if (request.target)
-            return translated("--simulate runs rooms of the group sizes: leave out --target");
+            return simulate(
+                translated("--simulate runs rooms of the group sizes: leave out --target"));
         if (request.approximations)
-            return translated(
-                "--simulate runs rooms beside the exact values: leave out --approximations");
+            return simulate(translated(
+                "--simulate runs rooms beside the exact values: leave out --approximations"));
         if (Integer(kMostSimulatedSizes) <= request.lastPeople - request.firstPeople)
-            return filled(translated("--simulate runs at most %1 group sizes"),
-                          {std::to_string(kMostSimulatedSizes)});
+            return simulate(filled(translated("--simulate runs at most %1 group sizes"),
+                                   {std::to_string(kMostSimulatedSizes)}));
         if (Integer(kMostSimulatedPeople) < request.lastPeople)
-            return translated("--simulate runs rooms of at most 1000000 people");
+            return simulate(translated("--simulate runs rooms of at most 1000000 people"));
     }
     try {
         // A range longer than a table is the program's to sample: the rest is checked as for a
@@ -350,7 +409,7 @@ Error checkCombinations(const Settings &settings, bool digitsGiven, OptionReader
             checked.lastPeople = checked.firstPeople;
         calculator::check(checked);
     } catch (const calculator::Refusal &refusal) {
-        return describe(refusal);
+        return faultOf(refusal);
     }
     return std::nullopt;
 }
@@ -384,22 +443,20 @@ std::optional<OptionReader::Fault> OptionReader::readModels(const WeightsReader 
     m_modelsRead = true;
     m_settings.weightsPath = m_given.weightsPath.value_or("");
     m_settings.peopleGiven = m_given.people;
-    if (const Error error = ::readModels(m_given, m_settings, read))
-        return Fault {error->starts_with("--weights") ? Option::Weights : Option::Model, *error};
-    return std::nullopt;
+    return ::readModels(m_given, m_settings, read);
 }
 
-std::variant<Settings, std::string> OptionReader::finish(const WeightsReader &read) const
+std::variant<Settings, OptionReader::Fault> OptionReader::finish(const WeightsReader &read) const
 {
     Settings settings = m_settings;
     settings.peopleGiven = m_given.people;
     if (!m_modelsRead) {
         settings.weightsPath = m_given.weightsPath.value_or("");
-        if (const Error error = ::readModels(m_given, settings, read))
-            return *error;
+        if (auto fault = ::readModels(m_given, settings, read))
+            return *std::move(fault);
     }
-    if (const Error error = checkCombinations(settings, m_given.digits, m_rows))
-        return *error;
+    if (auto fault = checkCombinations(settings, m_given.digits, m_rows))
+        return *std::move(fault);
     return settings;
 }
 
@@ -508,5 +565,8 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
         asked.version = version;
         return asked;
     }
-    return reader.finish(read);
+    auto finished = reader.finish(read);
+    if (auto *fault = std::get_if<OptionReader::Fault>(&finished))
+        return std::move(fault->message);
+    return std::get<Settings>(std::move(finished));
 }

@@ -67,10 +67,11 @@ public:
         TimeLimit,
     };
 
-    // What is wrong, and with which option: the line the command line would write for it.
+    // What is wrong, and the option it names first where it names one (a combination's fault
+    // may name none, as a request too large to compute): the line the command line would write.
     struct Fault
     {
-        Option option;
+        std::optional<Option> option;
         std::string message;
     };
 
@@ -87,8 +88,8 @@ public:
     // (Weights). Takes no option after it but those that leave the models as they are.
     std::optional<Fault> readModels(const WeightsReader &read = readWeightsFile);
     // Returns the settings of the options taken, their models read where readModels() has not,
-    // or the line that says what is wrong with their combination.
-    std::variant<Settings, std::string> finish(const WeightsReader &read = readWeightsFile) const;
+    // or what is wrong with their combination.
+    std::variant<Settings, Fault> finish(const WeightsReader &read = readWeightsFile) const;
     // Returns the request as the options taken have set it so far, unchecked.
     const calculator::Request &request() const { return m_settings.request; }
 

@@ -11,17 +11,18 @@ namespace {
 
 using Option = OptionReader::Option;
 
-// Returns the field whose option a combination's fault names first, as "--within is for
+// Returns the field of the option a combination's fault names first, as "--within is for
 // equally likely days" names W: the field to change, though the others take part.
-Field fieldNamed(const std::string &message)
+Field fieldOf(const std::optional<Option> &option)
 {
-    const std::pair<const char *, Field> options[] = {
-        {"--within", Field::Within},     {"--at-least", Field::AtLeast},
-        {"--question", Field::Question}, {"--target", Field::Target},
-        {"--digits", Field::Digits},
+    const std::pair<Option, Field> fields[] = {
+        {Option::Within, Field::Within},     {Option::AtLeast, Field::AtLeast},
+        {Option::Question, Field::Question}, {Option::Target, Field::Target},
+        {Option::Digits, Field::Digits},     {Option::People, Field::People},
+        {Option::Model, Field::Days},        {Option::Weights, Field::Weights},
     };
-    for (const auto &[option, field] : options) {
-        if (message.starts_with(option))
+    for (const auto &[known, field] : fields) {
+        if (option == known)
             return field;
     }
     return Field::None;
@@ -137,14 +138,14 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
                 sampled.empty() ? question.firstPeople + ".." + question.lastPeople
                                 : question.firstPeople);
     auto valueSettings = values.finish(read);
-    if (auto *message = std::get_if<std::string>(&valueSettings))
-        return Fault {fieldNamed(*message), std::move(*message)};
+    if (auto *fault = std::get_if<OptionReader::Fault>(&valueSettings))
+        return Fault {fieldOf(fault->option), std::move(fault->message)};
     Requests requests {std::get<Settings>(std::move(valueSettings)), std::nullopt,
                        std::move(sampled)};
     if (target) {
         auto targetSettings = target->finish(read);
-        if (auto *message = std::get_if<std::string>(&targetSettings))
-            return Fault {fieldNamed(*message), std::move(*message)};
+        if (auto *fault = std::get_if<OptionReader::Fault>(&targetSettings))
+            return Fault {fieldOf(fault->option), std::move(fault->message)};
         requests.target = std::get<Settings>(std::move(targetSettings));
     }
     if (standIn) {

@@ -1,0 +1,92 @@
+// What the options read together refuse, and which option each fault names: the option a window
+// marks, told by the fault itself rather than by its words, which a catalogue may reorder.
+
+#include "options.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Option = OptionReader::Option;
+
+// No file is read: every test names a weights file that does not exist.
+std::shared_ptr<const std::string> noFile(const std::string &, std::string &error)
+{
+    error = ": no such file";
+    return nullptr;
+}
+
+TEST(OptionFaults, NameTheOptionTheirLineNamesFirst)
+{
+    struct Case
+    {
+        std::vector<std::pair<Option, std::string>> taken;
+        std::optional<Option> option;
+        std::string start;
+    };
+    const Case cases[] = {
+        {{{Option::Question, "pairs"}, {Option::Target, "0.5"}}, Option::Target, "--target is"},
+        {{{Option::Target, "0.5"}, {Option::People, "5"}}, Option::Target, "--target finds"},
+        {{{Option::Target, "0.5"}, {Option::Digits, "3"}}, Option::Target, "--target gives"},
+        {{{Option::Exact, ""}, {Option::Digits, "3"}}, Option::Exact, "--exact"},
+        {{{Option::Seed, "3"}}, Option::Seed, "--seed"},
+        {{{Option::Simulate, "10"}, {Option::Target, "0.5"}}, Option::Simulate, "--simulate"},
+        {{{Option::Simulate, "10"}, {Option::Approximations, ""}}, Option::Simulate, "--simulate"},
+        {{{Option::Within, "1"}, {Option::Model, "quarter"}}, Option::Within, "--within is"},
+        {{{Option::Within, "1"}, {Option::AtLeast, "3"}}, Option::Within, "--within works"},
+        {{{Option::Question, "everyone"}, {Option::AtLeast, "3"}},
+         Option::Question,
+         "--question everyone"},
+        {{{Option::Question, "pairs"}, {Option::Approximations, ""}},
+         Option::Approximations,
+         "--approximations is"},
+        {{{Option::Exact, ""}, {Option::Approximations, ""}},
+         Option::Approximations,
+         "--approximations are"},
+        {{{Option::Model, "365,nowhere"}}, Option::Model, "--model: "},
+        {{{Option::Model, "365,365"}}, Option::Model, "--model: "},
+        {{{Option::Weights, "counts.csv"}}, Option::Weights, "--weights: "},
+    };
+    for (const Case &c : cases) {
+        OptionReader reader;
+        std::string words;
+        for (const auto &[option, value] : c.taken) {
+            EXPECT_FALSE(reader.take(option, value)) << value;
+            words += value + " ";
+        }
+        auto finished = reader.finish(noFile);
+        const auto *fault = std::get_if<OptionReader::Fault>(&finished);
+        ASSERT_TRUE(fault) << "accepted: " << words;
+        EXPECT_EQ(fault->option, c.option) << fault->message;
+        EXPECT_EQ(fault->message.rfind(c.start, 0), 0U) << fault->message;
+    }
+}
+
+TEST(OptionFaults, OfOneValueNameItsOption)
+{
+    // A value's own fault, and one given twice, name the option taken.
+    OptionReader reader;
+    const auto wrong = reader.take(Option::AtLeast, "1");
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->option, Option::AtLeast);
+    EXPECT_EQ(wrong->message.rfind("--at-least", 0), 0U) << wrong->message;
+    EXPECT_FALSE(reader.take(Option::Digits, "4"));
+    const auto twice = reader.take(Option::Digits, "5");
+    ASSERT_TRUE(twice);
+    EXPECT_EQ(twice->option, Option::Digits);
+    // The models read on their own tell the list's faults from the file's.
+    OptionReader models;
+    models.take(Option::Model, "365");
+    models.take(Option::Weights, "counts.csv");
+    const auto file = models.readModels(noFile);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->option, Option::Weights);
+}
+
+} // namespace
