@@ -1,6 +1,7 @@
 #include "simulated.h"
 
 #include "catalogue.h"
+#include "counttext.h"
 #include "messages.h"
 #include "rooms.h"
 #include "roomyear.h"
@@ -14,16 +15,6 @@
 #include <vector>
 
 namespace {
-
-// Returns value with decimals digits after separator.
-std::string fixed(double value, int decimals, char separator)
-{
-    std::vector<char> text(std::size_t(decimals) + 400);
-    std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
-    std::string written(text.data());
-    std::replace(written.begin(), written.end(), '.', separator);
-    return written;
-}
 
 // Returns successes / trials with decimals digits after separator, correctly rounded (a tie to
 // the even digit), as every exact figure is written: the digits of a whole-number division.
@@ -48,32 +39,6 @@ std::string share(std::uint64_t successes, std::uint64_t trials, int decimals, c
     }
     return digits.substr(0, digits.size() - std::size_t(decimals)) + separator +
         digits.substr(digits.size() - std::size_t(decimals));
-}
-
-// Returns a mean count of any size, scaled · 2^shift: with decimals digits after the point, or
-// beyond 10^15 as a power of ten with as many digits after the first (up to 16), read from its
-// logarithm where it is beyond a double.
-std::string count(double scaled, int shift, int decimals, char separator)
-{
-    const double value = std::ldexp(scaled, shift);
-    if (value < 1e15)
-        return fixed(value, decimals, separator);
-    const int shown = std::clamp(decimals, 1, 16);
-    char text[64];
-    if (std::isfinite(value)) {
-        std::snprintf(text, sizeof text, "%.*e", shown, value);
-    } else {
-        const double exponent = std::log10(scaled) + shift * std::log10(2.0);
-        double whole = std::floor(exponent);
-        std::snprintf(text, sizeof text, "%.*f", shown, std::pow(10.0, exponent - whole));
-        if (text[0] == '1' && text[1] == '0') // rounded up to 10
-            std::snprintf(text, sizeof text, "%.*f", shown, std::pow(10.0, exponent - ++whole));
-        const std::string mantissa = text;
-        std::snprintf(text, sizeof text, "%se+%.0f", mantissa.c_str(), whole);
-    }
-    std::string written(text);
-    std::replace(written.begin(), written.end(), '.', separator);
-    return written;
 }
 
 const std::string &weightsOf(const Settings &settings, const calculator::Model &model)
@@ -178,16 +143,17 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsi
                 continue;
             }
             if (pairs) {
-                rows[r].push_back(count(result.scaledMean(), result.shift, digits, separator));
                 rows[r].push_back(
-                    count(result.scaledStandardError(), result.shift, digits, separator));
+                    simulation::countText(result.scaledMean(), result.shift, digits, separator));
+                rows[r].push_back(simulation::countText(result.scaledStandardError(), result.shift,
+                                                        digits, separator));
             } else {
                 const auto interval =
                     simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
                 rows[r].push_back(
                     share(std::uint64_t(result.total), result.rooms, digits, separator));
-                rows[r].push_back(fixed(interval.low, digits, separator));
-                rows[r].push_back(fixed(interval.high, digits, separator));
+                rows[r].push_back(simulation::fixedText(interval.low, digits, separator));
+                rows[r].push_back(simulation::fixedText(interval.high, digits, separator));
             }
         }
     }

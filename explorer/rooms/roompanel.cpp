@@ -1,4 +1,6 @@
 #include "roompanel.h"
+
+#include "counttext.h"
 #include "ui_roompanel.h"
 
 #include "calendarview.h"
@@ -528,8 +530,11 @@ void RoomPanel::showRun(const simulation::RunResult &result)
     const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(grouped(result.rooms))
                                        : tr("%1 rooms").arg(grouped(result.rooms));
     if (m_question.event == simulation::Event::Pairs) {
-        m_ui->shareLabel->setText(
-            tr("%1: on average %2 %3.").arg(ran).arg(result.mean(), 0, 'f', 4).arg(eventText()));
+        m_ui->shareLabel->setText(tr("%1: on average %2 %3.")
+                                      .arg(ran,
+                                           QString::fromStdString(simulation::countText(
+                                               result.scaledMean(), result.shift, 4, '.')),
+                                           eventText()));
     } else {
         const auto interval = simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
         m_ui->shareLabel->setText(tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")

@@ -4,6 +4,7 @@
 
 #include "rooms.h"
 #include "calculator.h"
+#include "counttext.h"
 #include "smallrooms.h"
 
 #include <gtest/gtest.h>
@@ -468,6 +469,14 @@ TEST(Rooms, PairsOfAnySizeStayFinite)
                 << result.mean() << " against " << exact;
         }
     }
+    // The mean is written from its scale, as a power of ten beyond a double: about 10^314 groups
+    // of 200.
+    const auto large = simulation::runRooms({Event::Pairs, 200, 0}, year, 1000000, 4, 3, 2, never);
+    const std::string text = simulation::countText(large.scaledMean(), large.shift, 4, '.');
+    EXPECT_EQ(text.find("inf"), std::string::npos) << text;
+    EXPECT_EQ(text.substr(text.size() - 5, 3), "e+3") << text;
+    EXPECT_EQ(simulation::countText(3.25, 0, 4, ','), "3,2500");
+    EXPECT_EQ(simulation::countText(1, 60, 2, '.'), "1.15e+18");
     // The scale is room 0's, so a seed gives the same figures on any number of threads.
     const auto one = simulation::runRooms({Event::Pairs, 200, 0}, year, 1000000, 8, 7, 1, never);
     const auto many = simulation::runRooms({Event::Pairs, 200, 0}, year, 1000000, 8, 7, 5, never);
