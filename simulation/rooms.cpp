@@ -732,4 +732,14 @@ Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials)
             successes == trials ? 1.0 : std::min(1.0, centre + half)};
 }
 
+Interval intervalOf(const RunResult &result, Event event)
+{
+    if (event == Event::Pairs) {
+        const double mean = result.mean();
+        const double spread = 1.96 * result.standardError();
+        return {mean - spread, mean + spread};
+    }
+    return wilsonInterval(std::uint64_t(result.total), result.rooms);
+}
+
 } // namespace simulation

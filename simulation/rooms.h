@@ -132,5 +132,18 @@ struct Interval
     double high = 0;
 };
 Interval wilsonInterval(std::uint64_t successes, std::uint64_t trials);
+// Returns the 95 % interval of what a run of question's event measured: Wilson's for the share
+// of rooms with the event, the mean and 1.96 standard errors either side for Pairs' mean count.
+Interval intervalOf(const RunResult &result, Event event);
+
+// What rooms of one group size measured: the share of rooms with the event (or the mean number,
+// for Pairs) and its 95 % interval, as a chart draws it.
+struct SimulatedSize
+{
+    double people = 0;
+    double mean = 0;
+    double low = 0;
+    double high = 0;
+};
 
 } // namespace simulation

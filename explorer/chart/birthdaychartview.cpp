@@ -129,7 +129,7 @@ void BirthdayChartView::setRoom(std::optional<QPointF> room)
     draw();
 }
 
-void BirthdayChartView::setSimulated(std::vector<SimulatedPoint> points)
+void BirthdayChartView::setSimulated(std::vector<simulation::SimulatedSize> points)
 {
     m_simulated = std::move(points);
     draw();
@@ -141,7 +141,7 @@ void BirthdayChartView::placeIntervals()
     if (m_simulatedMarker && !m_simulated.empty()) {
         const QRectF area = chart()->plotArea();
         const double tick = 3;
-        for (const SimulatedPoint &point : m_simulated) {
+        for (const simulation::SimulatedSize &point : m_simulated) {
             if (m_logValues && point.mean <= 0)
                 continue;
             // A logarithmic axis has no 0: an interval from 0 is drawn down to a tenth.
@@ -401,7 +401,7 @@ void BirthdayChartView::draw()
         m_simulatedMarker->setColor(Qt::transparent);
         m_simulatedMarker->setBorderColor(faint);
         QList<QPointF> points;
-        for (const SimulatedPoint &point : m_simulated) {
+        for (const simulation::SimulatedSize &point : m_simulated) {
             if (m_logValues && point.mean <= 0)
                 continue;
             points.append({point.people, point.mean});

@@ -8,6 +8,7 @@
 // change of axis draws them afresh. Pictures of it take its title in.
 
 #include "calculator.h"
+#include "rooms.h"
 
 #include <QChartView>
 #include <QPointF>
@@ -33,16 +34,6 @@ struct ChartQuestion
     QString targetText; // as it was written
 };
 
-// What rooms run for one group size measured: the share of rooms with the event (or the mean
-// number, for pairs) and its 95 % interval.
-struct SimulatedPoint
-{
-    double people = 0;
-    double mean = 0;
-    double low = 0;
-    double high = 0;
-};
-
 class BirthdayChartView : public QChartView
 {
     Q_OBJECT
@@ -66,8 +57,8 @@ public:
     void setRoom(std::optional<QPointF> room);
     // Marks what rooms of each group size measured, as points with their intervals beside the
     // exact curves; none for an empty list.
-    void setSimulated(std::vector<SimulatedPoint> points);
-    const std::vector<SimulatedPoint> &simulated() const { return m_simulated; }
+    void setSimulated(std::vector<simulation::SimulatedSize> points);
+    const std::vector<simulation::SimulatedSize> &simulated() const { return m_simulated; }
     // Returns the chart's title, which the window shows above it rather than in it: a new title
     // would lay the whole chart out again, its axes' labels too.
     const QString &title() const { return m_question.title; }
@@ -139,7 +130,7 @@ private:
     std::vector<LabelSpot> m_labelSpots;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
-    std::vector<SimulatedPoint> m_simulated;
+    std::vector<simulation::SimulatedSize> m_simulated;
     QScatterSeries *m_simulatedMarker = nullptr;
     QGraphicsPathItem *m_intervals = nullptr;
     QGraphicsLineItem *m_cursorLine = nullptr;

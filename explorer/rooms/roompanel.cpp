@@ -190,16 +190,9 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
         const std::uint64_t people = m_sizesToRun.front();
         m_sizesToRun.erase(m_sizesToRun.begin());
         if (result.rooms > 0) {
-            SimulatedSize size {people, result.mean(), 0, 0};
-            if (m_question.event == simulation::Event::Pairs) {
-                size.low = size.mean - 1.96 * result.standardError();
-                size.high = size.mean + 1.96 * result.standardError();
-            } else {
-                const auto interval =
-                    simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
-                size.low = interval.low;
-                size.high = interval.high;
-            }
+            const simulation::Interval interval = simulation::intervalOf(result, m_question.event);
+            const simulation::SimulatedSize size {double(people), result.mean(), interval.low,
+                                                  interval.high};
             m_sizesRun.push_back(size);
             emit sizesRun(m_sizesRun);
         }
@@ -536,7 +529,7 @@ void RoomPanel::showRun(const simulation::RunResult &result)
                                                result.scaledMean(), result.shift, 4, '.')),
                                            eventText()));
     } else {
-        const auto interval = simulation::wilsonInterval(std::uint64_t(result.total), result.rooms);
+        const auto interval = simulation::intervalOf(result, m_question.event);
         m_ui->shareLabel->setText(tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
                                       .arg(ran, grouped(std::uint64_t(result.total)), eventText())
                                       .arg(result.mean(), 0, 'f', 4)

@@ -26,16 +26,6 @@ namespace Ui {
 class RoomPanel;
 }
 
-// What the rooms of one group size measured: the share of rooms with the event (for pairs the
-// mean number) and its 95 % interval.
-struct SimulatedSize
-{
-    std::uint64_t people = 0;
-    double mean = 0;
-    double low = 0;
-    double high = 0;
-};
-
 class RoomPanel : public QWidget
 {
     Q_OBJECT
@@ -80,7 +70,7 @@ signals:
     // A run ended, whole or stopped.
     void runEnded();
     // The rooms run for every size so far (none when a new question clears them).
-    void sizesRun(const std::vector<SimulatedSize> &sizes);
+    void sizesRun(const std::vector<simulation::SimulatedSize> &sizes);
     // A room being filled reached its first match.
     void roomFilled();
     // The user's room stands at people, with the exact chance that a room of that size has what
@@ -141,7 +131,7 @@ private:
     // The group sizes still to run for every size, and what those run have measured.
     void runNextSize();
     std::vector<std::uint64_t> m_sizesToRun;
-    std::vector<SimulatedSize> m_sizesRun;
+    std::vector<simulation::SimulatedSize> m_sizesRun;
     std::uint64_t m_sizesSeed = 0;
     bool m_runningSizes = false;
     std::string m_questionIdentity; // the question the rooms were run and filled for

@@ -705,12 +705,7 @@ void ExplorerWindow::createRooms()
                                             : std::nullopt);
             });
     // What rooms of every size measured, on the chart beside the exact curves.
-    connect(m_rooms, &RoomPanel::sizesRun, this, [this](const std::vector<SimulatedSize> &sizes) {
-        std::vector<SimulatedPoint> points;
-        for (const SimulatedSize &size : sizes)
-            points.push_back({double(size.people), size.mean, size.low, size.high});
-        m_chartView->setSimulated(std::move(points));
-    });
+    connect(m_rooms, &RoomPanel::sizesRun, m_chartView, &BirthdayChartView::setSimulated);
     if (m_shown) {
         m_rooms->setQuestion(m_shown->values);
         m_rooms->setTargets(m_targets);

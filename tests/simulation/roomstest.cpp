@@ -388,6 +388,17 @@ TEST(Rooms, WilsonsIntervalHoldsItsKnownValues)
         EXPECT_EQ(simulation::wilsonInterval(0, trials).low, 0) << trials;
         EXPECT_EQ(simulation::wilsonInterval(trials, trials).high, 1) << trials;
     }
+    // A run's interval: Wilson's for a share, the mean and 1.96 standard errors for pairs.
+    simulation::RunResult run;
+    run.rooms = 100;
+    run.total = 50;
+    run.squaredDeviations = 25;
+    const auto share = simulation::intervalOf(run, Event::Any);
+    EXPECT_EQ(share.low, half.low);
+    EXPECT_EQ(share.high, half.high);
+    const auto pairs = simulation::intervalOf(run, Event::Pairs);
+    EXPECT_DOUBLE_EQ(pairs.low, 0.5 - 1.96 * run.standardError());
+    EXPECT_DOUBLE_EQ(pairs.high, 0.5 + 1.96 * run.standardError());
 }
 
 TEST(Rooms, ARunCountsWhatEachRoomDrawnWholeHas)

@@ -948,7 +948,7 @@ void ExplorerWindowTest::roomsOfEverySizeLieNearTheCurve()
     // Most sizes' intervals hold the exact value: 95 % of them, but for chance.
     const calculator::Table &values = m_window->values();
     int inside = 0;
-    for (const SimulatedPoint &point : points) {
+    for (const simulation::SimulatedSize &point : points) {
         const auto row = std::size_t(point.people) - 1;
         QCOMPARE(values.figures[row][0], point.people);
         inside += point.low <= values.figures[row][1] && values.figures[row][1] <= point.high;
