@@ -58,6 +58,7 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
     }
     Table table;
     table.header = {"model", "people"};
+    table.roles = {{Table::Kind::Model, 0}, {Table::Kind::People, 0}};
     for (std::size_t c = 0; c < columns.size(); ++c) {
         try {
             std::string people = searches[c].get();

@@ -263,6 +263,7 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
     const TablePlan plan = planTable(request, columns, budget);
     Table table;
     table.header.push_back("people");
+    table.roles.push_back({Table::Kind::People, 0});
     for (Integer n = request.firstPeople; n <= request.lastPeople; n = n + Integer(1)) {
         table.rows.push_back({n.toString()});
         table.figures.push_back({n.toDouble()});
@@ -281,11 +282,14 @@ Table valueTable(const Request &request, const std::vector<std::unique_ptr<Colum
     for (std::size_t c = 0; c < columns.size(); ++c) {
         const Model &model = request.models[c];
         table.header.push_back(model.name);
+        table.roles.push_back({Table::Kind::Exact, c});
         if (request.approximations) {
             for (const Approximation a : approximationsFor(request.atLeast)) {
                 const std::string name = model.name + " ~" + approximationName(a);
                 table.header.push_back(name);
                 table.header.push_back(name + " error");
+                table.roles.push_back({Table::Kind::Approximation, c});
+                table.roles.push_back({Table::Kind::Error, c});
             }
         }
         try {

@@ -110,6 +110,7 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsi
     const double allRooms = double(rooms) * double(models) * double(table.rows.size());
     Simulated simulated {seed, false, 0};
     std::vector<std::string> header {table.header.front()};
+    std::vector<calculator::Table::Role> roles {{calculator::Table::Kind::People, 0}};
     const std::size_t extra = pairs ? 2 : 3;
     std::vector<std::vector<std::optional<std::string>>> rows(table.rows.size());
     for (std::size_t r = 0; r < table.rows.size(); ++r)
@@ -118,9 +119,12 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsi
     for (std::size_t m = 0; m < models; ++m) {
         const calculator::Model &model = request.models[m];
         header.push_back(table.header[m + 1]);
+        roles.push_back({calculator::Table::Kind::Exact, m});
         for (const char *name : pairs ? std::vector<const char *> {"mean", "standard error"}
-                                      : std::vector<const char *> {"share", "low", "high"})
+                                      : std::vector<const char *> {"share", "low", "high"}) {
             header.push_back(model.name + " " + name);
+            roles.push_back({calculator::Table::Kind::Simulated, m});
+        }
         const auto year = std::get<simulation::RoomYear>(
             simulation::roomYearFor(model, weightsOf(settings, model)));
         for (std::size_t r = 0; r < table.rows.size(); ++r) {
@@ -157,6 +161,7 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsi
         }
     }
     table.header = std::move(header);
+    table.roles = std::move(roles);
     table.rows = std::move(rows);
     table.figures.clear();
     return simulated;

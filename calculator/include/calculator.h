@@ -56,7 +56,19 @@ struct Request
 // "model" and "people", a row per model.
 struct Table
 {
+    // What a column holds: the group sizes, the models' names (a target's table), a model's
+    // values, an approximation of them or that approximation's error, or what rooms simulated
+    // beside them.
+    enum class Kind { People, Model, Exact, Approximation, Error, Simulated };
+    // A column's kind, and the model it belongs to (its place in the request's models), so that
+    // no reader guesses either from the column's name.
+    struct Role
+    {
+        Kind kind = Kind::Exact;
+        std::size_t model = 0;
+    };
     std::vector<std::string> header;
+    std::vector<Role> roles; // a column's role, one for each name in header
     std::vector<std::vector<std::optional<std::string>>> rows;
     // Each cell's value as the nearest double, for drawing, taken from what its text was written
     // from (the exact fraction, or the ball that proved its digits); NaN where the cell is empty.

@@ -60,9 +60,13 @@ calculator::Table joinValues(const Plan &plan,
         return table;
     const std::size_t parts = answers.size() / plan.models; // a model's parts
     table.header.push_back("people");
+    table.roles.push_back({calculator::Table::Kind::People, 0});
+    // Each model's part asks for that model alone, as the table's model m.
     for (std::size_t m = 0; m < plan.models; ++m) {
-        const auto &header = answers[m * parts]->header;
-        table.header.insert(table.header.end(), header.begin() + 1, header.end());
+        const calculator::Table &answer = *answers[m * parts];
+        table.header.insert(table.header.end(), answer.header.begin() + 1, answer.header.end());
+        for (std::size_t column = 1; column < answer.roles.size(); ++column)
+            table.roles.push_back({answer.roles[column].kind, m});
     }
     const std::size_t width = table.header.size();
     for (std::size_t part = 0; part < parts; ++part) {
@@ -123,6 +127,7 @@ std::optional<calculator::Table> targetFromValues(const calculator::Request &tar
             return std::nullopt;
         calculator::Table table;
         table.header = {"model", "people"};
+        table.roles = {{calculator::Table::Kind::Model, 0}, {calculator::Table::Kind::People, 0}};
         table.rows.push_back({target.models.front().name, *row[0]});
         table.figures.push_back(
             {std::nan(""), figureAt(values, std::size_t(&row - values.rows.data()), 0)});

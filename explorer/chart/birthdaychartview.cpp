@@ -245,7 +245,9 @@ void BirthdayChartView::draw()
         xLow = std::max(xLow, 1.0);
     double smallest = 1; // the smallest value above 0, for a logarithmic axis of values
     std::size_t model = 0;
-    std::map<std::string, QColor> colours;
+    // Each model's colour, which its approximations take too, and its target's dot by its name.
+    std::map<std::size_t, QColor> colours;
+    std::map<std::string, QColor> namedColours;
     std::map<QString, QLineSeries *> kept;
     m_lines.swap(kept);
     // Returns the line named name, kept from before or new, with pen.
@@ -268,9 +270,11 @@ void BirthdayChartView::draw()
     };
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         const std::string &name = table.header[column];
-        const bool approximation = name.find(" ~") != std::string::npos;
-        if (approximation && name.ends_with(" error"))
+        const calculator::Table::Role role = table.roles[column];
+        // Errors have a chart of their own.
+        if (role.kind == calculator::Table::Kind::Error)
             continue;
+        const bool approximation = role.kind == calculator::Table::Kind::Approximation;
         Curve curve = curveOf(table, column, m_xs, logAxis);
         if (m_logValues) {
             // A logarithmic axis has no 0: the values above it, from the smallest.
@@ -280,13 +284,12 @@ void BirthdayChartView::draw()
         }
         highest = std::max(highest, curve.highest);
         lowest = std::min(lowest, curve.lowest);
-        QPen pen(approximation ? colours[name.substr(0, name.find(" ~"))]
-                               : lineColour(model, dark));
+        QPen pen(approximation ? colours[role.model] : lineColour(model, dark));
         pen.setWidthF(approximation ? 1.5 : 2.0);
         if (approximation)
-            pen.setStyle(formulaStyle(table.header, column));
+            pen.setStyle(formulaStyle(table.roles, column));
         else
-            pen.setStyle(lineStyle(model)), colours[name] = pen.color();
+            pen.setStyle(lineStyle(model)), colours[role.model] = namedColours[name] = pen.color();
         model += approximation ? 0 : 1;
         setPoints(line(QString::fromStdString(name), pen), curve.points);
     }
@@ -345,7 +348,7 @@ void BirthdayChartView::draw()
                         entry->setVisible(false);
                 }
             }
-            dot->setColor(colours[modelName]);
+            dot->setColor(namedColours[modelName]);
             dot->setBorderColor(palette().color(QPalette::Base));
             label->setColor(Qt::transparent);
             label->setBorderColor(Qt::transparent);
@@ -463,7 +466,7 @@ void BirthdayChartView::moveCursor(std::optional<std::size_t> row)
     }
     QStringList values;
     for (std::size_t column = 1; column < table.header.size(); ++column) {
-        if (table.header[column].find(" ~") != std::string::npos)
+        if (table.roles[column].kind != calculator::Table::Kind::Exact)
             continue;
         QString value = QStringLiteral("%1 %2").arg(
             QString::fromStdString(table.header[column]),

@@ -101,12 +101,18 @@ Curve curveOf(const calculator::Table &table, std::size_t column, const std::vec
     return curve;
 }
 
-Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column)
+Qt::PenStyle formulaStyle(const std::vector<calculator::Table::Role> &roles, std::size_t column)
 {
+    // The formulas of the same model before this one, each once, its error beside it.
+    using Kind = calculator::Table::Kind;
+    const auto formula = [&](std::size_t c) {
+        return roles[c].model == roles[column].model &&
+            (roles[c].kind == Kind::Approximation || roles[c].kind == Kind::Error);
+    };
     std::size_t before = 0;
-    for (std::size_t c = column; c-- > 1 && header[c].find(" ~") != std::string::npos;)
-        before += !header[c].ends_with(" error");
-    const std::size_t own = header[column].ends_with(" error") ? before - 1 : before;
+    for (std::size_t c = column; c-- > 1 && formula(c);)
+        before += roles[c].kind == Kind::Approximation;
+    const std::size_t own = roles[column].kind == Kind::Error ? before - 1 : before;
     return own % 2 == 0 ? Qt::DashLine : Qt::DotLine;
 }
 

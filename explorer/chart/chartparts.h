@@ -50,7 +50,7 @@ Curve curveOf(const calculator::Table &table, std::size_t column, const std::vec
 
 // Returns the pen style of a formula's line (a column "MODEL ~NAME", or its error): its model's
 // first formula dashed, the second dotted.
-Qt::PenStyle formulaStyle(const std::vector<std::string> &header, std::size_t column);
+Qt::PenStyle formulaStyle(const std::vector<calculator::Table::Role> &roles, std::size_t column);
 
 // Returns a new axis of group sizes: logarithmic, or linear with round ticks.
 QAbstractAxis *groupSizeAxis(bool logAxis);

@@ -35,9 +35,9 @@ void ErrorChartView::showErrors(const calculator::Table &table, const std::vecto
     chart()->removeAllSeries();
     for (QAbstractAxis *axis : chart()->axes())
         chart()->removeAxis(axis), delete axis;
-    const bool wanted =
-        std::any_of(table.header.begin(), table.header.end(),
-                    [](const std::string &name) { return name.ends_with(" error"); }) &&
+    using Kind = calculator::Table::Kind;
+    const bool wanted = std::any_of(table.roles.begin(), table.roles.end(),
+                                    [](const auto &role) { return role.kind == Kind::Error; }) &&
         !table.rows.empty();
     setVisible(wanted);
     if (!wanted)
@@ -50,11 +50,11 @@ void ErrorChartView::showErrors(const calculator::Table &table, const std::vecto
     std::vector<QPen> pens;
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         const std::string &name = table.header[column];
-        if (name.find(" ~") == std::string::npos) {
+        if (table.roles[column].kind == Kind::Exact) {
             colour = lineColour(model++, dark);
             continue;
         }
-        if (!name.ends_with(" error"))
+        if (table.roles[column].kind != Kind::Error)
             continue;
         const Curve curve = curveOf(table, column, xs, logAxis);
         highest = std::max(highest, curve.highest);
@@ -65,7 +65,7 @@ void ErrorChartView::showErrors(const calculator::Table &table, const std::vecto
         chart()->addSeries(series);
         QPen pen(colour);
         pen.setWidthF(1.5);
-        pen.setStyle(formulaStyle(table.header, column));
+        pen.setStyle(formulaStyle(table.roles, column));
         pens.push_back(pen);
     }
     QAbstractAxis *xAxis = groupSizeAxis(logAxis);

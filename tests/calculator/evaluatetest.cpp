@@ -236,6 +236,33 @@ TEST(Evaluate, ARangeComesFromOnePassAndEqualsItsRowsAlone)
     }
 }
 
+TEST(Evaluate, NamesEachColumnsKindAndModel)
+{
+    // The group sizes, then each model's values and its formulas with their errors; a target's
+    // table, the models' names and their groups.
+    using Kind = Table::Kind;
+    Request request = rows(requestFor("365,quarter"), 2, 3);
+    request.approximations = true;
+    const Table values = evaluate(request);
+    const std::vector<std::pair<Kind, std::size_t>> expected = {
+        {Kind::People, 0},        {Kind::Exact, 0},         {Kind::Approximation, 0},
+        {Kind::Error, 0},         {Kind::Approximation, 0}, {Kind::Error, 0},
+        {Kind::Exact, 1},         {Kind::Approximation, 1}, {Kind::Error, 1},
+        {Kind::Approximation, 1}, {Kind::Error, 1}};
+    ASSERT_EQ(values.roles.size(), values.header.size());
+    ASSERT_EQ(values.roles.size(), expected.size());
+    for (std::size_t c = 0; c < expected.size(); ++c) {
+        EXPECT_EQ(values.roles[c].kind, expected[c].first) << values.header[c];
+        EXPECT_EQ(values.roles[c].model, expected[c].second) << values.header[c];
+    }
+    Request target = requestFor("365,quarter");
+    target.target = Rational(Integer(1), Integer(2));
+    const Table groups = evaluate(target);
+    ASSERT_EQ(groups.roles.size(), 2U);
+    EXPECT_EQ(groups.roles[0].kind, Kind::Model);
+    EXPECT_EQ(groups.roles[1].kind, Kind::People);
+}
+
 TEST(Evaluate, StopsSoonWhenAnotherThreadAsksIt)
 {
     // The strong problem over 100,000 group sizes takes half a minute, given the time: a stop

@@ -62,6 +62,7 @@ void AnsweringTest::aChangeSupersedesWhatIsStillAnswered()
     Gate gate;
     calculator::Table held;
     held.header = {"people", "365"};
+    held.roles = {{calculator::Table::Kind::People, 0}, {calculator::Table::Kind::Exact, 0}};
     answering.setEvaluator(gate.evaluator(held));
     std::vector<explorer::Answer> told;
     connect(&answering, &explorer::Answering::answered,

@@ -147,7 +147,7 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
     };
     explorer::AnswerCache cache;
     for (std::size_t change = 0; change < changes.size(); ++change)
-        cache.store(requestFor(change), {{changes[change].first}, {}, {}});
+        cache.store(requestFor(change), {{changes[change].first}, {}, {}, {}});
     for (std::size_t change = 0; change < changes.size(); ++change) {
         const calculator::Table *found = cache.find(requestFor(change));
         QVERIFY2(found, changes[change].first);

@@ -73,6 +73,7 @@ void EvaluationWorkerTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
     Gate gate;
     calculator::Table held;
     held.header = {"people", "365"};
+    held.roles = {{calculator::Table::Kind::People, 0}, {calculator::Table::Kind::Exact, 0}};
     worker.setEvaluator(gate.evaluator(held));
     QSignalSpy answered(&worker, &EvaluationWorker::answered);
     worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
