@@ -96,6 +96,13 @@ bool Answering::quickEnough(const std::vector<calculator::Request> &values,
     return seconds < kMostSecondsAtOnce;
 }
 
+void Answering::cancel()
+{
+    holdBack();
+    m_values.cancel();
+    m_targets.cancel();
+}
+
 void Answering::ask(const Requests &requests)
 {
     holdBack();

@@ -39,6 +39,8 @@ public:
     // Stops computing ahead, and lets values that wait for their targets wait on: a change is
     // coming.
     void holdBack();
+    // Stops answering what was asked, which is then never told: the question is no longer one.
+    void cancel();
     // Returns whether the newest question is still being answered.
     bool isBusy() const;
     // Returns how many parts the newest question had computed; the rest were kept from before.

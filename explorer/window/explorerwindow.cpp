@@ -450,18 +450,26 @@ void ExplorerWindow::answerQuestion()
         const QString message = faultText(*fault);
         markField(fault->field, message);
         showStatus(message);
+        // Nothing stays shown as the answer of a question that is not in the fields: the
+        // table, chart and explanation empty, and the fault said on the status line.
+        if (fault->field != Field::Weights) {
+            m_answering.cancel();
+            m_busyTimer.stop();
+            m_busyBar->hide();
+            clearAnswer();
+            m_standingFault = message;
+            return;
+        }
         // A file that can no longer be read leaves the other years shown, answered from the
         // parts kept, under its fault; with none, nothing is shown.
-        if (fault->field == Field::Weights) {
-            Question rest = asked;
-            rest.weightsPath.clear();
-            auto others = explorer::requestsFor(rest, m_weightsFiles.reader());
-            if (const auto *found = std::get_if<explorer::Requests>(&others)) {
-                m_standingFault = message;
-                m_answering.ask(*found);
-            } else {
-                clearAnswer();
-            }
+        Question rest = asked;
+        rest.weightsPath.clear();
+        auto others = explorer::requestsFor(rest, m_weightsFiles.reader());
+        if (const auto *found = std::get_if<explorer::Requests>(&others)) {
+            m_standingFault = message;
+            m_answering.ask(*found);
+        } else {
+            clearAnswer();
         }
         return;
     }

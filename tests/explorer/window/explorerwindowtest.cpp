@@ -485,7 +485,7 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QFETCH(QString, text);
     QFETCH(QString, says);
     ask(explorer::Question {});
-    const std::string before = m_window->csvText();
+    QVERIFY(!m_window->csvText().empty());
     auto *edit = m_window->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
@@ -495,7 +495,9 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QVERIFY(!m_window->isBusy());
     QTest::qWait(50);
     QCOMPARE(updated.size(), 0);
-    QCOMPARE(m_window->csvText(), before);
+    // Nothing is shown as the answer of a question that is no longer in the fields.
+    QVERIFY(m_window->csvText().empty());
+    QVERIFY(m_window->targets().rows.empty());
     // Mended, the mark goes and the answer comes.
     edit->setText(QString::fromStdString(field == "targetEdit"       ? "0.5"
                                              : field == "daysEdit"   ? "7"
