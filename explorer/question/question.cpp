@@ -157,6 +157,49 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     return requests;
 }
 
+std::vector<Fault> fieldFaults(const Question &question, const WeightsReader &read)
+{
+    std::vector<Fault> faults;
+    const auto own = [&](Field field, Option option, const std::string &text) {
+        if (auto fault = OptionReader().take(option, text))
+            faults.push_back({field, std::move(fault->message)});
+    };
+    own(Field::Question, Option::Question, question.question);
+    own(Field::AtLeast, Option::AtLeast, question.atLeast);
+    own(Field::Within, Option::Within, question.within);
+    for (const std::string *end : {&question.firstPeople, &question.lastPeople}) {
+        if (end->find("..") != std::string::npos) {
+            faults.push_back({Field::People, {}, Fault::Kind::RangeInOneField});
+            break;
+        }
+        if (auto fault = OptionReader().take(Option::People, *end)) {
+            faults.push_back({Field::People, std::move(fault->message)});
+            break;
+        }
+    }
+    // The days apart from the weights file, and the file with a named year for the list.
+    Question days = question;
+    days.weightsPath.clear();
+    if (const std::string list = modelList(days); !list.empty()) {
+        OptionReader models;
+        models.take(Option::Model, list);
+        if (auto fault = models.readModels(read))
+            faults.push_back({Field::Days, std::move(fault->message)});
+    }
+    if (!question.weightsPath.empty()) {
+        OptionReader file;
+        file.take(Option::Model, "us-births");
+        file.take(Option::Weights, question.weightsPath);
+        if (auto fault = file.readModels(read))
+            faults.push_back({Field::Weights, std::move(fault->message)});
+    }
+    if (question.question != "pairs")
+        own(Field::Target, Option::Target, question.target);
+    if (!question.exact)
+        own(Field::Digits, Option::Digits, question.digits);
+    return faults;
+}
+
 std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
 {
     std::vector<Field> reset;

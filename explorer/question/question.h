@@ -78,6 +78,10 @@ inline constexpr unsigned long kSampledSizes = 1000;
 // with read.
 std::variant<Requests, Fault> requestsFor(const Question &question,
                                           const WeightsReader &read = readWeightsFile);
+// Returns the fault of each field that is wrong by itself, whatever the others hold, in the
+// form's order: every field to mark, where requestsFor() names the first fault only.
+std::vector<Fault> fieldFaults(const Question &question,
+                               const WeightsReader &read = readWeightsFile);
 
 // Returns question with each field that holds a fault set to its default value, and the fields
 // so set, in the form's order; the weights file is not read (a fault in it is shown once it

@@ -398,7 +398,7 @@ void ExplorerWindow::reset()
     setQuestion(Question {});
 }
 
-void ExplorerWindow::markField(Field field, const QString &message)
+void ExplorerWindow::markFields(const std::vector<std::pair<Field, QString>> &faults)
 {
     // The widgets a fault can be shown at; both ends of the range for the group sizes.
     const std::pair<QWidget *, Field> fields[] = {
@@ -408,7 +408,10 @@ void ExplorerWindow::markField(Field field, const QString &message)
         {m_ui->modelsGroup, Field::Models},  {m_ui->weightsButton, Field::Weights},
     };
     for (const auto &[widget, its] : fields) {
-        const bool invalid = its == field;
+        const auto fault = std::find_if(faults.begin(), faults.end(),
+                                        [its = its](const auto &f) { return f.first == its; });
+        const bool invalid = fault != faults.end();
+        const QString message = invalid ? fault->second : QString();
         if (widget->property("invalid").toBool() != invalid) {
             widget->setProperty("invalid", invalid);
             widget->setStyleSheet(invalid ? QStringLiteral("*[invalid=\"true\"] { border: 2px "
@@ -443,12 +446,20 @@ void ExplorerWindow::answerQuestion()
     if (const auto *fault = std::get_if<explorer::Fault>(&answer)) {
         // A weights file still being read is no fault: the question is answered once it is in.
         if (fault->field == Field::Weights && m_weightsFiles.isLoading(asked.weightsPath)) {
-            markField(Field::None, {});
+            markFields({});
             showStatus(tr("Reading the weights file…"));
             return;
         }
         const QString message = faultText(*fault);
-        markField(fault->field, message);
+        // The fault found first, and every other field that is wrong by itself.
+        std::vector<std::pair<Field, QString>> marked {{fault->field, message}};
+        for (const explorer::Fault &other : explorer::fieldFaults(asked, m_weightsFiles.reader())) {
+            const bool loading =
+                other.field == Field::Weights && m_weightsFiles.isLoading(asked.weightsPath);
+            if (other.field != fault->field && !loading)
+                marked.push_back({other.field, faultText(other)});
+        }
+        markFields(marked);
         showStatus(message);
         // Nothing stays shown as the answer of a question that is not in the fields: the
         // table, chart and explanation empty, and the fault said on the status line.
@@ -473,7 +484,7 @@ void ExplorerWindow::answerQuestion()
         }
         return;
     }
-    markField(Field::None, {});
+    markFields({});
     auto &requests = std::get<explorer::Requests>(answer);
     if (range != m_lastRange) {
         m_lastRange = range;

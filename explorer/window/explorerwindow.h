@@ -123,7 +123,8 @@ private:
     void showStatus(const QString &message);
     // Shows the chart's title above it, shortened to the line where it is longer.
     void showTitle();
-    void markField(explorer::Field field, const QString &message);
+    // Marks the fields of faults, each with its message, and no other.
+    void markFields(const std::vector<std::pair<explorer::Field, QString>> &faults);
 
     // Explains the group under the chart's cursor (row of the table, or -1 for none: then the
     // first year's target group, or the row nearest 23 people), when the explanation is seen.

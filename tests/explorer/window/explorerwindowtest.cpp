@@ -134,6 +134,7 @@ private slots:
     void exportsTheTableAndTheChart();
     void aBadFieldIsMarkedAndNotComputed_data();
     void aBadFieldIsMarkedAndNotComputed();
+    void everyBadFieldIsMarked();
     void keepsAnsweringWhileAHeavyQuestionRuns();
     void takesWhatIsTypedAsItIsTyped();
     void tabLeavesTheTableAndF11FillsTheScreen();
@@ -477,6 +478,30 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
     QTest::newRow("a blank inside a day count") << "daysEdit"
                                                 << "1 000"
                                                 << "--model: '1 000'";
+}
+
+void ExplorerWindowTest::everyBadFieldIsMarked()
+{
+    // Two fields wrong at once are both marked, each with its own fault; mending one leaves the
+    // other marked and the answer still not shown.
+    ask(explorer::Question {});
+    auto *atLeast = m_window->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"));
+    auto *days = m_window->findChild<QLineEdit *>(QStringLiteral("daysEdit"));
+    QVERIFY(atLeast && days);
+    atLeast->setText(QStringLiteral("1"));
+    days->setText(QStringLiteral("2^300"));
+    QVERIFY(atLeast->property("invalid").toBool());
+    QVERIFY(days->property("invalid").toBool());
+    QVERIFY2(atLeast->toolTip().contains(QLatin1String("--at-least")),
+             qPrintable(atLeast->toolTip()));
+    QVERIFY2(days->toolTip().contains(QLatin1String("--model: '2^300'")),
+             qPrintable(days->toolTip()));
+    atLeast->setText(QStringLiteral("2"));
+    QVERIFY(!atLeast->property("invalid").toBool());
+    QVERIFY(days->property("invalid").toBool());
+    QVERIFY(m_window->csvText().empty());
+    days->clear();
+    QVERIFY(!days->property("invalid").toBool());
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
