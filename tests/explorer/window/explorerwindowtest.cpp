@@ -502,6 +502,13 @@ void ExplorerWindowTest::everyBadFieldIsMarked()
     QVERIFY(m_window->csvText().empty());
     days->clear();
     QVERIFY(!days->property("invalid").toBool());
+    // An emptied target is a fault of its own, and the chart keeps no target of before.
+    auto *target = m_window->findChild<QLineEdit *>(QStringLiteral("targetEdit"));
+    QVERIFY(target);
+    target->clear();
+    QVERIFY(target->property("invalid").toBool());
+    QVERIFY(m_window->targets().rows.empty());
+    QVERIFY(m_window->csvText().empty());
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
