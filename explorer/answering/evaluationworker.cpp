@@ -46,7 +46,7 @@ struct EvaluationWorker::Batch
 {
     quint64 generation = 0;
     std::vector<calculator::Request> parts;
-    calculator::Limits limits;
+    std::optional<calculator::Limits> limits; // read by the first part taken, where not given
     char separator = '.';
     EvaluationWorker::Evaluator evaluator;
     // Asked of the whole batch once a newer one supersedes it, or once one of its parts fails.
@@ -71,16 +71,16 @@ EvaluationWorker::~EvaluationWorker()
         thread.join();
 }
 
-void EvaluationWorker::evaluate(calculator::Request request, calculator::Limits limits,
-                                char separator)
+void EvaluationWorker::evaluate(calculator::Request request,
+                                std::optional<calculator::Limits> limits, char separator)
 {
     std::vector<calculator::Request> batch;
     batch.push_back(std::move(request));
     evaluate(std::move(batch), limits, separator);
 }
 
-void EvaluationWorker::evaluate(std::vector<calculator::Request> parts, calculator::Limits limits,
-                                char separator)
+void EvaluationWorker::evaluate(std::vector<calculator::Request> parts,
+                                std::optional<calculator::Limits> limits, char separator)
 {
     auto batch = std::make_shared<Batch>();
     batch->generation = ++m_newest;
@@ -144,8 +144,12 @@ void EvaluationWorker::work()
             break;
         const std::shared_ptr<Batch> batch = m_batch;
         const std::size_t part = batch->taken++;
+        // The process's limits, read once for the batch here rather than on the window's thread.
+        if (!batch->limits)
+            batch->limits = calculator::limitsOfThisProcess();
+        const calculator::Limits limits = *batch->limits;
         lock.unlock();
-        Outcome outcome = answer(batch->evaluator, batch->parts[part], batch->limits,
+        Outcome outcome = answer(batch->evaluator, batch->parts[part], limits,
                                  batch->stop.get_token(), batch->separator);
         holdsMemory = true;
         // Once a part fails, the batch's answer is that failure: the other parts stop.

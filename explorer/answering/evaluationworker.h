@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stop_token>
 #include <thread>
 #include <vector>
@@ -35,15 +36,14 @@ public:
     void setEvaluator(Evaluator evaluator) { m_evaluator = std::move(evaluator); }
 
     // Starts answering every request of the batch within limits (by default the command line's,
-    // with the memory this process may still take), with separator before the decimals; a batch
-    // still running is asked to stop, and its answer is dropped.
+    // with the memory this process may still take, read on the worker's thread as the batch
+    // starts, not on the caller's), with separator before the decimals; a batch still running
+    // is asked to stop, and its answer is dropped.
     void evaluate(std::vector<calculator::Request> batch,
-                  calculator::Limits limits = calculator::limitsOfThisProcess(),
-                  char separator = '.');
+                  std::optional<calculator::Limits> limits = std::nullopt, char separator = '.');
     // Starts answering one request, as a batch of one.
     void evaluate(calculator::Request request,
-                  calculator::Limits limits = calculator::limitsOfThisProcess(),
-                  char separator = '.');
+                  std::optional<calculator::Limits> limits = std::nullopt, char separator = '.');
     // Stops what runs and drops its answer, as a newer batch would.
     void cancel();
     // Returns whether the newest batch is still being answered.
