@@ -63,9 +63,12 @@ public:
     std::optional<double> passSteps(const Integer &last, slong) const override
     {
         const double sizes = last.toDouble() + 1;
-        // Equal days: a term for each number of days used, up to half the group, four steps.
-        if (m_groups.size() == 1)
-            return sizes * std::min(sizes / 2 + 1, m_dayCount) * 4;
+        // Equal days: a term for each number of days used, up to half the group, two steps where
+        // its factors fit a word (and a half for the rest), else four.
+        if (m_groups.size() == 1) {
+            const bool wordFactors = sizes < 4294967296.0 && m_dayCount < 4294967296.0;
+            return sizes * std::min(sizes / 2 + 1, m_dayCount) * (wordFactors ? 2.5 : 4);
+        }
         // Each size carries every term started so far: three steps, and one to add it up.
         return sizes * activeTerms(sizes) * 4;
     }
