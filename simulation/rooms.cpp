@@ -513,12 +513,31 @@ int pairsShift(const RoomQuestion &question, const Year &year, std::uint64_t peo
     return bits < 480 ? 0 : int(bits);
 }
 
-// The rooms a block of a run holds: about 64k people, between 1 and kMostRoomsABlock rooms.
+// Returns whether a room of people people is drawn only until question's answer is known:
+// whether some K share a day is known at the first K who do.
+bool untilSharedFor(const RoomQuestion &question, std::uint64_t people)
+{
+    return question.event == Event::Any && question.within == 0 && people <= kStretch;
+}
+
+// Returns whether rooms of people people are asked whether two share among few enough for many
+// rooms at once in vector registers, where the processor has them.
+bool twoOfFewFor(const RoomQuestion &question, const Year &year, std::uint64_t people)
+{
+    return untilSharedFor(question, people) && question.atLeast == 2 &&
+        smallRoomsRun(people, year.days());
+}
+
+// The rooms a block of a run holds: about 64k people, between 1 and kMostRoomsABlock rooms. A
+// room drawn until K share mostly stops within a few dozen people, so its block holds rooms as
+// if they had no more.
 constexpr std::uint64_t kMostRoomsABlock = 4096;
 
-std::uint64_t roomsABlock(std::uint64_t people)
+std::uint64_t roomsABlock(const RoomQuestion &question, std::uint64_t people)
 {
-    return std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(people, 1), 1,
+    const std::uint64_t drawn =
+        untilSharedFor(question, people) ? std::min<std::uint64_t>(people, 64) : people;
+    return std::clamp<std::uint64_t>(65536 / std::max<std::uint64_t>(drawn, 1), 1,
                                      kMostRoomsABlock);
 }
 
@@ -537,12 +556,8 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     // Rooms are handed out in blocks of about 64k people, numbered from the first room: each
     // block's sums are made in its rooms' order and the blocks' in theirs, so that the result is
     // the same whichever thread ran which block.
-    // Whether some K share a day is known at the first K who do: a small room stops there, and
-    // mostly within a few dozen people, so that its block holds rooms as if they had no more.
-    const bool untilShared =
-        question.event == Event::Any && question.within == 0 && people <= kStretch;
-    const std::uint64_t batch =
-        roomsABlock(untilShared ? std::min<std::uint64_t>(people, 64) : people);
+    const bool untilShared = untilSharedFor(question, people);
+    const std::uint64_t batch = roomsABlock(question, people);
     const std::uint64_t blockCount = (rooms + batch - 1) / batch;
     const int shift = rooms > 0 ? pairsShift(question, year, people, seed) : 0;
     std::vector<Block> blocks(std::min(blockCount, kBlocksAWave));
@@ -569,8 +584,7 @@ RunResult runRooms(const RoomQuestion &question, const Year &year, std::uint64_t
     };
     // Two sharing among a few people: many rooms at once in vector registers where the processor
     // has them, else in a short year a bit a day, which a room clears in a few words.
-    const bool twoOfFew =
-        untilShared && question.atLeast == 2 && smallRoomsRun(people, year.days());
+    const bool twoOfFew = twoOfFewFor(question, year, people);
     const bool byBits = untilShared && question.atLeast == 2 && year.days() <= kMostBitDays;
     // Two sharing among more people in a year short beside them: mostly among the first few
     // already, which many rooms at once tell; the others are drawn one by one from the first.
@@ -695,14 +709,13 @@ RunCost estimateRun(const RoomQuestion &question, const Year &year, std::uint64_
     double room = 60e-9 + n * (year.equallyLikely() ? 1.5e-9 : 5e-9);
     // Small rooms compared many at once: a word a person (two in a weighted year), and every
     // pair across 16 or 32 rooms.
-    if (question.event == Event::Any && question.atLeast == 2 && question.within == 0 &&
-        smallRoomsRun(people, year.days()))
+    if (twoOfFewFor(question, year, people))
         room = 4e-9 + n * (year.equallyLikely() ? 0.6e-9 : 1.5e-9) + n * n * 0.015e-9;
     if (4 * n >= days)
         room += days * 0.5e-9;
     if (question.within > 0)
         room += std::min(days, n * std::min(days, double(question.within) + 1)) * 1e-9;
-    const double blocks = std::ceil(double(rooms) / double(roomsABlock(people)));
+    const double blocks = std::ceil(double(rooms) / double(roomsABlock(question, people)));
     const double working = std::max(1.0, std::min(double(threads), blocks));
     RunCost cost;
     cost.seconds = double(rooms) * room / working;
