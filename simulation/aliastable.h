@@ -23,9 +23,15 @@ public:
     // 64-bit random number: its high half picks the slot, its low half decides the slot's day.
     std::uint32_t draw(std::uint64_t random) const
     {
-        const std::uint64_t slot = ((random >> 32) * size()) >> 32;
-        const std::uint32_t threshold = m_slots[2 * slot];
-        const std::uint32_t alias = m_slots[2 * slot + 1];
+        return drawFrom(m_slots.data(), size(), random);
+    }
+    // The same from a table's slot words and its size, as a caller that holds only those draws.
+    static std::uint32_t drawFrom(const std::uint32_t *words, std::uint64_t size,
+                                  std::uint64_t random)
+    {
+        const std::uint64_t slot = ((random >> 32) * size) >> 32;
+        const std::uint32_t threshold = words[2 * slot];
+        const std::uint32_t alias = words[2 * slot + 1];
         const std::uint32_t low = std::uint32_t(random);
         // Taken as arithmetic, so that the compiler emits no branch to mispredict.
         const std::uint32_t keep = std::uint32_t(low < threshold) * 0xFFFFFFFFu;

@@ -1,4 +1,5 @@
 #include "philox.h"
+#include "aliastable.h"
 #include "philoxlanes.h"
 #include "smallrooms.h"
 
@@ -35,11 +36,7 @@ void smallRoomsSharePlain(std::uint64_t seed, std::uint64_t first, std::size_t c
         bool found = false;
         for (std::size_t person = 0; person < people; ++person) {
             if (slots) {
-                // AliasTable::draw() of two words, from its slots.
-                const std::uint32_t high = words.next32();
-                const std::uint32_t low = words.next32();
-                const std::uint32_t slot = std::uint32_t((std::uint64_t(high) * days) >> 32);
-                day[person] = low < slots[2 * slot] ? slot : slots[2 * slot + 1];
+                day[person] = AliasTable::drawFrom(slots, days, words.next64());
             } else {
                 day[person] = std::uint32_t((std::uint64_t(words.next32()) * days) >> 32);
             }
