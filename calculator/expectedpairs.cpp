@@ -60,7 +60,7 @@ public:
                 m_chance = m_makeChance();
         };
         const auto count = [&] { ways = binomial(n, m_atLeast); };
-        if (!m_chance && m_chanceBits >= double(1 << 22)) {
+        if (!m_chance && m_chanceBits >= double(kSplitBits)) {
             bothAtOnce(chance, count);
         } else {
             chance();

@@ -133,13 +133,6 @@ Integer IntegerPolynomial::coefficient(slong degree) const
     return result;
 }
 
-namespace {
-
-// Products below this many bits are made on one core: a thread costs more than their halves gain.
-constexpr double kSplitBits = 1 << 22;
-
-} // namespace
-
 std::optional<std::vector<PrimePower>> primePowersOf(const Integer &n)
 {
     if (!fmpz_abs_fits_ui(n.get()) || fmpz_is_zero(n.get()))
@@ -253,6 +246,8 @@ Rational times(const Integer &whole, const Factored &x)
         fmpq_mul(get(result), get(result), get(x.value));
         return result;
     }
+    if (fmpz_is_zero(whole.get()) || fmpz_is_zero(fmpq_numref(get(x.value))))
+        return Rational();
     // The primes whole and x's denominator share leave both; the denominator's others stay.
     Integer reduced = whole;
     Integer common(1);
@@ -260,8 +255,6 @@ Rational times(const Integer &whole, const Factored &x)
         common = common * power(Integer(p.prime), takeOut(reduced, p.prime, p.exponent));
     Integer denominator;
     fmpz_divexact(denominator.get(), fmpq_denref(get(x.value)), common.get());
-    if (fmpz_is_zero(reduced.get()) || fmpz_is_zero(fmpq_numref(get(x.value))))
-        return Rational();
     Integer numerator;
     fmpz_mul(numerator.get(), reduced.get(), fmpq_numref(get(x.value)));
     return inLowestTerms(std::move(numerator), std::move(denominator));
@@ -271,7 +264,7 @@ Integer risingFactorial(const Integer &low, ulong count)
 {
     Integer result;
     const double bits = double(count) * double(std::max<ulong>(fmpz_bits(low.get()), 1));
-    if (count < 2 || bits < 2 * kSplitBits) {
+    if (count < 2 || bits < double(kSplitBits)) {
         fmpz_rfac_ui(result.get(), low.get(), count);
         return result;
     }

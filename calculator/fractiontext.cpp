@@ -10,8 +10,6 @@ namespace {
 
 // Numbers up to this size are written by FLINT in one call, a few milliseconds at the most.
 constexpr ulong kDirectBits = 1UL << 20;
-// Numbers from this size on have their halves written at once, where a core is spare.
-constexpr ulong kSplitBits = 1UL << 23;
 
 // Writes numbers into one text, keeping the powers of ten the halves are split at.
 class DecimalWriter

@@ -40,7 +40,7 @@ ThreadMemory::~ThreadMemory()
 double splitSpeedup(double bits)
 {
     static const double cores = double(std::min(usableCores(), 4));
-    return bits < double(1 << 23) ? 1 : std::pow(cores, 0.88);
+    return bits < double(kSplitBits) ? 1 : std::pow(cores, 0.88);
 }
 
 void bothAtOnce(const std::function<void()> &first, const std::function<void()> &second)

@@ -11,6 +11,10 @@
 
 namespace calculator {
 
+// Numbers of this many bits and more are worth their halves made on two cores; below, a thread
+// costs more than it gains.
+inline constexpr unsigned long kSplitBits = 1UL << 23;
+
 // Runs first on a thread of its own and second on the calling thread, and returns once both have
 // ended; where no core is spare or no thread can be had, runs them in turn. An exception from
 // either is thrown here once both have ended (the first's where both throw).
@@ -41,8 +45,8 @@ template<class Work> std::future<std::invoke_result_t<Work>> later(bool apart, W
 }
 
 // Returns by how much halves on the spare cores shorten a product or a decimal conversion of the
-// given bits, for its estimate: 1 below the size that is split, else as measured at 50 million
-// bits, 1.8 times on two cores and 3.4 on four or more.
+// given bits, for its estimate: 1 below kSplitBits, else as measured at 50 million bits, 1.8
+// times on two cores and 3.4 on four or more.
 double splitSpeedup(double bits);
 
 } // namespace calculator
