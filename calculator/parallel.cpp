@@ -8,8 +8,6 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
-#include <future>
-#include <system_error>
 
 namespace calculator {
 
@@ -52,22 +50,15 @@ void bothAtOnce(const std::function<void()> &first, const std::function<void()> 
         second();
         return;
     }
-    std::future<void> other;
-    try {
-        other = std::async(std::launch::async, [&first] {
-            struct Release
-            {
-                ThreadMemory memory {true};
-                ~Release() { --helpers; }
-            } release;
-            first();
-        });
-    } catch (const std::system_error &) {
-        --helpers;
+    // The helper leaves the count when first() ends, on its thread or, where none could be had,
+    // on this one when asked for.
+    std::future<void> other = later(true, [&first] {
+        struct Leave
+        {
+            ~Leave() { --helpers; }
+        } leave;
         first();
-        second();
-        return;
-    }
+    });
     std::exception_ptr failed;
     try {
         second();
