@@ -465,8 +465,7 @@ void ExplorerWindow::answerQuestion()
         // table, chart and explanation empty, and the fault said on the status line.
         if (fault->field != Field::Weights) {
             m_answering.cancel();
-            m_busyTimer.stop();
-            m_busyBar->hide();
+            hideBusyBarWhenDone();
             clearAnswer();
             m_standingFault = message;
             return;
@@ -503,12 +502,17 @@ void ExplorerWindow::answerQuestion()
         m_busyTimer.start();
 }
 
-void ExplorerWindow::showFault(const QString &message, bool target)
+void ExplorerWindow::hideBusyBarWhenDone()
 {
     if (!isBusy()) {
         m_busyTimer.stop();
         m_busyBar->hide();
     }
+}
+
+void ExplorerWindow::showFault(const QString &message, bool target)
+{
+    hideBusyBarWhenDone();
     showStatus(message);
     // A target's fault stays on the status line when the values come after it.
     if (target)
@@ -517,10 +521,7 @@ void ExplorerWindow::showFault(const QString &message, bool target)
 
 void ExplorerWindow::showAnswer(const explorer::Answer &answer)
 {
-    if (!isBusy()) {
-        m_busyTimer.stop();
-        m_busyBar->hide();
-    }
+    hideBusyBarWhenDone();
     const std::vector<std::string> header = m_model.table().header;
     m_model.setTable(answer.values);
     // Measuring the cells costs more than the rest of a change: only a change of columns does.

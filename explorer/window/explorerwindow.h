@@ -123,6 +123,8 @@ private:
     void showStatus(const QString &message);
     // Shows the chart's title above it, shortened to the line where it is longer.
     void showTitle();
+    // Hides the busy bar, and stops the timer that would show it, once nothing is computed.
+    void hideBusyBarWhenDone();
     // Marks the fields of faults, each with its message, and no other.
     void markFields(const std::vector<std::pair<explorer::Field, QString>> &faults);
 
