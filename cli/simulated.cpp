@@ -152,7 +152,7 @@ Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsi
                 rows[r].push_back(simulation::countText(result.scaledStandardError(), result.shift,
                                                         digits, separator));
             } else {
-                const auto interval = simulation::intervalOf(result, simulation::Event::Any);
+                const auto interval = simulation::intervalOf(result, question.event);
                 rows[r].push_back(
                     share(std::uint64_t(result.total), result.rooms, digits, separator));
                 rows[r].push_back(simulation::fixedText(interval.low, digits, separator));
