@@ -13,6 +13,7 @@
 // byte, 0 or 1, a lane.
 
 #include "philoxlanes.h"
+#include "smallrooms.h" // its constants only
 
 namespace simulation {
 namespace {
@@ -157,13 +158,13 @@ void smallRoomsLanes(std::uint64_t seed, std::uint64_t first, std::size_t count,
                      std::uint64_t days, const std::uint32_t *slots, std::uint8_t *shared)
 {
     constexpr unsigned kLanes = V::kLanes;
-    constexpr std::size_t kMostPeople = 40; // kMostSmallRoomPeople
     const typename V::Reg daysReg = V::set1(std::uint32_t(days));
     // A block of four words is four people of a year of equal days, two of a weighted one.
     const std::size_t perBlock = slots ? 2 : 4;
     const std::size_t blocks = (people + perBlock - 1) / perBlock;
     for (std::size_t group = 0; group < count; group += 2 * kLanes) {
-        typename V::Reg day[kMostPeople + 3];
+        // A day a person, and the rest of the last block's.
+        typename V::Reg day[kMostSmallRoomPeople + 3];
         typename V::Reg roomLow[2];
         typename V::Reg roomHigh[2];
         loadRooms<V>(first + group, roomLow, roomHigh);
