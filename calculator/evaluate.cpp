@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace calculator {
@@ -74,7 +75,10 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
 
 } // namespace
 
-void check(const Request &request, const Limits &limits)
+namespace {
+
+// Throws the Refusal check() throws for what request asks beside its models' columns.
+void checkFields(const Request &request, const Limits &limits)
 {
     using Code = Refusal::Code;
     if (request.atLeast < 2 || request.atLeast > kMostAtLeast)
@@ -107,38 +111,47 @@ void check(const Request &request, const Limits &limits)
         throw Refusal(Code::ApproximationsNeedAny);
     if (request.approximations && request.exact)
         throw Refusal(Code::ApproximationsNotExact);
-    for (const Model &model : request.models) {
-        try {
-            makeColumn(model, request.question, request.atLeast, request.within);
-        } catch (const Refusal &refusal) {
-            if (!refusal.isCapacity())
-                throw about(refusal, model.name);
-        }
-    }
 }
 
-namespace {
-
-std::vector<std::unique_ptr<Column>> columnsFor(const Request &request)
+// Checks request and returns its models' columns, each made once. A model that is not computed
+// is refused before any column the limits refuse, as check() would, so that the fault said is
+// the one the user must mend.
+std::vector<std::unique_ptr<Column>> checkedColumns(const Request &request, const Limits &limits)
 {
+    checkFields(request, limits);
     std::vector<std::unique_ptr<Column>> columns;
+    std::optional<Refusal> capacity;
     for (const Model &model : request.models) {
         try {
             columns.push_back(makeColumn(model, request.question, request.atLeast, request.within));
         } catch (const Refusal &refusal) {
-            throw about(refusal, model.name);
+            if (!refusal.isCapacity())
+                throw about(refusal, model.name);
+            if (!capacity)
+                capacity = about(refusal, model.name);
         }
     }
+    if (capacity)
+        throw *capacity;
     return columns;
 }
 
 } // namespace
 
+void check(const Request &request, const Limits &limits)
+{
+    try {
+        checkedColumns(request, limits);
+    } catch (const Refusal &refusal) {
+        if (!refusal.isCapacity())
+            throw;
+    }
+}
+
 Estimate estimate(const Request &request, const Limits &limits)
 {
-    check(request, limits);
+    const std::vector<std::unique_ptr<Column>> columns = checkedColumns(request, limits);
     const Budget budget(limits);
-    const std::vector<std::unique_ptr<Column>> columns = columnsFor(request);
     if (!request.target)
         return planTable(request, columns, budget).estimate;
     Estimate total;
@@ -153,10 +166,9 @@ Estimate estimate(const Request &request, const Limits &limits)
 
 Table evaluate(const Request &request, const Limits &limits, std::stop_token stop, char separator)
 {
-    check(request, limits);
+    const std::vector<std::unique_ptr<Column>> columns = checkedColumns(request, limits);
     throwOnFlintAbort();
     const Budget budget(limits, std::move(stop));
-    const std::vector<std::unique_ptr<Column>> columns = columnsFor(request);
     if (request.target)
         return targetTable(request, columns, budget);
     return valueTable(request, columns, budget, separator);

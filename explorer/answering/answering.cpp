@@ -76,18 +76,18 @@ void Answering::holdBack()
     m_targetWait.stop();
 }
 
-bool Answering::quickEnough(const std::vector<calculator::Request> &values,
-                            const std::vector<calculator::Request> &targets) const
+bool Answering::quickEnough(const std::vector<Part> &values,
+                            const std::vector<Part> &targets) const
 {
     if (m_evaluator)
         return false;
     double seconds = 0;
     try {
         for (const auto *parts : {&values, &targets}) {
-            for (const calculator::Request &part : *parts) {
-                if (part.models.front().groups.size() > kMostGroupsAtOnce)
+            for (const Part &part : *parts) {
+                if (part.request.models.front().groups.size() > kMostGroupsAtOnce)
                     return false;
-                seconds += calculator::estimate(part).seconds + kSecondsAPart;
+                seconds += calculator::estimate(part.request).seconds + kSecondsAPart;
             }
         }
     } catch (const calculator::Refusal &) {
@@ -110,8 +110,8 @@ void Answering::ask(const Requests &requests)
     m_requests = requests;
     m_cache.keepFor(m_plan);
     proveTargets();
-    std::vector<calculator::Request> missingValues = notKept(m_plan.values);
-    std::vector<calculator::Request> missingTargets = notKept(m_plan.targets);
+    std::vector<Part> missingValues = notKept(m_plan.values);
+    std::vector<Part> missingTargets = notKept(m_plan.targets);
     m_partsComputed = missingValues.size() + missingTargets.size();
     if (m_partsComputed == 0) {
         m_values.cancel(); // what still runs is superseded
@@ -121,12 +121,12 @@ void Answering::ask(const Requests &requests)
     }
     if (quickEnough(missingValues, missingTargets)) {
         try {
-            for (const calculator::Request &part : missingValues)
-                m_cache.store(part, calculator::evaluate(part));
+            for (const Part &part : missingValues)
+                m_cache.store(part, calculator::evaluate(part.request));
             proveTargets();
-            for (const calculator::Request &part : missingTargets) {
+            for (const Part &part : missingTargets) {
                 if (!m_cache.find(part))
-                    m_cache.store(part, calculator::evaluate(part));
+                    m_cache.store(part, calculator::evaluate(part.request));
             }
             m_values.cancel();
             m_targets.cancel();
@@ -145,28 +145,26 @@ void Answering::ask(const Requests &requests)
     if (missingTargets.empty() || m_targetsWaitForValues)
         m_targets.cancel();
     else
-        m_targets.evaluate(std::move(missingTargets));
+        m_targets.evaluate(requestsOf(missingTargets));
     if (missingValues.empty()) {
         m_values.cancel();
         tell();
     } else {
-        m_values.evaluate(std::move(missingValues));
+        m_values.evaluate(requestsOf(missingValues));
     }
 }
 
-std::vector<calculator::Request>
-Answering::notKept(const std::vector<calculator::Request> &parts) const
+std::vector<Part> Answering::notKept(const std::vector<Part> &parts) const
 {
-    std::vector<calculator::Request> missing;
-    for (const calculator::Request &part : parts) {
+    std::vector<Part> missing;
+    for (const Part &part : parts) {
         if (!m_cache.find(part))
             missing.push_back(part);
     }
     return missing;
 }
 
-void Answering::keep(std::vector<calculator::Request> &parts,
-                     const std::vector<calculator::Table> &tables)
+void Answering::keep(std::vector<Part> &parts, const std::vector<calculator::Table> &tables)
 {
     for (std::size_t i = 0; i < tables.size() && i < parts.size(); ++i)
         m_cache.store(parts[i], tables[i]);
@@ -182,10 +180,9 @@ void Answering::onValues(const std::vector<calculator::Table> &tables)
     proveTargets();
     if (m_targetsWaitForValues) {
         m_targetsWaitForValues = false;
-        std::vector<calculator::Request> unproved = notKept(m_missingTargets);
-        m_missingTargets = unproved;
-        if (!unproved.empty())
-            m_targets.evaluate(std::move(unproved));
+        m_missingTargets = notKept(m_missingTargets);
+        if (!m_missingTargets.empty())
+            m_targets.evaluate(requestsOf(m_missingTargets));
         tell();
         return;
     }
@@ -223,7 +220,7 @@ void Answering::proveTargets()
         if (m_cache.find(m_plan.targets[model]))
             continue;
         if (const calculator::Table *values = m_cache.find(m_plan.values[model])) {
-            if (auto target = targetFromValues(m_plan.targets[model], *values))
+            if (auto target = targetFromValues(m_plan.targets[model].request, *values))
                 m_cache.store(m_plan.targets[model], std::move(*target));
         }
     }
@@ -233,13 +230,13 @@ bool Answering::valuesAreIn() const
 {
     return m_requests &&
         std::all_of(m_plan.values.begin(), m_plan.values.end(),
-                    [this](const calculator::Request &part) { return m_cache.find(part); });
+                    [this](const Part &part) { return m_cache.find(part); });
 }
 
 void Answering::tell()
 {
     std::vector<const calculator::Table *> values;
-    for (const calculator::Request &part : m_plan.values) {
+    for (const Part &part : m_plan.values) {
         values.push_back(m_cache.find(part));
         // Pushed out since by what was computed ahead: asked again, it is computed again.
         if (!values.back()) {
@@ -250,7 +247,7 @@ void Answering::tell()
     }
     // The targets that are in; the rest follow.
     std::vector<const calculator::Table *> targets;
-    for (const calculator::Request &part : m_plan.targets) {
+    for (const Part &part : m_plan.targets) {
         if (const calculator::Table *target = m_cache.find(part))
             targets.push_back(target);
     }
@@ -261,16 +258,16 @@ void Answering::computeAhead()
 {
     if (!m_ahead)
         return;
-    std::vector<calculator::Request> parts;
+    std::vector<Part> parts;
     double seconds = 0;
     for (const Requests &candidate : m_ahead()) {
         const Plan plan = planFor(candidate);
         for (const auto *list : {&plan.values, &plan.targets}) {
-            for (const calculator::Request &part : *list) {
+            for (const Part &part : *list) {
                 if (m_cache.find(part))
                     continue;
                 try {
-                    seconds += calculator::estimate(part).seconds;
+                    seconds += calculator::estimate(part.request).seconds;
                 } catch (const calculator::Refusal &) {
                     continue;
                 }
@@ -281,8 +278,8 @@ void Answering::computeAhead()
     // Only what is quick ahead: a long computation nobody asked for would only heat the machine.
     if (parts.empty() || seconds > kMostSecondsAhead)
         return;
-    m_aheadParts = parts;
-    m_aheadWorker.evaluate(std::move(parts));
+    m_aheadParts = std::move(parts);
+    m_aheadWorker.evaluate(requestsOf(m_aheadParts));
 }
 
 } // namespace explorer

@@ -69,10 +69,9 @@ signals:
 
 private:
     // Returns the parts whose answers are not kept.
-    std::vector<calculator::Request> notKept(const std::vector<calculator::Request> &parts) const;
+    std::vector<Part> notKept(const std::vector<Part> &parts) const;
     // Keeps the answers to parts, in their order, and empties parts.
-    void keep(std::vector<calculator::Request> &parts,
-              const std::vector<calculator::Table> &tables);
+    void keep(std::vector<Part> &parts, const std::vector<calculator::Table> &tables);
     // Keeps, for each target of the newest plan not yet answered, the answer its model's values
     // prove.
     void proveTargets();
@@ -85,8 +84,7 @@ private:
     void tell();
     void computeAhead();
     // Returns whether the parts are estimated quick enough to answer on this thread.
-    bool quickEnough(const std::vector<calculator::Request> &values,
-                     const std::vector<calculator::Request> &targets) const;
+    bool quickEnough(const std::vector<Part> &values, const std::vector<Part> &targets) const;
 
     AnswerCache m_cache;
     EvaluationWorker m_values;
@@ -95,13 +93,13 @@ private:
     QTimer m_aheadTimer;
     QTimer m_targetWait; // values that came first wait this long for their targets
     std::function<std::vector<Requests>()> m_ahead;
-    std::vector<calculator::Request> m_aheadParts;
+    std::vector<Part> m_aheadParts;
     EvaluationWorker::Evaluator m_evaluator;
     // The newest question, its plan, and the parts of it being computed.
     std::optional<Requests> m_requests;
     Plan m_plan;
-    std::vector<calculator::Request> m_missingValues;
-    std::vector<calculator::Request> m_missingTargets;
+    std::vector<Part> m_missingValues;
+    std::vector<Part> m_missingTargets;
     bool m_targetsWaitForValues = false; // the targets start once the values are in
     std::size_t m_partsComputed = 0;
 };

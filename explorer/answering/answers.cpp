@@ -26,6 +26,21 @@ double figureAt(const calculator::Table &table, std::size_t row, std::size_t col
 
 } // namespace
 
+Part partOf(calculator::Request request)
+{
+    std::string identity = calculator::identityOf(request);
+    return {std::move(request), std::move(identity)};
+}
+
+std::vector<calculator::Request> requestsOf(const std::vector<Part> &parts)
+{
+    std::vector<calculator::Request> requests;
+    requests.reserve(parts.size());
+    for (const Part &part : parts)
+        requests.push_back(part.request);
+    return requests;
+}
+
 Plan planFor(const Requests &requests)
 {
     Plan plan;
@@ -35,18 +50,18 @@ Plan planFor(const Requests &requests)
         calculator::Request part = values;
         part.models = {model};
         if (requests.sampledSizes.empty()) {
-            plan.values.push_back(part);
+            plan.values.push_back(partOf(part));
         } else {
             for (const calculator::Integer &size : requests.sampledSizes) {
                 part.firstPeople = size;
                 part.lastPeople = size;
-                plan.values.push_back(part);
+                plan.values.push_back(partOf(part));
             }
         }
         if (requests.target) {
             calculator::Request target = requests.target->request;
             target.models = {model};
-            plan.targets.push_back(std::move(target));
+            plan.targets.push_back(partOf(std::move(target)));
         }
     }
     return plan;
@@ -143,9 +158,9 @@ bool valuesMayProveTargets(const Plan &plan, const Requests &requests)
         plan.targets.size() == plan.values.size() && !values.exact && chanceGrows(values.question);
 }
 
-const calculator::Table *AnswerCache::find(const calculator::Request &request) const
+const calculator::Table *AnswerCache::find(const Part &part) const
 {
-    const auto found = m_answers.find(calculator::identityOf(request));
+    const auto found = m_answers.find(part.identity);
     return found == m_answers.end() ? nullptr : &found->second.second;
 }
 
@@ -153,15 +168,15 @@ void AnswerCache::keepFor(const Plan &plan)
 {
     m_most = 2 * (plan.values.size() + plan.targets.size());
     for (const auto *parts : {&plan.values, &plan.targets}) {
-        for (const calculator::Request &part : *parts) {
-            if (const auto found = m_answers.find(calculator::identityOf(part));
+        for (const Part &part : *parts) {
+            if (const auto found = m_answers.find(part.identity);
                 found != m_answers.end())
                 found->second.first = m_stored++;
         }
     }
 }
 
-void AnswerCache::store(const calculator::Request &request, calculator::Table table)
+void AnswerCache::store(const Part &part, calculator::Table table)
 {
     if (m_answers.size() >= std::max(kMostAnswers, m_most)) {
         const auto oldest =
@@ -170,7 +185,7 @@ void AnswerCache::store(const calculator::Request &request, calculator::Table ta
             });
         m_answers.erase(oldest);
     }
-    m_answers[calculator::identityOf(request)] = {m_stored++, std::move(table)};
+    m_answers[part.identity] = {m_stored++, std::move(table)};
 }
 
 } // namespace explorer

@@ -14,14 +14,28 @@
 
 namespace explorer {
 
+// A part of an answer: what it asks, and its identity (calculator::identityOf), computed once
+// for the many times a change looks the part up.
+struct Part
+{
+    calculator::Request request;
+    std::string identity;
+};
+
+// Returns the part that asks request.
+Part partOf(calculator::Request request);
+
+// Returns the requests of parts, in their order, as the workers take them.
+std::vector<calculator::Request> requestsOf(const std::vector<Part> &parts);
+
 // The parts of the answer to requests, in the order they are joined.
 struct Plan
 {
     // Model by model, and within a model, size by size for a sampled range.
-    std::vector<calculator::Request> values;
+    std::vector<Part> values;
     std::size_t models = 0;
     // One a model, where the question has a target.
-    std::vector<calculator::Request> targets;
+    std::vector<Part> targets;
 };
 
 // Returns the parts that answer requests.
@@ -53,9 +67,9 @@ bool valuesMayProveTargets(const Plan &plan, const Requests &requests);
 class AnswerCache
 {
 public:
-    // Returns the stored answer to request, or nullptr.
-    const calculator::Table *find(const calculator::Request &request) const;
-    void store(const calculator::Request &request, calculator::Table table);
+    // Returns the stored answer to part, or nullptr.
+    const calculator::Table *find(const Part &part) const;
+    void store(const Part &part, calculator::Table table);
     // Makes room for every part of plan, and marks those stored as the newest, so that storing
     // the rest of them cannot push any of them out.
     void keepFor(const Plan &plan);

@@ -13,7 +13,7 @@ std::pair<calculator::Request, calculator::Request> partsOf(const explorer::Ques
 {
     const auto requests = std::get<explorer::Requests>(explorer::requestsFor(question));
     const explorer::Plan plan = explorer::planFor(requests);
-    return {plan.values.front(), plan.targets.front()};
+    return {plan.values.front().request, plan.targets.front().request};
 }
 
 explorer::Question questionOf(const char *kind, const char *k, const char *w, const char *first,
@@ -147,9 +147,9 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
     };
     explorer::AnswerCache cache;
     for (std::size_t change = 0; change < changes.size(); ++change)
-        cache.store(requestFor(change), {{changes[change].first}, {}, {}, {}});
+        cache.store(explorer::partOf(requestFor(change)), {{changes[change].first}, {}, {}, {}});
     for (std::size_t change = 0; change < changes.size(); ++change) {
-        const calculator::Table *found = cache.find(requestFor(change));
+        const calculator::Table *found = cache.find(explorer::partOf(requestFor(change)));
         QVERIFY2(found, changes[change].first);
         QCOMPARE(found->header.front(), changes[change].first);
     }
