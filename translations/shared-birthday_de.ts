@@ -215,110 +215,6 @@
         <translation>Geburtstags-Explorer</translation>
     </message>
     <message>
-        <source>&amp;Question:</source>
-        <translation>&amp;Frage:</translation>
-    </message>
-    <message>
-        <source>any</source>
-        <translation>irgendwelche</translation>
-    </message>
-    <message>
-        <source>some K share a birthday</source>
-        <translation>irgendwelche K haben denselben Geburtstag</translation>
-    </message>
-    <message>
-        <source>given</source>
-        <translation>bestimmte Person</translation>
-    </message>
-    <message>
-        <source>at least K-1 share the birthday of one given person outside the group</source>
-        <translation>mindestens K-1 haben den Geburtstag einer bestimmten Person außerhalb der Gruppe</translation>
-    </message>
-    <message>
-        <source>everyone</source>
-        <translation>alle</translation>
-    </message>
-    <message>
-        <source>no one has a birthday of their own</source>
-        <translation>niemand hat einen Geburtstag für sich allein</translation>
-    </message>
-    <message>
-        <source>pairs</source>
-        <translation>Paare</translation>
-    </message>
-    <message>
-        <source>the expected number of pairs (groups of K) that share</source>
-        <translation>die erwartete Anzahl der Paare (Gruppen zu K) mit gemeinsamem Geburtstag</translation>
-    </message>
-    <message>
-        <source>At &amp;least (K):</source>
-        <translation>&amp;Mindestens (K):</translation>
-    </message>
-    <message>
-        <source>&amp;Within (W days):</source>
-        <translation>Inner&amp;halb (W Tage):</translation>
-    </message>
-    <message>
-        <source>Group sizes fro&amp;m:</source>
-        <translation>Gruppengrößen &amp;von:</translation>
-    </message>
-    <message>
-        <source>Group sizes &amp;to:</source>
-        <translation>Gruppengrößen bi&amp;s:</translation>
-    </message>
-    <message>
-        <source>Tar&amp;get probability:</source>
-        <translation>&amp;Ziel-Wahrscheinlichkeit:</translation>
-    </message>
-    <message>
-        <source>&amp;Digits:</source>
-        <translation>Ste&amp;llen:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Jahre</translation>
-    </message>
-    <message>
-        <source>365 equally likely days</source>
-        <translation>365 gleich wahrscheinliche Tage</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 1/4 of a day</source>
-        <translation>365 Tage, der 29. Februar mit 1/4 Tag</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 97/400 of a day</source>
-        <translation>365 Tage, der 29. Februar mit 97/400 Tag</translation>
-    </message>
-    <message>
-        <source>days weighed by US births, 2000-2014</source>
-        <translation>Tage gewichtet mit den Geburten in den USA, 2000–2014</translation>
-    </message>
-    <message>
-        <source>Da&amp;ys:</source>
-        <translation>&amp;Tage:</translation>
-    </message>
-    <message>
-        <source>N or 2^B, ...</source>
-        <translation>N oder 2^B, …</translation>
-    </message>
-    <message>
-        <source>Weig&amp;hts file…</source>
-        <translation>&amp;Gewichtsdatei…</translation>
-    </message>
-    <message>
-        <source>&amp;No weights</source>
-        <translation>&amp;Keine Gewichte</translation>
-    </message>
-    <message>
-        <source>No weights file</source>
-        <translation>Keine Gewichtsdatei</translation>
-    </message>
-    <message>
-        <source>&amp;Approximations</source>
-        <translation>&amp;Näherungen</translation>
-    </message>
-    <message>
         <source>L&amp;ogarithmic group-size axis</source>
         <translation>L&amp;ogarithmische Achse der Gruppengröße</translation>
     </message>
@@ -435,30 +331,6 @@
         <translation>Wird berechnet…</translation>
     </message>
     <message>
-        <source>K or more share a day: 2 to 1000000</source>
-        <translation>K oder mehr teilen einen Tag: 2 bis 1000000</translation>
-    </message>
-    <message>
-        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
-        <translation>Geburtstage höchstens W Tage auseinander zählen als gemeinsam: 0 bis 10^18</translation>
-    </message>
-    <message>
-        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>Die kleinste Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
-    </message>
-    <message>
-        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>Die größte Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
-    </message>
-    <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>Die zu erreichende Wahrscheinlichkeit: 0 &lt; P &lt; 1, etwa 0.5 oder 1/3</translation>
-    </message>
-    <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>Weitere Jahre gleich wahrscheinlicher Tage, durch Kommas getrennt: N oder 2^B, 1 bis 2^256</translation>
-    </message>
-    <message>
         <source>Save Chart as PNG</source>
         <translation>Diagramm als PNG speichern</translation>
     </message>
@@ -499,14 +371,6 @@
         <translation>Das Ziel wird außerhalb des Bereichs erreicht: Erweitern Sie ihn, um zu sehen, wo</translation>
     </message>
     <message>
-        <source>Open a Weights File</source>
-        <translation>Gewichtsdatei öffnen</translation>
-    </message>
-    <message>
-        <source>Birth counts (*.csv *.txt);;All files (*)</source>
-        <translation>Geburtenzahlen (*.csv *.txt);;Alle Dateien (*)</translation>
-    </message>
-    <message>
         <source>Cannot write %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
@@ -525,6 +389,113 @@
     <message>
         <source>Cannot write %1: %2.</source>
         <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionForm</name>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Frage:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>irgendwelche</translation>
+    </message>
+    <message>
+        <source>some K share a birthday</source>
+        <translation>irgendwelche K haben denselben Geburtstag</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>bestimmte Person</translation>
+    </message>
+    <message>
+        <source>at least K-1 share the birthday of one given person outside the group</source>
+        <translation>mindestens K-1 haben den Geburtstag einer bestimmten Person außerhalb der Gruppe</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>alle</translation>
+    </message>
+    <message>
+        <source>no one has a birthday of their own</source>
+        <translation>niemand hat einen Geburtstag für sich allein</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>Paare</translation>
+    </message>
+    <message>
+        <source>the expected number of pairs (groups of K) that share</source>
+        <translation>die erwartete Anzahl der Paare (Gruppen zu K) mit gemeinsamem Geburtstag</translation>
+    </message>
+    <message>
+        <source>At &amp;least (K):</source>
+        <translation>&amp;Mindestens (K):</translation>
+    </message>
+    <message>
+        <source>&amp;Within (W days):</source>
+        <translation>Inner&amp;halb (W Tage):</translation>
+    </message>
+    <message>
+        <source>Group sizes fro&amp;m:</source>
+        <translation>Gruppengrößen &amp;von:</translation>
+    </message>
+    <message>
+        <source>Group sizes &amp;to:</source>
+        <translation>Gruppengrößen bi&amp;s:</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get probability:</source>
+        <translation>&amp;Ziel-Wahrscheinlichkeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>Ste&amp;llen:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>365 equally likely days</source>
+        <translation>365 gleich wahrscheinliche Tage</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 1/4 of a day</source>
+        <translation>365 Tage, der 29. Februar mit 1/4 Tag</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 97/400 of a day</source>
+        <translation>365 Tage, der 29. Februar mit 97/400 Tag</translation>
+    </message>
+    <message>
+        <source>days weighed by US births, 2000-2014</source>
+        <translation>Tage gewichtet mit den Geburten in den USA, 2000–2014</translation>
+    </message>
+    <message>
+        <source>Da&amp;ys:</source>
+        <translation>&amp;Tage:</translation>
+    </message>
+    <message>
+        <source>N or 2^B, ...</source>
+        <translation>N oder 2^B, …</translation>
+    </message>
+    <message>
+        <source>Weig&amp;hts file…</source>
+        <translation>&amp;Gewichtsdatei…</translation>
+    </message>
+    <message>
+        <source>&amp;No weights</source>
+        <translation>&amp;Keine Gewichte</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Keine Gewichtsdatei</translation>
+    </message>
+    <message>
+        <source>&amp;Approximations</source>
+        <translation>&amp;Näherungen</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1042,45 @@ durch:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Dieser Text wurde nicht eingefügt: Eine Zeile liefe damit über %L1 Zeichen ohne Leerzeichen oder andere Stelle zum Umbrechen, und das Feld nimmt höchstens %L2 solche Zeichen am Stück auf.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::QuestionForm</name>
+    <message>
+        <source>K or more share a day: 2 to 1000000</source>
+        <translation>K oder mehr teilen einen Tag: 2 bis 1000000</translation>
+    </message>
+    <message>
+        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
+        <translation>Geburtstage höchstens W Tage auseinander zählen als gemeinsam: 0 bis 10^18</translation>
+    </message>
+    <message>
+        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>Die kleinste Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
+    </message>
+    <message>
+        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>Die größte Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
+        <translation>Die zu erreichende Wahrscheinlichkeit: 0 &lt; P &lt; 1, etwa 0.5 oder 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
+        <translation>Weitere Jahre gleich wahrscheinlicher Tage, durch Kommas getrennt: N oder 2^B, 1 bis 2^256</translation>
+    </message>
+    <message>
+        <source>Open a Weights File</source>
+        <translation>Gewichtsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Birth counts (*.csv *.txt);;All files (*)</source>
+        <translation>Geburtenzahlen (*.csv *.txt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Keine Gewichtsdatei</translation>
     </message>
 </context>
 </TS>

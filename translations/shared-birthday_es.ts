@@ -215,110 +215,6 @@
         <translation>Explorador de cumpleaños compartidos</translation>
     </message>
     <message>
-        <source>&amp;Question:</source>
-        <translation>&amp;Pregunta:</translation>
-    </message>
-    <message>
-        <source>any</source>
-        <translation>cualesquiera</translation>
-    </message>
-    <message>
-        <source>some K share a birthday</source>
-        <translation>K personas cualesquiera comparten cumpleaños</translation>
-    </message>
-    <message>
-        <source>given</source>
-        <translation>persona dada</translation>
-    </message>
-    <message>
-        <source>at least K-1 share the birthday of one given person outside the group</source>
-        <translation>al menos K-1 comparten el cumpleaños de una persona dada fuera del grupo</translation>
-    </message>
-    <message>
-        <source>everyone</source>
-        <translation>todos</translation>
-    </message>
-    <message>
-        <source>no one has a birthday of their own</source>
-        <translation>nadie tiene un cumpleaños solo suyo</translation>
-    </message>
-    <message>
-        <source>pairs</source>
-        <translation>parejas</translation>
-    </message>
-    <message>
-        <source>the expected number of pairs (groups of K) that share</source>
-        <translation>el número esperado de parejas (grupos de K) que comparten</translation>
-    </message>
-    <message>
-        <source>At &amp;least (K):</source>
-        <translation>Al &amp;menos (K):</translation>
-    </message>
-    <message>
-        <source>&amp;Within (W days):</source>
-        <translation>Dentro de (&amp;W días):</translation>
-    </message>
-    <message>
-        <source>Group sizes fro&amp;m:</source>
-        <translation>Tamaños de grupo &amp;desde:</translation>
-    </message>
-    <message>
-        <source>Group sizes &amp;to:</source>
-        <translation>Tamaños de grupo &amp;hasta:</translation>
-    </message>
-    <message>
-        <source>Tar&amp;get probability:</source>
-        <translation>Probabilidad &amp;objetivo:</translation>
-    </message>
-    <message>
-        <source>&amp;Digits:</source>
-        <translation>Ci&amp;fras:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Años</translation>
-    </message>
-    <message>
-        <source>365 equally likely days</source>
-        <translation>365 días equiprobables</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 1/4 of a day</source>
-        <translation>365 días, el 29 de febrero con 1/4 de día</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 97/400 of a day</source>
-        <translation>365 días, el 29 de febrero con 97/400 de día</translation>
-    </message>
-    <message>
-        <source>days weighed by US births, 2000-2014</source>
-        <translation>días ponderados por los nacimientos en EE. UU., 2000-2014</translation>
-    </message>
-    <message>
-        <source>Da&amp;ys:</source>
-        <translation>Día&amp;s:</translation>
-    </message>
-    <message>
-        <source>N or 2^B, ...</source>
-        <translation>N o 2^B, …</translation>
-    </message>
-    <message>
-        <source>Weig&amp;hts file…</source>
-        <translation>A&amp;rchivo de pesos…</translation>
-    </message>
-    <message>
-        <source>&amp;No weights</source>
-        <translation>Si&amp;n pesos</translation>
-    </message>
-    <message>
-        <source>No weights file</source>
-        <translation>Ningún archivo de pesos</translation>
-    </message>
-    <message>
-        <source>&amp;Approximations</source>
-        <translation>Apro&amp;ximaciones</translation>
-    </message>
-    <message>
         <source>L&amp;ogarithmic group-size axis</source>
         <translation>Eje de tamaños lo&amp;garítmico</translation>
     </message>
@@ -435,30 +331,6 @@
         <translation>Calculando…</translation>
     </message>
     <message>
-        <source>K or more share a day: 2 to 1000000</source>
-        <translation>K o más comparten un día: 2 a 1000000</translation>
-    </message>
-    <message>
-        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
-        <translation>Los cumpleaños separados como mucho W días cuentan como compartidos: 0 a 10^18</translation>
-    </message>
-    <message>
-        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>El tamaño de grupo más pequeño: 0 a 10^18, como 100 o 10^6</translation>
-    </message>
-    <message>
-        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>El tamaño de grupo más grande: 0 a 10^18, como 100 o 10^6</translation>
-    </message>
-    <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>La probabilidad que alcanzar: 0 &lt; P &lt; 1, como 0.5 o 1/3</translation>
-    </message>
-    <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>Más años de días equiprobables, separados por comas: N o 2^B, 1 a 2^256</translation>
-    </message>
-    <message>
         <source>Save Chart as PNG</source>
         <translation>Guardar el gráfico como PNG</translation>
     </message>
@@ -499,14 +371,6 @@
         <translation>El objetivo se alcanza fuera del rango: amplíelo para ver dónde</translation>
     </message>
     <message>
-        <source>Open a Weights File</source>
-        <translation>Abrir un archivo de pesos</translation>
-    </message>
-    <message>
-        <source>Birth counts (*.csv *.txt);;All files (*)</source>
-        <translation>Recuentos de nacimientos (*.csv *.txt);;Todos los archivos (*)</translation>
-    </message>
-    <message>
         <source>Cannot write %1.</source>
         <translation>No se puede escribir %1.</translation>
     </message>
@@ -525,6 +389,113 @@
     <message>
         <source>Cannot write %1: %2.</source>
         <translation>No se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionForm</name>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Pregunta:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>cualesquiera</translation>
+    </message>
+    <message>
+        <source>some K share a birthday</source>
+        <translation>K personas cualesquiera comparten cumpleaños</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>persona dada</translation>
+    </message>
+    <message>
+        <source>at least K-1 share the birthday of one given person outside the group</source>
+        <translation>al menos K-1 comparten el cumpleaños de una persona dada fuera del grupo</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>todos</translation>
+    </message>
+    <message>
+        <source>no one has a birthday of their own</source>
+        <translation>nadie tiene un cumpleaños solo suyo</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>parejas</translation>
+    </message>
+    <message>
+        <source>the expected number of pairs (groups of K) that share</source>
+        <translation>el número esperado de parejas (grupos de K) que comparten</translation>
+    </message>
+    <message>
+        <source>At &amp;least (K):</source>
+        <translation>Al &amp;menos (K):</translation>
+    </message>
+    <message>
+        <source>&amp;Within (W days):</source>
+        <translation>Dentro de (&amp;W días):</translation>
+    </message>
+    <message>
+        <source>Group sizes fro&amp;m:</source>
+        <translation>Tamaños de grupo &amp;desde:</translation>
+    </message>
+    <message>
+        <source>Group sizes &amp;to:</source>
+        <translation>Tamaños de grupo &amp;hasta:</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get probability:</source>
+        <translation>Probabilidad &amp;objetivo:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>Ci&amp;fras:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>365 equally likely days</source>
+        <translation>365 días equiprobables</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 1/4 of a day</source>
+        <translation>365 días, el 29 de febrero con 1/4 de día</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 97/400 of a day</source>
+        <translation>365 días, el 29 de febrero con 97/400 de día</translation>
+    </message>
+    <message>
+        <source>days weighed by US births, 2000-2014</source>
+        <translation>días ponderados por los nacimientos en EE. UU., 2000-2014</translation>
+    </message>
+    <message>
+        <source>Da&amp;ys:</source>
+        <translation>Día&amp;s:</translation>
+    </message>
+    <message>
+        <source>N or 2^B, ...</source>
+        <translation>N o 2^B, …</translation>
+    </message>
+    <message>
+        <source>Weig&amp;hts file…</source>
+        <translation>A&amp;rchivo de pesos…</translation>
+    </message>
+    <message>
+        <source>&amp;No weights</source>
+        <translation>Si&amp;n pesos</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Ningún archivo de pesos</translation>
+    </message>
+    <message>
+        <source>&amp;Approximations</source>
+        <translation>Apro&amp;ximaciones</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1042,45 @@ detalles:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Este texto no se insertó: una línea tendría %L1 caracteres sin espacio ni otro lugar donde cortarla, y el panel admite como máximo %L2 seguidos.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::QuestionForm</name>
+    <message>
+        <source>K or more share a day: 2 to 1000000</source>
+        <translation>K o más comparten un día: 2 a 1000000</translation>
+    </message>
+    <message>
+        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
+        <translation>Los cumpleaños separados como mucho W días cuentan como compartidos: 0 a 10^18</translation>
+    </message>
+    <message>
+        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>El tamaño de grupo más pequeño: 0 a 10^18, como 100 o 10^6</translation>
+    </message>
+    <message>
+        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>El tamaño de grupo más grande: 0 a 10^18, como 100 o 10^6</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
+        <translation>La probabilidad que alcanzar: 0 &lt; P &lt; 1, como 0.5 o 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
+        <translation>Más años de días equiprobables, separados por comas: N o 2^B, 1 a 2^256</translation>
+    </message>
+    <message>
+        <source>Open a Weights File</source>
+        <translation>Abrir un archivo de pesos</translation>
+    </message>
+    <message>
+        <source>Birth counts (*.csv *.txt);;All files (*)</source>
+        <translation>Recuentos de nacimientos (*.csv *.txt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Ningún archivo de pesos</translation>
     </message>
 </context>
 </TS>

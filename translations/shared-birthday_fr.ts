@@ -215,110 +215,6 @@
         <translation>Explorateur d&apos;anniversaires partagés</translation>
     </message>
     <message>
-        <source>&amp;Question:</source>
-        <translation>&amp;Question&#xa0;:</translation>
-    </message>
-    <message>
-        <source>any</source>
-        <translation>quelconques</translation>
-    </message>
-    <message>
-        <source>some K share a birthday</source>
-        <translation>K personnes quelconques partagent un anniversaire</translation>
-    </message>
-    <message>
-        <source>given</source>
-        <translation>personne donnée</translation>
-    </message>
-    <message>
-        <source>at least K-1 share the birthday of one given person outside the group</source>
-        <translation>au moins K-1 partagent l&apos;anniversaire d&apos;une personne donnée hors du groupe</translation>
-    </message>
-    <message>
-        <source>everyone</source>
-        <translation>tout le monde</translation>
-    </message>
-    <message>
-        <source>no one has a birthday of their own</source>
-        <translation>personne n&apos;a d&apos;anniversaire à soi seul</translation>
-    </message>
-    <message>
-        <source>pairs</source>
-        <translation>paires</translation>
-    </message>
-    <message>
-        <source>the expected number of pairs (groups of K) that share</source>
-        <translation>le nombre attendu de paires (groupes de K) qui partagent</translation>
-    </message>
-    <message>
-        <source>At &amp;least (K):</source>
-        <translation>Au &amp;moins (K)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Within (W days):</source>
-        <translation>À moins de (&amp;W jours)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Group sizes fro&amp;m:</source>
-        <translation>Tailles de groupe &amp;de&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Group sizes &amp;to:</source>
-        <translation>Tailles de groupe &amp;à&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Tar&amp;get probability:</source>
-        <translation>Probabilité &amp;visée&#xa0;:</translation>
-    </message>
-    <message>
-        <source>&amp;Digits:</source>
-        <translation>&amp;Chiffres&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Years</source>
-        <translation>Années</translation>
-    </message>
-    <message>
-        <source>365 equally likely days</source>
-        <translation>365 jours équiprobables</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 1/4 of a day</source>
-        <translation>365 jours, le 29 février pour 1/4 de jour</translation>
-    </message>
-    <message>
-        <source>365 days, February 29 at 97/400 of a day</source>
-        <translation>365 jours, le 29 février pour 97/400 de jour</translation>
-    </message>
-    <message>
-        <source>days weighed by US births, 2000-2014</source>
-        <translation>jours pondérés par les naissances aux États-Unis, 2000-2014</translation>
-    </message>
-    <message>
-        <source>Da&amp;ys:</source>
-        <translation>&amp;Jours&#xa0;:</translation>
-    </message>
-    <message>
-        <source>N or 2^B, ...</source>
-        <translation>N ou 2^B, …</translation>
-    </message>
-    <message>
-        <source>Weig&amp;hts file…</source>
-        <translation>Fichier de p&amp;oids…</translation>
-    </message>
-    <message>
-        <source>&amp;No weights</source>
-        <translation>&amp;Sans poids</translation>
-    </message>
-    <message>
-        <source>No weights file</source>
-        <translation>Aucun fichier de poids</translation>
-    </message>
-    <message>
-        <source>&amp;Approximations</source>
-        <translation>Appro&amp;ximations</translation>
-    </message>
-    <message>
         <source>L&amp;ogarithmic group-size axis</source>
         <translation>Axe des tailles lo&amp;garithmique</translation>
     </message>
@@ -435,30 +331,6 @@
         <translation>Calcul en cours…</translation>
     </message>
     <message>
-        <source>K or more share a day: 2 to 1000000</source>
-        <translation>K personnes ou plus partagent un jour&#xa0;: 2 à 1000000</translation>
-    </message>
-    <message>
-        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
-        <translation>Des anniversaires séparés d&apos;au plus W jours comptent comme partagés&#xa0;: 0 à 10^18</translation>
-    </message>
-    <message>
-        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>La plus petite taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
-    </message>
-    <message>
-        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
-        <translation>La plus grande taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
-    </message>
-    <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
-    </message>
-    <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N ou 2^B, 1 à 2^256</translation>
-    </message>
-    <message>
         <source>Save Chart as PNG</source>
         <translation>Enregistrer le graphique en PNG</translation>
     </message>
@@ -499,14 +371,6 @@
         <translation>L&apos;objectif est atteint hors de la plage&#xa0;: élargissez-la pour voir où</translation>
     </message>
     <message>
-        <source>Open a Weights File</source>
-        <translation>Ouvrir un fichier de poids</translation>
-    </message>
-    <message>
-        <source>Birth counts (*.csv *.txt);;All files (*)</source>
-        <translation>Nombres de naissances (*.csv *.txt);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
         <source>Cannot write %1.</source>
         <translation>Impossible d&apos;écrire %1.</translation>
     </message>
@@ -525,6 +389,113 @@
     <message>
         <source>Cannot write %1: %2.</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>QuestionForm</name>
+    <message>
+        <source>&amp;Question:</source>
+        <translation>&amp;Question&#xa0;:</translation>
+    </message>
+    <message>
+        <source>any</source>
+        <translation>quelconques</translation>
+    </message>
+    <message>
+        <source>some K share a birthday</source>
+        <translation>K personnes quelconques partagent un anniversaire</translation>
+    </message>
+    <message>
+        <source>given</source>
+        <translation>personne donnée</translation>
+    </message>
+    <message>
+        <source>at least K-1 share the birthday of one given person outside the group</source>
+        <translation>au moins K-1 partagent l&apos;anniversaire d&apos;une personne donnée hors du groupe</translation>
+    </message>
+    <message>
+        <source>everyone</source>
+        <translation>tout le monde</translation>
+    </message>
+    <message>
+        <source>no one has a birthday of their own</source>
+        <translation>personne n&apos;a d&apos;anniversaire à soi seul</translation>
+    </message>
+    <message>
+        <source>pairs</source>
+        <translation>paires</translation>
+    </message>
+    <message>
+        <source>the expected number of pairs (groups of K) that share</source>
+        <translation>le nombre attendu de paires (groupes de K) qui partagent</translation>
+    </message>
+    <message>
+        <source>At &amp;least (K):</source>
+        <translation>Au &amp;moins (K)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Within (W days):</source>
+        <translation>À moins de (&amp;W jours)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Group sizes fro&amp;m:</source>
+        <translation>Tailles de groupe &amp;de&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Group sizes &amp;to:</source>
+        <translation>Tailles de groupe &amp;à&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tar&amp;get probability:</source>
+        <translation>Probabilité &amp;visée&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Digits:</source>
+        <translation>&amp;Chiffres&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years</source>
+        <translation>Années</translation>
+    </message>
+    <message>
+        <source>365 equally likely days</source>
+        <translation>365 jours équiprobables</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 1/4 of a day</source>
+        <translation>365 jours, le 29 février pour 1/4 de jour</translation>
+    </message>
+    <message>
+        <source>365 days, February 29 at 97/400 of a day</source>
+        <translation>365 jours, le 29 février pour 97/400 de jour</translation>
+    </message>
+    <message>
+        <source>days weighed by US births, 2000-2014</source>
+        <translation>jours pondérés par les naissances aux États-Unis, 2000-2014</translation>
+    </message>
+    <message>
+        <source>Da&amp;ys:</source>
+        <translation>&amp;Jours&#xa0;:</translation>
+    </message>
+    <message>
+        <source>N or 2^B, ...</source>
+        <translation>N ou 2^B, …</translation>
+    </message>
+    <message>
+        <source>Weig&amp;hts file…</source>
+        <translation>Fichier de p&amp;oids…</translation>
+    </message>
+    <message>
+        <source>&amp;No weights</source>
+        <translation>&amp;Sans poids</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Aucun fichier de poids</translation>
+    </message>
+    <message>
+        <source>&amp;Approximations</source>
+        <translation>Appro&amp;ximations</translation>
     </message>
 </context>
 <context>
@@ -1071,6 +1042,45 @@ solution&#xa0;:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Ce texte n&apos;a pas été inséré&#xa0;: une ligne compterait %L1 caractères sans espace ni autre endroit où la couper, et le panneau en accepte au plus %L2 d&apos;affilée.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::QuestionForm</name>
+    <message>
+        <source>K or more share a day: 2 to 1000000</source>
+        <translation>K personnes ou plus partagent un jour&#xa0;: 2 à 1000000</translation>
+    </message>
+    <message>
+        <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
+        <translation>Des anniversaires séparés d&apos;au plus W jours comptent comme partagés&#xa0;: 0 à 10^18</translation>
+    </message>
+    <message>
+        <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>La plus petite taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
+    </message>
+    <message>
+        <source>The largest group size: 0 to 10^18, as 100 or 10^6</source>
+        <translation>La plus grande taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
+        <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
+        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N ou 2^B, 1 à 2^256</translation>
+    </message>
+    <message>
+        <source>Open a Weights File</source>
+        <translation>Ouvrir un fichier de poids</translation>
+    </message>
+    <message>
+        <source>Birth counts (*.csv *.txt);;All files (*)</source>
+        <translation>Nombres de naissances (*.csv *.txt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>No weights file</source>
+        <translation>Aucun fichier de poids</translation>
     </message>
 </context>
 </TS>

@@ -76,8 +76,7 @@ void Answering::holdBack()
     m_targetWait.stop();
 }
 
-bool Answering::quickEnough(const std::vector<Part> &values,
-                            const std::vector<Part> &targets) const
+bool Answering::quickEnough(const std::vector<Part> &values, const std::vector<Part> &targets) const
 {
     if (m_evaluator)
         return false;

@@ -169,8 +169,7 @@ void AnswerCache::keepFor(const Plan &plan)
     m_most = 2 * (plan.values.size() + plan.targets.size());
     for (const auto *parts : {&plan.values, &plan.targets}) {
         for (const Part &part : *parts) {
-            if (const auto found = m_answers.find(part.identity);
-                found != m_answers.end())
+            if (const auto found = m_answers.find(part.identity); found != m_answers.end())
                 found->second.first = m_stored++;
         }
     }

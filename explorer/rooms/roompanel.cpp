@@ -5,6 +5,7 @@
 
 #include "calendarview.h"
 #include "daytext.h"
+#include "fieldmark.h"
 #include "messages.h"
 
 #include <QFile>
@@ -314,7 +315,7 @@ std::optional<std::uint64_t> RoomPanel::roomSize() const
     bool ok = false;
     const qulonglong people = m_ui->sizeEdit->text().toULongLong(&ok);
     const bool fits = ok && people >= 1 && people <= kMostRoomPeople;
-    markField(m_ui->sizeEdit, fits ? QString() : tr("A room holds 1 to 1000000 people"));
+    explorer::markField(m_ui->sizeEdit, fits ? QString() : tr("A room holds 1 to 1000000 people"));
     if (!fits)
         return std::nullopt;
     return people;
@@ -324,23 +325,12 @@ std::optional<std::uint64_t> RoomPanel::seed() const
 {
     bool ok = false;
     const qulonglong value = m_ui->seedEdit->text().toULongLong(&ok);
-    markField(m_ui->seedEdit,
-              ok ? QString() : tr("A seed is a whole number from 0 to 18446744073709551615"));
+    explorer::markField(m_ui->seedEdit,
+                        ok ? QString()
+                           : tr("A seed is a whole number from 0 to 18446744073709551615"));
     if (!ok)
         return std::nullopt;
     return value;
-}
-
-void RoomPanel::markField(QLineEdit *field, const QString &fault)
-{
-    const bool invalid = !fault.isEmpty();
-    if (!field->property("usualToolTip").isValid())
-        field->setProperty("usualToolTip", field->toolTip());
-    field->setProperty("invalid", invalid);
-    field->setStyleSheet(invalid ? QStringLiteral("QLineEdit { border: 2px solid #d00000; }")
-                                 : QString());
-    field->setToolTip(invalid ? fault : field->property("usualToolTip").toString());
-    field->setAccessibleDescription(fault);
 }
 
 QString RoomPanel::eventText() const

@@ -90,7 +90,6 @@ private:
     // Return the room size and the seed the fields give, or nullopt after marking the field.
     std::optional<std::uint64_t> roomSize() const;
     std::optional<std::uint64_t> seed() const;
-    static void markField(QLineEdit *field, const QString &fault);
     // Returns count with its digits grouped, "10,000", in the buttons and the results alike.
     static QString grouped(std::uint64_t count);
 

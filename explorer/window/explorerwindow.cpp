@@ -7,6 +7,7 @@
 #include "explanation.h"
 #include "figuredelegate.h"
 #include "messages.h"
+#include "questionform.h"
 #include "report.h"
 #include "roompanel.h"
 #include "savedquestion.h"
@@ -61,6 +62,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     : QMainWindow(parent), m_ui(std::make_unique<Ui::ExplorerWindow>())
 {
     m_ui->setupUi(this);
+    m_form = m_ui->form;
     setWindowIcon(TApplication::programIcon());
 
     m_chartView = new BirthdayChartView;
@@ -128,47 +130,17 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         showStatus(tr("Working…"));
     });
 
-    // The fields take what is typed as it is typed: what it means is the option parser's to
-    // judge, at the field, so that "1.5" is refused rather than read as 15. A paste longer than
-    // any value is cut short.
-    for (QLineEdit *edit : {m_ui->atLeastEdit, m_ui->withinEdit, m_ui->firstEdit, m_ui->lastEdit}) {
-        edit->setMaxLength(100);
-        connect(edit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
-    }
-    m_ui->atLeastEdit->setToolTip(tr("K or more share a day: 2 to 1000000"));
-    m_ui->withinEdit->setToolTip(tr("Birthdays at most W days apart count as shared: 0 to 10^18"));
-    m_ui->firstEdit->setToolTip(tr("The smallest group size: 0 to 10^18, as 100 or 10^6"));
-    m_ui->lastEdit->setToolTip(tr("The largest group size: 0 to 10^18, as 100 or 10^6"));
-    m_ui->targetEdit->setMaxLength(100);
-    m_ui->targetEdit->setToolTip(tr("The probability to reach: 0 < P < 1, as 0.5 or 1/3"));
-    m_ui->daysEdit->setMaxLength(1000);
-    m_ui->daysEdit->setToolTip(
-        tr("More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256"));
-    connect(m_ui->targetEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
-    connect(m_ui->daysEdit, &QLineEdit::textChanged, this, &ExplorerWindow::answerQuestion);
-    connect(m_ui->digitsBox, &QSpinBox::valueChanged, this, &ExplorerWindow::answerQuestion);
-    // Each item keeps the question's word, as the options take it, in any language it shows in.
-    const char *const questionWords[] = {"any", "given", "everyone", "pairs"};
-    for (int item = 0; item < m_ui->questionBox->count(); ++item)
-        m_ui->questionBox->setItemData(item, QString::fromLatin1(questionWords[item]));
-    connect(m_ui->questionBox, &QComboBox::currentIndexChanged, this,
-            &ExplorerWindow::answerQuestion);
-    for (QCheckBox *box : {m_ui->model365, m_ui->modelQuarter, m_ui->modelGregorian,
-                           m_ui->modelUsBirths, m_ui->approximationsBox})
-        connect(box, &QCheckBox::toggled, this, &ExplorerWindow::answerQuestion);
+    connect(m_form, &explorer::QuestionForm::changed, this, &ExplorerWindow::answerQuestion);
+    // A file chosen again may have changed since it was read.
+    connect(m_form, &explorer::QuestionForm::weightsFileChosen, &m_weightsFiles,
+            &WeightsFiles::forget);
     connect(m_ui->logAxisBox, &QCheckBox::toggled, this, [this](bool logAxis) {
         m_chartView->setLogAxis(logAxis);
         drawErrors();
     });
     connect(m_ui->logValuesBox, &QCheckBox::toggled, m_chartView, &BirthdayChartView::setLogValues);
-    connect(m_ui->weightsButton, &QPushButton::clicked, this, &ExplorerWindow::chooseFile);
-    connect(m_ui->noWeightsButton, &QPushButton::clicked, this, [this] {
-        m_weightsPath.clear();
-        m_ui->weightsLabel->setText(tr("No weights file"));
-        answerQuestion();
-    });
-    connect(m_ui->resetButton, &QPushButton::clicked, this, &ExplorerWindow::reset);
-    connect(m_ui->resetAction, &QAction::triggered, this, &ExplorerWindow::reset);
+    connect(m_ui->resetButton, &QPushButton::clicked, m_form, &explorer::QuestionForm::reset);
+    connect(m_ui->resetAction, &QAction::triggered, m_form, &explorer::QuestionForm::reset);
     connect(m_ui->quitAction, &QAction::triggered, this, &QWidget::close);
     connect(m_ui->copyAction, &QAction::triggered, this, &ExplorerWindow::copySelection);
     connect(m_ui->copyChartAction, &QAction::triggered, this, &ExplorerWindow::copyChart);
@@ -282,71 +254,20 @@ QChartView *ExplorerWindow::chartView() const
     return m_chartView;
 }
 
+bool ExplorerWindow::isBusy() const
+{
+    return m_answering.isBusy() || m_weightsFiles.isLoading(m_form->weightsPath().toStdString());
+}
+
 void ExplorerWindow::setQuestion(const Question &question)
 {
-    m_settingQuestion = true;
-    const int index = m_ui->questionBox->findData(QString::fromStdString(question.question));
-    m_ui->questionBox->setCurrentIndex(std::max(index, 0));
-    m_ui->atLeastEdit->setText(QString::fromStdString(question.atLeast));
-    m_ui->withinEdit->setText(QString::fromStdString(question.within));
-    m_ui->firstEdit->setText(QString::fromStdString(question.firstPeople));
-    m_ui->lastEdit->setText(QString::fromStdString(question.lastPeople));
-    m_ui->targetEdit->setText(QString::fromStdString(question.target));
-    m_ui->digitsBox->setValue(QString::fromStdString(question.digits).toInt());
-    const auto chosen = [&](const char *name) {
-        return std::find(question.namedModels.begin(), question.namedModels.end(), name) !=
-            question.namedModels.end();
-    };
-    m_ui->model365->setChecked(chosen("365"));
-    m_ui->modelQuarter->setChecked(chosen("quarter"));
-    m_ui->modelGregorian->setChecked(chosen("gregorian"));
-    m_ui->modelUsBirths->setChecked(chosen("us-births"));
-    m_ui->daysEdit->setText(QString::fromStdString(question.days));
-    m_modelOrder = question.order;
-    m_weightsPath = QString::fromStdString(question.weightsPath);
-    m_ui->weightsLabel->setText(m_weightsPath.isEmpty() ? tr("No weights file")
-                                                        : QFileInfo(m_weightsPath).fileName());
-    m_ui->weightsLabel->setToolTip(m_weightsPath);
-    m_ui->approximationsBox->setChecked(question.approximations);
-    m_ui->digitsBox->setEnabled(!question.exact);
-    m_exact = question.exact;
-    m_settingQuestion = false;
+    m_form->setQuestion(question);
     answerQuestion();
 }
 
 Question ExplorerWindow::question() const
 {
-    Question question;
-    question.question = m_ui->questionBox->currentData().toString().toStdString();
-    // Blanks around a value mean nothing; within it they are the parser's to refuse.
-    question.atLeast = m_ui->atLeastEdit->text().trimmed().toStdString();
-    question.within = m_ui->withinEdit->text().trimmed().toStdString();
-    question.firstPeople = m_ui->firstEdit->text().trimmed().toStdString();
-    question.lastPeople = m_ui->lastEdit->text().trimmed().toStdString();
-    question.namedModels.clear();
-    const std::pair<QCheckBox *, const char *> boxes[] = {{m_ui->model365, "365"},
-                                                          {m_ui->modelQuarter, "quarter"},
-                                                          {m_ui->modelGregorian, "gregorian"},
-                                                          {m_ui->modelUsBirths, "us-births"}};
-    for (const auto &[box, name] : boxes) {
-        if (box->isChecked())
-            question.namedModels.push_back(name);
-    }
-    QStringList days = m_ui->daysEdit->text().split(QLatin1Char(','));
-    for (QString &entry : days)
-        entry = entry.trimmed();
-    question.days = days.join(QLatin1Char(',')).toStdString();
-    question.order = m_modelOrder;
-    question.weightsPath = m_weightsPath.toStdString();
-    // The target may be written with the locale's decimal separator as well as with a point.
-    QString target = m_ui->targetEdit->text().trimmed();
-    if (const QString point = locale().decimalPoint(); point != QLatin1String("."))
-        target.replace(point, QLatin1String("."));
-    question.target = target.toStdString();
-    question.digits = std::to_string(m_ui->digitsBox->value());
-    question.exact = m_exact;
-    question.approximations = m_ui->approximationsBox->isChecked();
-    return question;
+    return m_form->question();
 }
 
 Question ExplorerWindow::savedQuestion()
@@ -361,23 +282,9 @@ void ExplorerWindow::openSavedQuestion()
     setQuestion(question);
     if (reset.empty())
         return;
-    const std::pair<Field, QLabel *> labels[] = {
-        {Field::Question, m_ui->questionLabel}, {Field::AtLeast, m_ui->atLeastLabel},
-        {Field::Within, m_ui->withinLabel},     {Field::People, m_ui->firstLabel},
-        {Field::Target, m_ui->targetLabel},     {Field::Digits, m_ui->digitsLabel},
-        {Field::Days, m_ui->daysLabel},
-    };
     QStringList names;
-    for (const Field field : reset) {
-        if (field == Field::Models) {
-            names << m_ui->modelsGroup->title();
-            continue;
-        }
-        for (const auto &[its, label] : labels) {
-            if (its == field)
-                names << label->text().remove(QLatin1Char('&')).remove(QLatin1Char(':'));
-        }
-    }
+    for (const Field field : reset)
+        names << m_form->nameOf(field);
     // Said until the question is changed.
     m_notice = tr("The question saved last time had values the form does not take; these fields "
                   "are back at their defaults: %1.")
@@ -393,41 +300,6 @@ void ExplorerWindow::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void ExplorerWindow::reset()
-{
-    setQuestion(Question {});
-}
-
-void ExplorerWindow::markFields(const std::vector<std::pair<Field, QString>> &faults)
-{
-    // The widgets a fault can be shown at; both ends of the range for the group sizes.
-    const std::pair<QWidget *, Field> fields[] = {
-        {m_ui->atLeastEdit, Field::AtLeast}, {m_ui->withinEdit, Field::Within},
-        {m_ui->firstEdit, Field::People},    {m_ui->lastEdit, Field::People},
-        {m_ui->daysEdit, Field::Days},       {m_ui->targetEdit, Field::Target},
-        {m_ui->modelsGroup, Field::Models},  {m_ui->weightsButton, Field::Weights},
-    };
-    for (const auto &[widget, its] : fields) {
-        const auto fault = std::find_if(faults.begin(), faults.end(),
-                                        [its = its](const auto &f) { return f.first == its; });
-        const bool invalid = fault != faults.end();
-        const QString message = invalid ? fault->second : QString();
-        if (widget->property("invalid").toBool() != invalid) {
-            widget->setProperty("invalid", invalid);
-            widget->setStyleSheet(invalid ? QStringLiteral("*[invalid=\"true\"] { border: 2px "
-                                                           "solid #d00000; }")
-                                          : QString());
-        }
-        // The message follows each fault, even where the field was marked already.
-        widget->setAccessibleDescription(invalid ? message : QString());
-        if (auto *edit = qobject_cast<QLineEdit *>(widget)) {
-            if (!edit->property("usualToolTip").isValid())
-                edit->setProperty("usualToolTip", edit->toolTip());
-            edit->setToolTip(invalid ? message : edit->property("usualToolTip").toString());
-        }
-    }
-}
-
 void ExplorerWindow::showStatus(const QString &message)
 {
     statusBar()->showMessage(message);
@@ -435,18 +307,16 @@ void ExplorerWindow::showStatus(const QString &message)
 
 void ExplorerWindow::answerQuestion()
 {
-    if (m_settingQuestion)
-        return;
     // What the window computes ahead gives way to what is asked now.
     m_answering.holdBack();
     const Question asked = question();
     // The log axis follows the range when the range changes, until the user toggles it.
-    const QString range = m_ui->firstEdit->text() + QLatin1String("..") + m_ui->lastEdit->text();
+    const QString range = QString::fromStdString(asked.firstPeople + ".." + asked.lastPeople);
     auto answer = explorer::requestsFor(asked, m_weightsFiles.reader());
     if (const auto *fault = std::get_if<explorer::Fault>(&answer)) {
         // A weights file still being read is no fault: the question is answered once it is in.
         if (fault->field == Field::Weights && m_weightsFiles.isLoading(asked.weightsPath)) {
-            markFields({});
+            m_form->showFaults({});
             showStatus(tr("Reading the weights file…"));
             return;
         }
@@ -459,7 +329,7 @@ void ExplorerWindow::answerQuestion()
             if (other.field != fault->field && !loading)
                 marked.push_back({other.field, faultText(other)});
         }
-        markFields(marked);
+        m_form->showFaults(marked);
         showStatus(message);
         // Nothing stays shown as the answer of a question that is not in the fields: the
         // table, chart and explanation empty, and the fault said on the status line.
@@ -483,7 +353,7 @@ void ExplorerWindow::answerQuestion()
         }
         return;
     }
-    markFields({});
+    m_form->showFaults({});
     auto &requests = std::get<explorer::Requests>(answer);
     if (range != m_lastRange) {
         m_lastRange = range;
@@ -695,18 +565,14 @@ void ExplorerWindow::offerWidening()
         return;
     }
     const QString from =
-        below ? QString::fromStdString(*m_targets.rows[*below][1]) : m_ui->firstEdit->text();
+        QString::fromStdString(below ? *m_targets.rows[*below][1] : question().firstPeople);
     const QString to =
-        above ? QString::fromStdString(*m_targets.rows[*above][1]) : m_ui->lastEdit->text();
+        QString::fromStdString(above ? *m_targets.rows[*above][1] : question().lastPeople);
     m_widenButton->setText(tr("Show %1 to %2 people").arg(from, to));
     m_widenButton->setToolTip(tr("The target is reached outside the range: widen it to show "
                                  "where"));
-    connect(m_widenButton, &QPushButton::clicked, this, [this, from, to] {
-        m_settingQuestion = true;
-        m_ui->firstEdit->setText(from);
-        m_settingQuestion = false;
-        m_ui->lastEdit->setText(to);
-    });
+    connect(m_widenButton, &QPushButton::clicked, m_form,
+            [this, from, to] { m_form->setRange(from, to); });
     m_widenButton->show();
 }
 
@@ -745,21 +611,6 @@ void ExplorerWindow::changeEvent(QEvent *event)
         const QSignalBlocker quiet(m_ui->fullScreenAction);
         m_ui->fullScreenAction->setChecked(isFullScreen());
     }
-}
-
-void ExplorerWindow::chooseFile()
-{
-    const QString path = QFileDialog::getOpenFileName(
-        this, tr("Open a Weights File"), QFileInfo(m_weightsPath).path(),
-        tr("Birth counts (*.csv *.txt);;All files (*)"));
-    if (path.isEmpty())
-        return;
-    m_weightsPath = path;
-    m_ui->weightsLabel->setText(QFileInfo(path).fileName());
-    m_ui->weightsLabel->setToolTip(path);
-    // A file opened again may have changed since it was read.
-    m_weightsFiles.forget();
-    answerQuestion();
 }
 
 void ExplorerWindow::copySelection()

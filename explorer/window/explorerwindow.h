@@ -31,6 +31,10 @@ class QProgressBar;
 class QPushButton;
 class RoomPanel;
 
+namespace explorer {
+class QuestionForm;
+}
+
 namespace Ui {
 class ExplorerWindow;
 }
@@ -65,10 +69,7 @@ public:
     // nullptr.
     RoomPanel *rooms() const { return m_rooms; }
     // Returns whether answering the newest change is still under way.
-    bool isBusy() const
-    {
-        return m_answering.isBusy() || m_weightsFiles.isLoading(m_weightsPath.toStdString());
-    }
+    bool isBusy() const;
     // Drops every answer kept, so that the next change computes all it shows (for benchmarks).
     void forgetAnswers() { m_answering.forget(); }
     // Answers the values, the targets and the computing ahead with evaluator from the next
@@ -125,8 +126,6 @@ private:
     void showTitle();
     // Hides the busy bar, and stops the timer that would show it, once nothing is computed.
     void hideBusyBarWhenDone();
-    // Marks the fields of faults, each with its message, and no other.
-    void markFields(const std::vector<std::pair<explorer::Field, QString>> &faults);
 
     // Explains the group under the chart's cursor (row of the table, or -1 for none: then the
     // first year's target group, or the row nearest 23 people), when the explanation is seen.
@@ -143,12 +142,11 @@ private:
     void clearAnswer();
     // Offers to widen the range to the target groups that lie beyond it.
     void offerWidening();
-    void chooseFile();
     void copyChart();
     void copySelection();
-    void reset();
 
     std::unique_ptr<Ui::ExplorerWindow> m_ui;
+    explorer::QuestionForm *m_form = nullptr;
     BirthdayChartView *m_chartView = nullptr;
     ErrorChartView *m_errorView = nullptr;
     QLabel *m_chartTitle = nullptr;
@@ -168,13 +166,9 @@ private:
     explorer::Question m_noticeFor;
     // The settings of the answer shown, for the CSV and the chart's words.
     std::optional<explorer::Requests> m_shown;
-    QString m_weightsPath;
-    std::vector<std::string> m_modelOrder; // the years' order the question was given in
-    bool m_settingQuestion = false;
     bool m_shownOnce = false;
     double m_textScale = 1;
     double m_usualTitleSize = 10;
-    bool m_exact = false; // fractions, as --exact asks; no control sets it
     QString m_lastRange; // the range the log axis was last chosen for
     qsizetype m_cursorRow = -1; // the row the chart's cursor stands at, or -1
     QString m_explanation; // the explanation's text, as it was last set
