@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <tuple>
 
 namespace explorer {
 
@@ -15,17 +14,17 @@ using Option = OptionReader::Option;
 // equally likely days" names W: the field to change, though the others take part.
 Field fieldOf(const std::optional<Option> &option)
 {
-    const std::pair<Option, Field> fields[] = {
-        {Option::Within, Field::Within},     {Option::AtLeast, Field::AtLeast},
-        {Option::Question, Field::Question}, {Option::Target, Field::Target},
-        {Option::Digits, Field::Digits},     {Option::People, Field::People},
-        {Option::Model, Field::Days},        {Option::Weights, Field::Weights},
-    };
-    for (const auto &[known, field] : fields) {
-        if (option == known)
-            return field;
+    for (const TextField &text : kTextFields) {
+        if (option == text.option)
+            return text.field;
     }
     return Field::None;
+}
+
+// Returns whether field is read on its own before the others, and its fault is its own.
+bool readAlone(Field field)
+{
+    return field == Field::Question || field == Field::AtLeast || field == Field::Within;
 }
 
 std::string modelList(const Question &question)
@@ -77,14 +76,11 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     // Each field is read once, in the order of the form, so that a fault is shown where it was
     // made; what the fields ask together is judged last.
     OptionReader common;
-    const std::tuple<Field, Option, const std::string *> own[] = {
-        {Field::Question, Option::Question, &question.question},
-        {Field::AtLeast, Option::AtLeast, &question.atLeast},
-        {Field::Within, Option::Within, &question.within},
-    };
-    for (const auto &[field, option, text] : own) {
-        if (auto fault = common.take(option, *text))
-            return Fault {field, std::move(fault->message)};
+    for (const TextField &text : kTextFields) {
+        if (!readAlone(text.field))
+            continue;
+        if (auto fault = common.take(text.option, question.*text.member))
+            return Fault {text.field, std::move(fault->message)};
     }
     // Each end of the range in a field of its own, which holds one group size.
     for (const std::string *end : {&question.firstPeople, &question.lastPeople}) {
@@ -164,9 +160,10 @@ std::vector<Fault> fieldFaults(const Question &question, const WeightsReader &re
         if (auto fault = OptionReader().take(option, text))
             faults.push_back({field, std::move(fault->message)});
     };
-    own(Field::Question, Option::Question, question.question);
-    own(Field::AtLeast, Option::AtLeast, question.atLeast);
-    own(Field::Within, Option::Within, question.within);
+    for (const TextField &text : kTextFields) {
+        if (readAlone(text.field))
+            own(text.field, text.option, question.*text.member);
+    }
     for (const std::string *end : {&question.firstPeople, &question.lastPeople}) {
         if (end->find("..") != std::string::npos) {
             faults.push_back({Field::People, {}, Fault::Kind::RangeInOneField});
@@ -216,15 +213,9 @@ std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
             std::find(reset.begin(), reset.end(), fault->field) != reset.end())
             break;
         // The fields of text back at their defaults; both ends of the range for the sizes.
-        const std::pair<Field, std::string Question::*> texts[] = {
-            {Field::Question, &Question::question}, {Field::AtLeast, &Question::atLeast},
-            {Field::Within, &Question::within},     {Field::People, &Question::firstPeople},
-            {Field::People, &Question::lastPeople}, {Field::Days, &Question::days},
-            {Field::Target, &Question::target},     {Field::Digits, &Question::digits},
-        };
-        for (const auto &[field, text] : texts) {
-            if (field == fault->field)
-                question.*text = usual.*text;
+        for (const TextField &text : kTextFields) {
+            if (text.field == fault->field)
+                question.*text.member = usual.*text.member;
         }
         if (fault->field == Field::Models)
             question.namedModels = usual.namedModels;

@@ -43,6 +43,30 @@ inline const std::vector<std::string> kNamedModels {"365", "quarter", "gregorian
 // The fields a fault can be shown at.
 enum class Field { Question, AtLeast, Within, People, Models, Days, Weights, Target, Digits, None };
 
+// A field of the question written as text: where the form shows it, the option that reads it, the
+// member of Question that holds it and the key it is saved under. The group sizes have two, one
+// for each end of the range, in one field of the form.
+struct TextField
+{
+    Field field;
+    OptionReader::Option option;
+    std::string Question::*member;
+    const char *savedKey;
+};
+
+// Every field of text, in the form's order; the first is saved first.
+inline constexpr TextField kTextFields[] = {
+    {Field::Question, OptionReader::Option::Question, &Question::question, "question"},
+    {Field::AtLeast, OptionReader::Option::AtLeast, &Question::atLeast, "atLeast"},
+    {Field::Within, OptionReader::Option::Within, &Question::within, "within"},
+    {Field::People, OptionReader::Option::People, &Question::firstPeople, "firstPeople"},
+    {Field::People, OptionReader::Option::People, &Question::lastPeople, "lastPeople"},
+    {Field::Days, OptionReader::Option::Model, &Question::days, "days"},
+    {Field::Weights, OptionReader::Option::Weights, &Question::weightsPath, "weightsPath"},
+    {Field::Target, OptionReader::Option::Target, &Question::target, "target"},
+    {Field::Digits, OptionReader::Option::Digits, &Question::digits, "digits"},
+};
+
 // A fault in the question: the field to mark (None where it lies between fields), and what is
 // wrong: an option's fault, with the line that says it in the command line's words, or one of
 // the form's own.

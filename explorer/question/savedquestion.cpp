@@ -9,18 +9,8 @@ namespace {
 
 const QString kGroup = QStringLiteral("question");
 
-// The keys: the fields written as texts, the switches, and the named years as a list.
-constexpr struct
-{
-    const char *key;
-    std::string Question::*field;
-} kTexts[] = {
-    {"question", &Question::question},       {"atLeast", &Question::atLeast},
-    {"within", &Question::within},           {"firstPeople", &Question::firstPeople},
-    {"lastPeople", &Question::lastPeople},   {"days", &Question::days},
-    {"weightsPath", &Question::weightsPath}, {"target", &Question::target},
-    {"digits", &Question::digits},
-};
+// The keys: the fields written as texts (kTextFields), the switches, and the named years as a
+// list.
 constexpr struct
 {
     const char *key;
@@ -47,10 +37,11 @@ Question readSavedQuestion(QSettings &settings)
     Question question;
     settings.beginGroup(kGroup);
     // A question is kept whole or not at all; its first key tells which.
-    if (settings.contains(QLatin1String(kTexts[0].key))) {
-        for (const auto &[key, field] : kTexts) {
-            const QString fallback = QString::fromStdString(question.*field);
-            question.*field = settings.value(QLatin1String(key), fallback).toString().toStdString();
+    if (settings.contains(QLatin1String(kTextFields[0].savedKey))) {
+        for (const TextField &text : kTextFields) {
+            const QString fallback = QString::fromStdString(question.*text.member);
+            question.*text.member =
+                settings.value(QLatin1String(text.savedKey), fallback).toString().toStdString();
         }
         for (const auto &[key, field] : kSwitches)
             question.*field = settings.value(QLatin1String(key), question.*field).toBool();
@@ -74,8 +65,8 @@ void writeSavedQuestion(QSettings &settings, const Question &question)
         if (!settings.contains(name) || read(settings.value(name)) != read(value))
             settings.setValue(name, value);
     };
-    for (const auto &[key, field] : kTexts) {
-        keep(key, QString::fromStdString(question.*field),
+    for (const TextField &text : kTextFields) {
+        keep(text.savedKey, QString::fromStdString(question.*text.member),
              [](const QVariant &v) { return v.toString(); });
     }
     for (const auto &[key, field] : kSwitches)
