@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 
+#include <mutex>
+
 namespace {
 
 class LinkLabelAccessible : public QAccessibleWidget
@@ -50,5 +52,6 @@ QAccessibleInterface *accessibleInterface(const QString &className, QObject *obj
 
 void installAccessibleInterfaces()
 {
-    QAccessible::installFactory(accessibleInterface);
+    static std::once_flag installed;
+    std::call_once(installed, [] { QAccessible::installFactory(accessibleInterface); });
 }

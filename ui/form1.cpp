@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibleinterfaces.h"
 #include "application.h"
 #include "config-shared-birthday.h"
 #include "decimalseparator.h"
@@ -102,6 +103,8 @@ void hideSelectionWhileUnfocused(QPalette &palette)
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::TForm1>())
 {
+    // Before any of its widgets is met by a screen reader.
+    installAccessibleInterfaces();
     m_ui->setupUi(this);
     setWindowIcon(TApplication::programIcon());
 

@@ -1,6 +1,5 @@
 #include "application.h"
 
-#include "accessibleinterfaces.h"
 #include "config-shared-birthday.h"
 #include "windowsystemguard.h"
 
@@ -18,7 +17,6 @@ TApplication::TApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
     // Lets the desktop match the window to its menu entry, and so to the entry's name and icon.
     setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_APP_ID));
-    installAccessibleInterfaces();
     installTranslations();
 }
 
