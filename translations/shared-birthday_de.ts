@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
+    <name>BirthdayChart</name>
     <message>
         <source>group size (people)</source>
         <translation>Gruppengröße (Personen)</translation>
@@ -70,6 +66,13 @@
     <message>
         <source>%1 people: %2</source>
         <translation>%1 Personen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
     </message>
 </context>
 <context>

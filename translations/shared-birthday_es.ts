@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
+    <name>BirthdayChart</name>
     <message>
         <source>group size (people)</source>
         <translation>tamaño del grupo (personas)</translation>
@@ -70,6 +66,13 @@
     <message>
         <source>%1 people: %2</source>
         <translation>%1 personas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
     </message>
 </context>
 <context>

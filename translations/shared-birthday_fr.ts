@@ -2,11 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
+    <name>BirthdayChart</name>
     <message>
         <source>group size (people)</source>
         <translation>taille du groupe (personnes)</translation>
@@ -70,6 +66,13 @@
     <message>
         <source>%1 people: %2</source>
         <translation>%1 personnes&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
     </message>
 </context>
 <context>

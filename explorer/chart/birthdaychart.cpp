@@ -1,0 +1,442 @@
+#include "birthdaychart.h"
+
+#include "chartparts.h"
+#include "intervalsitem.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsLineItem>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QLogValueAxis>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace explorer;
+
+BirthdayChart::BirthdayChart()
+{
+    legend()->setAlignment(Qt::AlignBottom);
+    // A name the legend has to shorten is shown whole on pointing at it.
+    legend()->setShowToolTips(true);
+    m_cursorLine = new QGraphicsLineItem(this);
+    m_cursorLine->setZValue(100);
+    m_cursorLine->hide();
+    m_intervals = new IntervalsItem(this);
+    connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::placeLabels);
+    applyPalette(this, m_palette);
+}
+
+void BirthdayChart::usePalette(const QPalette &palette)
+{
+    m_palette = palette;
+    clearChart();
+    applyPalette(this, m_palette);
+    draw();
+}
+
+void BirthdayChart::setTextScale(const QFont &usual, double scale)
+{
+    m_usualFont = usual;
+    m_textScale = scale;
+    applyTextScale();
+}
+
+void BirthdayChart::showAnswer(const calculator::Table *values, const calculator::Table &targets,
+                               const ChartQuestion &question, bool logAxis)
+{
+    m_values = values;
+    m_logAxis = logAxis;
+    m_targets = targets;
+    m_question = question;
+    draw();
+}
+
+void BirthdayChart::setLogAxis(bool logAxis)
+{
+    m_logAxis = logAxis;
+    draw();
+}
+
+void BirthdayChart::setLogValues(bool logValues)
+{
+    m_logValues = logValues;
+    draw();
+}
+
+void BirthdayChart::applyTextScale()
+{
+    const QFont &usual = m_usualFont;
+    const auto scaled = [&](QFont base) {
+        base.setPointSizeF(usual.pointSizeF() * m_textScale);
+        return base;
+    };
+    const QFont text = scaled(usual);
+    if (legend()->font() != text)
+        legend()->setFont(text);
+    for (QAbstractAxis *axis : axes()) {
+        if (axis->labelsFont() != text)
+            axis->setLabelsFont(text);
+        QFont title = text;
+        title.setBold(true);
+        if (axis->titleFont() != title)
+            axis->setTitleFont(title);
+    }
+    for (const auto &[name, marker] : m_markers) {
+        if (marker.second->pointLabelsFont() != text)
+            marker.second->setPointLabelsFont(text);
+    }
+    if (m_roomMarker && m_roomMarker->pointLabelsFont() != text)
+        m_roomMarker->setPointLabelsFont(text);
+}
+
+void BirthdayChart::setRoom(std::optional<QPointF> room)
+{
+    // Each change of question reads the room again, mostly to the same point.
+    if (room == m_room)
+        return;
+    m_room = room;
+    draw();
+}
+
+void BirthdayChart::setSimulated(std::vector<simulation::SimulatedSize> points)
+{
+    m_simulated = std::move(points);
+    draw();
+}
+
+void BirthdayChart::placeLabels()
+{
+    const QRectF area = plotArea();
+    for (const LabelSpot &spot : m_labelSpots) {
+        const QFontMetricsF metrics(spot.label->pointLabelsFont());
+        const double half = metrics.horizontalAdvance(spot.label->pointLabelsFormat()) / 2 + 2;
+        const QPointF dot = mapToPosition(spot.dot, spot.label);
+        // Above its dot and the labels before it, and not beyond the plot's sides.
+        const double x = area.width() > 2 * half
+            ? std::clamp(dot.x(), area.left() + half, area.right() - half)
+            : dot.x();
+        // Clear of the dot, which is 9 pixels wide.
+        const double y = dot.y() - 5 - spot.level * (metrics.height() + 1);
+        setPoints(spot.label, {mapToValue(QPointF(x, y), spot.label)});
+    }
+}
+
+void BirthdayChart::clearChart()
+{
+    removeAllSeries();
+    m_lines.clear();
+    m_markers.clear();
+    m_roomMarker = nullptr;
+    m_simulatedMarker = nullptr;
+    m_labelSpots.clear();
+    for (QAbstractAxis *axis : axes())
+        removeAxis(axis), delete axis;
+}
+
+void BirthdayChart::draw()
+{
+    static const calculator::Table none;
+    const calculator::Table &table = m_values ? *m_values : none;
+    const bool logAxis = m_logAxis;
+    // The lines and axes stay from one change to the next, each handed its new points, so that
+    // Qt Charts keeps its legend and layout; a change of axis starts them afresh.
+    if (!m_values || table.header.empty() || logAxis != m_drawnOnLogAxis ||
+        m_logValues != m_drawnOnLogValues) {
+        clearChart();
+        m_drawnOnLogAxis = logAxis;
+        m_drawnOnLogValues = m_logValues;
+    }
+    m_xs.clear();
+    if (!m_values || table.header.empty()) {
+        m_description.clear();
+        showCursor(std::nullopt);
+        emit drawn();
+        return;
+    }
+    const bool pairs = m_question.pairs;
+    const bool dark = isDark(m_palette);
+
+    if (axes().isEmpty()) {
+        QAbstractAxis *xAxis = groupSizeAxis(logAxis);
+        xAxis->setTitleText(tr("group size (people)"));
+        addAxis(xAxis, Qt::AlignBottom);
+        if (m_logValues) {
+            auto *values = new QLogValueAxis;
+            values->setBase(10);
+            values->setLabelFormat(QStringLiteral("%.0e"));
+            addAxis(values, Qt::AlignLeft);
+        } else {
+            addAxis(new QValueAxis, Qt::AlignLeft);
+        }
+        applyPalette(this, m_palette);
+    }
+    QAbstractAxis *xAxis = axes(Qt::Horizontal).front();
+    QAbstractAxis *yAxis = axes(Qt::Vertical).front();
+
+    for (const auto &figures : table.figures)
+        m_xs.push_back(figures.front());
+    double lowest = 0;
+    double highest = pairs ? 0 : 1;
+    double xLow = m_xs.empty() ? 0 : m_xs.front();
+    double xHigh = m_xs.empty() ? 1 : m_xs.back();
+    if (logAxis)
+        xLow = std::max(xLow, 1.0);
+    double smallest = 1; // the smallest value above 0, for a logarithmic axis of values
+    std::size_t model = 0;
+    // Each model's colour, which its approximations take too, and its target's dot by its name.
+    std::map<std::size_t, QColor> colours;
+    std::map<std::string, QColor> namedColours;
+    std::map<QString, QLineSeries *> kept;
+    m_lines.swap(kept);
+    // Returns the line named name, kept from before or new, with pen.
+    const auto line = [&](const QString &name, const QPen &pen) {
+        QLineSeries *series = nullptr;
+        if (const auto found = kept.find(name); found != kept.end()) {
+            series = found->second;
+            kept.erase(found);
+        } else {
+            series = new QLineSeries;
+            series->setName(name);
+            addSeries(series);
+            series->attachAxis(xAxis);
+            series->attachAxis(yAxis);
+        }
+        if (series->pen() != pen)
+            series->setPen(pen);
+        m_lines[name] = series;
+        return series;
+    };
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        const std::string &name = table.header[column];
+        const calculator::Table::Role role = table.roles[column];
+        // Errors have a chart of their own.
+        if (role.kind == calculator::Table::Kind::Error)
+            continue;
+        const bool approximation = role.kind == calculator::Table::Kind::Approximation;
+        Curve curve = curveOf(table, column, m_xs, logAxis);
+        if (m_logValues) {
+            // A logarithmic axis has no 0: the values above it, from the smallest.
+            curve.points.removeIf([](const QPointF &point) { return point.y() <= 0; });
+            for (const QPointF &point : curve.points)
+                smallest = std::min(smallest, point.y());
+        }
+        highest = std::max(highest, curve.highest);
+        lowest = std::min(lowest, curve.lowest);
+        QPen pen(approximation ? colours[role.model] : lineColour(model, dark));
+        pen.setWidthF(approximation ? 1.5 : 2.0);
+        if (approximation)
+            pen.setStyle(formulaStyle(table.roles, column));
+        else
+            pen.setStyle(lineStyle(model)), colours[role.model] = namedColours[name] = pen.color();
+        model += approximation ? 0 : 1;
+        setPoints(line(QString::fromStdString(name), pen), curve.points);
+    }
+    QStringList description;
+    // The markers too stay, a dot and a label a model, moved to the new group sizes.
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> markers;
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
+    keptMarkers.swap(m_markers);
+    m_labelSpots.clear();
+    if (!pairs && m_question.target && !m_targets.rows.empty()) {
+        const double target = *m_question.target;
+        QPen pen(m_palette.color(QPalette::Text));
+        pen.setStyle(Qt::DotLine);
+        setPoints(line(tr("target %1").arg(m_question.targetText), pen),
+                  {{xLow, target}, {xHigh, target}});
+        // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
+        // raised a step where it would cover the label of a group close by.
+        const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
+        const double span = std::max(position(xHigh) - position(xLow), 1e-9);
+        std::optional<double> previous;
+        int level = 0;
+        for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
+            const auto &row = m_targets.rows[r];
+            const std::string modelName = *row[0];
+            const std::string people = *row[1];
+            description << tr("%1: %2 people reach %3.")
+                               .arg(QString::fromStdString(modelName),
+                                    QString::fromStdString(people), m_question.targetText);
+            // A group beyond the range is marked at the chart's edge, its label pointing on.
+            const double group = m_targets.figures[r][1];
+            const double n = std::clamp(group, xLow, xHigh);
+            const QString labelText = QString::fromStdString(modelName + ": " + people);
+            const QString format = group > xHigh ? labelText + QStringLiteral(" →")
+                : group < xLow                   ? QStringLiteral("← ") + labelText
+                                                 : labelText;
+            level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
+            previous = position(n);
+            auto &[dot, label] = markers[modelName];
+            if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
+                std::tie(dot, label) = found->second;
+                keptMarkers.erase(found);
+            } else {
+                dot = new QScatterSeries;
+                dot->setName(tr("%1 reaches the target").arg(QString::fromStdString(modelName)));
+                dot->setMarkerSize(9);
+                label = new QScatterSeries;
+                label->setName(dot->name());
+                label->setMarkerSize(1);
+                label->setPointLabelsVisible(true);
+                label->setPointLabelsClipping(false);
+                for (QScatterSeries *series : {dot, label}) {
+                    addSeries(series);
+                    series->attachAxis(xAxis);
+                    series->attachAxis(yAxis);
+                    for (QLegendMarker *entry : legend()->markers(series))
+                        entry->setVisible(false);
+                }
+            }
+            dot->setColor(namedColours[modelName]);
+            dot->setBorderColor(m_palette.color(QPalette::Base));
+            label->setColor(Qt::transparent);
+            label->setBorderColor(Qt::transparent);
+            label->setPointLabelsColor(m_palette.color(QPalette::Text));
+            if (label->pointLabelsFormat() != format)
+                label->setPointLabelsFormat(format);
+            setPoints(dot, {{n, target}});
+            m_labelSpots.push_back({label, {n, target}, level});
+        }
+    }
+    for (const auto &[name, pair] : keptMarkers) {
+        for (QScatterSeries *series : {pair.first, pair.second})
+            removeSeries(series), delete series;
+    }
+    m_markers = std::move(markers);
+    // The user's room, where one is entered.
+    if (m_room && !m_roomMarker) {
+        m_roomMarker = new QScatterSeries;
+        m_roomMarker->setName(tr("your room"));
+        m_roomMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        m_roomMarker->setMarkerSize(10);
+        m_roomMarker->setPointLabelsVisible(true);
+        m_roomMarker->setPointLabelsFormat(tr("your room: @xPoint"));
+        m_roomMarker->setPointLabelsClipping(false);
+        addSeries(m_roomMarker);
+        m_roomMarker->attachAxis(xAxis);
+        m_roomMarker->attachAxis(yAxis);
+    }
+    if (m_roomMarker) {
+        m_roomMarker->setColor(m_palette.color(QPalette::Text));
+        m_roomMarker->setPointLabelsColor(m_palette.color(QPalette::Text));
+        const bool shown = m_room && m_room->x() >= xLow && m_room->x() <= xHigh;
+        setPoints(m_roomMarker, shown ? QList<QPointF> {*m_room} : QList<QPointF> {});
+        if (shown)
+            description << tr("Your room of %1 people has a chance of %2.")
+                               .arg(m_room->x())
+                               .arg(m_room->y());
+    }
+    // What rooms of each size measured, beside the curves.
+    if (!m_simulated.empty() && !m_simulatedMarker) {
+        m_simulatedMarker = new QScatterSeries;
+        m_simulatedMarker->setName(pairs ? tr("simulated rooms (mean, 95 %)")
+                                         : tr("simulated rooms (share, 95 %)"));
+        m_simulatedMarker->setMarkerSize(5);
+        addSeries(m_simulatedMarker);
+        m_simulatedMarker->attachAxis(xAxis);
+        m_simulatedMarker->attachAxis(yAxis);
+    }
+    if (m_simulatedMarker) {
+        // Hollow, so that the curve shows through.
+        QColor faint = m_palette.color(QPalette::Text);
+        faint.setAlphaF(0.7f);
+        m_simulatedMarker->setColor(Qt::transparent);
+        m_simulatedMarker->setBorderColor(faint);
+        QList<QPointF> points;
+        for (const simulation::SimulatedSize &point : m_simulated) {
+            if (m_logValues && point.mean <= 0)
+                continue;
+            points.append({point.people, point.mean});
+            highest = std::max(highest, point.high);
+        }
+        setPoints(m_simulatedMarker, points);
+        for (QLegendMarker *entry : legend()->markers(m_simulatedMarker))
+            entry->setVisible(!points.isEmpty());
+        if (!m_simulated.empty())
+            description << tr("Rooms were run for %1 group sizes.").arg(m_simulated.size());
+    }
+    for (const auto &[name, series] : kept)
+        removeSeries(series), delete series;
+
+    setGroupSizes(xAxis, xLow, xHigh);
+    if (m_logValues)
+        yAxis->setRange(std::pow(10, std::floor(std::log10(smallest))),
+                        highest > smallest ? highest : smallest * 10);
+    else
+        yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
+    const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
+    if (yAxis->titleText() != yTitle)
+        yAxis->setTitleText(yTitle);
+    m_description = m_question.title + QLatin1String(". ") + description.join(QLatin1Char(' '));
+    applyTextScale();
+    m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
+                              m_palette.color(QPalette::Text));
+    placeLabels();
+    emit drawn();
+}
+
+void BirthdayChart::showCursor(std::optional<std::size_t> row)
+{
+    if (!m_values || !row || *row >= m_values->rows.size() || series().isEmpty()) {
+        m_cursorLine->hide();
+        return;
+    }
+    QAbstractSeries *first = series().front();
+    const QRectF area = plotArea();
+    const double x = mapToPosition(QPointF(m_xs[*row], 0), first).x();
+    if (x < area.left() - 0.5 || x > area.right() + 0.5) {
+        m_cursorLine->hide();
+        return;
+    }
+    m_cursorLine->setLine(x, area.top(), x, area.bottom());
+    QPen pen(m_palette.color(QPalette::Text));
+    pen.setStyle(Qt::DashDotLine);
+    m_cursorLine->setPen(pen);
+    m_cursorLine->show();
+}
+
+QString BirthdayChart::cursorText(std::optional<std::size_t> row) const
+{
+    static const calculator::Table none;
+    const calculator::Table &table = m_values ? *m_values : none;
+    if (!row || *row >= table.rows.size() || series().isEmpty()) {
+        return table.rows.empty() ? QString()
+                                  : tr("Point at the chart, or press Left and Right in it, to "
+                                       "read the exact values.");
+    }
+    QStringList values;
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        if (table.roles[column].kind != calculator::Table::Kind::Exact)
+            continue;
+        QString value = QStringLiteral("%1 %2").arg(
+            QString::fromStdString(table.header[column]),
+            table.rows[*row][column] ? QString::fromStdString(*table.rows[*row][column])
+                                     : tr("n/a"));
+        // On a logarithmic axis of tiny chances, the chance as odds too: "1 in 3.4e+12".
+        if (const double figure = table.figures[*row][column];
+            m_logValues && !m_question.pairs && figure > 0 && figure < 1) {
+            const double odds = 1 / figure;
+            value += QLatin1Char(' ') +
+                tr("(1 in %1)")
+                    .arg(odds < 1e6 ? QString::number(odds, 'f', odds < 10 ? 1 : 0)
+                                    : QString::number(odds, 'g', 3));
+        }
+        values << value;
+    }
+    return tr("%1 people: %2")
+        .arg(QString::fromStdString(*table.rows[*row].front()), values.join(QLatin1String(", ")));
+}
+
+std::optional<std::size_t> BirthdayChart::rowNearest(double x)
+{
+    if (m_xs.empty() || series().isEmpty())
+        return std::nullopt;
+    const QPointF value = mapToValue(QPointF(x, plotArea().center().y()), series().front());
+    const auto after = std::lower_bound(m_xs.begin(), m_xs.end(), value.x());
+    std::size_t row = std::size_t(after - m_xs.begin());
+    if (row == m_xs.size() || (row > 0 && value.x() - m_xs[row - 1] < *after - value.x()))
+        row = std::max<std::size_t>(row, 1) - 1;
+    return row;
+}

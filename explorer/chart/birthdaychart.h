@@ -1,0 +1,129 @@
+#pragma once
+
+// The explorer chart's contents: a line for each column of the table of values, its formulas'
+// lines dashed and dotted beside it, each model's target group as a dot on the target's line
+// with its label above it, the user's room, what rooms of each size measured with their
+// intervals, and the cursor's line. Its lines, markers and axes are kept from one answer to the
+// next and handed their new points, so that Qt Charts keeps its layout; a new palette or a
+// change of axis draws them afresh. What a column is drawn as follows its kind in the table.
+// Keys and the mouse are the view's.
+
+#include "calculator.h"
+#include "rooms.h"
+
+#include <QChart>
+#include <QFont>
+#include <QPalette>
+#include <QPointF>
+#include <QString>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class QGraphicsLineItem;
+class QLineSeries;
+class QScatterSeries;
+
+namespace explorer {
+class IntervalsItem;
+}
+
+// What the chart says of the question it shows.
+struct ChartQuestion
+{
+    QString title; // the table's caption
+    bool pairs = false; // an expected number, not a probability
+    std::optional<double> target; // the target probability, where there is one
+    QString targetText; // as it was written
+};
+
+class BirthdayChart : public QChart
+{
+    Q_OBJECT
+
+public:
+    BirthdayChart();
+
+    // Draws values (a row a group size, the first column the size) and each model's row of
+    // targets for question, the group sizes on a logarithmic axis or a linear one; values must
+    // stay as it is until the next call. Null draws nothing.
+    void showAnswer(const calculator::Table *values, const calculator::Table &targets,
+                    const ChartQuestion &question, bool logAxis);
+    const calculator::Table *values() const { return m_values; }
+    const ChartQuestion &question() const { return m_question; }
+    // Draws the group sizes on a logarithmic axis, or a linear one.
+    void setLogAxis(bool logAxis);
+    // Draws the values on a logarithmic axis, for tiny probabilities; or on a linear one.
+    void setLogValues(bool logValues);
+    bool logValues() const { return m_logValues; }
+    // Draws in palette's colours, afresh.
+    void usePalette(const QPalette &palette);
+    // Gives the chart's texts (legend, axes, labels) usual scaled by scale.
+    void setTextScale(const QFont &usual, double scale);
+    // Marks the user's room: its size and the exact chance of what it has; nullopt for none.
+    void setRoom(std::optional<QPointF> room);
+    // Marks what rooms of each group size measured, as points with their intervals beside the
+    // exact curves; none for an empty list.
+    void setSimulated(std::vector<simulation::SimulatedSize> points);
+    const std::vector<simulation::SimulatedSize> &simulated() const { return m_simulated; }
+    // Returns the group size of each row, as drawn.
+    const std::vector<double> &groupSizes() const { return m_xs; }
+    // Returns what the chart shows, in sentences, for a screen reader and an SVG drawing.
+    const QString &description() const { return m_description; }
+
+    // Draws the cursor's line at row of the table of values, or none where row is nullopt.
+    void showCursor(std::optional<std::size_t> row);
+    // Returns what the cursor at row reads: its group size and the exact values of its row, or,
+    // for nullopt, how to move it; empty with no values.
+    QString cursorText(std::optional<std::size_t> row) const;
+    // Returns the row whose group size lies nearest the chart's position x, or nullopt with no
+    // rows.
+    std::optional<std::size_t> rowNearest(double x);
+
+signals:
+    // The chart has been drawn again: its rows, and its description, may have changed.
+    void drawn();
+
+private:
+    void draw();
+    // Takes every line, marker and axis off, for a new palette or axis.
+    void clearChart();
+    // Puts each target label above its dot, a line higher for each label close by before it,
+    // and within the plot area, where the plot area now puts them.
+    void placeLabels();
+    // Gives the chart's texts the scaled font, where they have another.
+    void applyTextScale();
+
+    const calculator::Table *m_values = nullptr;
+    calculator::Table m_targets;
+    ChartQuestion m_question;
+    QPalette m_palette;
+    QFont m_usualFont;
+    bool m_logAxis = false;
+    double m_textScale = 1;
+    bool m_drawnOnLogAxis = false;
+    bool m_logValues = false;
+    bool m_drawnOnLogValues = false;
+    // The lines drawn, by name, and each model's target marker (a dot and its label).
+    std::map<QString, QLineSeries *> m_lines;
+    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
+    // Where each target label belongs: its dot, and how many labels close by are below it.
+    struct LabelSpot
+    {
+        QScatterSeries *label = nullptr;
+        QPointF dot;
+        int level = 0;
+    };
+    std::vector<LabelSpot> m_labelSpots;
+    std::optional<QPointF> m_room;
+    QScatterSeries *m_roomMarker = nullptr;
+    std::vector<simulation::SimulatedSize> m_simulated;
+    QScatterSeries *m_simulatedMarker = nullptr;
+    explorer::IntervalsItem *m_intervals = nullptr;
+    QGraphicsLineItem *m_cursorLine = nullptr;
+    std::vector<double> m_xs; // the group size of each row, as drawn
+    QString m_description;
+};

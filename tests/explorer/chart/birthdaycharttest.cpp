@@ -1,0 +1,145 @@
+// The chart's contents without a view: each column is drawn as its kind in the table says,
+// whatever its name, errors not at all; close target labels stand one above the other, within
+// the plot; and the cursor reads the exact values of its row only.
+
+#include "birthdaychart.h"
+
+#include <QFontMetricsF>
+#include <QGraphicsScene>
+#include <QLineSeries>
+#include <QScatterSeries>
+#include <QTest>
+
+#include <cmath>
+
+using Kind = calculator::Table::Kind;
+
+namespace {
+
+// A table of 1 to 100 people with a column of each kind: a model named like an error and one
+// named like an approximation, so that only the kinds can tell them apart.
+calculator::Table tableOfKinds()
+{
+    calculator::Table table;
+    table.header = {"people", "a error", "a ~taylor", "a ~taylor error", "b ~x"};
+    table.roles = {{Kind::People, 0},
+                   {Kind::Exact, 0},
+                   {Kind::Approximation, 0},
+                   {Kind::Error, 0},
+                   {Kind::Exact, 1}};
+    for (int n = 1; n <= 100; ++n) {
+        const double p = 1 - std::exp(-n * (n - 1) / 730.0);
+        table.rows.push_back(
+            {std::to_string(n), std::to_string(p), std::to_string(p), "0", std::to_string(p / 2)});
+        table.figures.push_back({double(n), p, p, 0, p / 2});
+    }
+    return table;
+}
+
+// Lays out what a scene holds, as the event loop would.
+void layOut()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+class BirthdayChartTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void drawsEachColumnAsItsKind();
+    void closeLabelsStandAboveEachOtherWithinThePlot();
+    void theCursorReadsTheExactValues();
+};
+
+void BirthdayChartTest::drawsEachColumnAsItsKind()
+{
+    const calculator::Table table = tableOfKinds();
+    BirthdayChart chart;
+    chart.showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}}, false);
+    QMap<QString, Qt::PenStyle> drawn;
+    for (QAbstractSeries *series : chart.series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(series))
+            drawn[line->name()] = line->pen().style();
+    }
+    const QMap<QString, Qt::PenStyle> expected {
+        {QStringLiteral("a error"), Qt::SolidLine},
+        {QStringLiteral("a ~taylor"), Qt::DashLine},
+        {QStringLiteral("b ~x"), Qt::SolidLine},
+    };
+    QCOMPARE(drawn, expected);
+    QCOMPARE(chart.groupSizes().size(), table.rows.size());
+    // Nothing to draw takes every line off.
+    chart.showAnswer(nullptr, {}, {}, false);
+    QVERIFY(chart.series().isEmpty());
+    QVERIFY(chart.description().isEmpty());
+}
+
+void BirthdayChartTest::closeLabelsStandAboveEachOtherWithinThePlot()
+{
+    const calculator::Table table = tableOfKinds();
+    // Two groups close together at the plot's right edge.
+    calculator::Table targets;
+    targets.header = {"model", "people"};
+    targets.roles = {{Kind::Model, 0}, {Kind::People, 0}};
+    targets.rows = {{"a error", "99"}, {"b ~x", "100"}};
+    targets.figures = {{NAN, 99}, {NAN, 100}};
+    QGraphicsScene scene;
+    auto *chart = new BirthdayChart;
+    scene.addItem(chart);
+    chart->resize(640, 400);
+    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+                      false);
+    layOut();
+    QList<QScatterSeries *> labels;
+    for (QAbstractSeries *series : chart->series()) {
+        if (auto *scatter = qobject_cast<QScatterSeries *>(series);
+            scatter && scatter->pointLabelsVisible())
+            labels << scatter;
+    }
+    QCOMPARE(labels.size(), 2);
+    const QRectF area = chart->plotArea();
+    QList<double> heights;
+    for (QScatterSeries *label : labels) {
+        const QPointF at = chart->mapToPosition(label->at(0), label);
+        const double half =
+            QFontMetricsF(label->pointLabelsFont()).horizontalAdvance(label->pointLabelsFormat()) /
+            2;
+        QVERIFY2(at.x() - half >= area.left() - 1 && at.x() + half <= area.right() + 1,
+                 qPrintable(label->pointLabelsFormat()));
+        heights << at.y();
+    }
+    // The second stands a line above the first, clear of it.
+    QVERIFY2(heights[1] < heights[0] - QFontMetricsF(labels[0]->pointLabelsFont()).height() + 1,
+             qPrintable(QStringLiteral("%1 and %2").arg(heights[0]).arg(heights[1])));
+    QVERIFY(chart->description().contains(QLatin1String("b ~x: 100 people reach 0.5.")));
+}
+
+void BirthdayChartTest::theCursorReadsTheExactValues()
+{
+    const calculator::Table table = tableOfKinds();
+    QGraphicsScene scene;
+    auto *chart = new BirthdayChart;
+    scene.addItem(chart);
+    chart->resize(640, 400);
+    chart->showAnswer(&table, {}, {}, false);
+    layOut();
+    QCOMPARE(chart->cursorText(22),
+             QStringLiteral("23 people: a error %1, b ~x %2")
+                 .arg(QString::fromStdString(*table.rows[22][1]),
+                      QString::fromStdString(*table.rows[22][4])));
+    QVERIFY(chart->cursorText(std::nullopt).contains(QLatin1String("Left and Right")));
+    // The row under a position is the one nearest it, at either end too.
+    const QRectF area = chart->plotArea();
+    const QAbstractSeries *first = chart->series().front();
+    const double at23 = chart->mapToPosition({23, 0}, const_cast<QAbstractSeries *>(first)).x();
+    QCOMPARE(chart->rowNearest(at23 + 1), std::optional<std::size_t>(22));
+    QCOMPARE(chart->rowNearest(area.left() - 50), std::optional<std::size_t>(0));
+    QCOMPARE(chart->rowNearest(area.right() + 50), std::optional<std::size_t>(99));
+}
+
+QTEST_MAIN(BirthdayChartTest)
+#include "birthdaycharttest.moc"
