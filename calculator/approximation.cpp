@@ -29,8 +29,8 @@ Rational effectiveDays(const Model &model)
     Integer squares;
     for (const DayGroup &group : model.groups) {
         Integer square = group.weight * group.weight;
-        fmpz_mul_ui(square.get(), square.get(), group.days);
-        fmpz_add(squares.get(), squares.get(), square.get());
+        fmpz_mul_ui(get(square), get(square), group.days);
+        fmpz_add(get(squares), get(squares), get(square));
     }
     const Integer total = model.totalWeight();
     return Rational(total * total, squares);
@@ -53,7 +53,7 @@ std::optional<Ball> approximate(Approximation approximation, const Rational &day
         break;
     }
     case Approximation::DiaconisMosteller: {
-        if (fmpz_is_zero(n.get()))
+        if (fmpz_is_zero(get(n)))
             return result;
         const ulong k = atLeast;
         Rational limit;

@@ -111,7 +111,7 @@ std::unique_ptr<Column> pairsColumn(const Model &model, ulong k, ulong w)
             Integer sum;
             for (const DayGroup &group : groups) {
                 const Integer term = power(group.weight, k);
-                fmpz_addmul_ui(sum.get(), term.get(), group.days);
+                fmpz_addmul_ui(get(sum), get(term), group.days);
             }
             return overPowerOf(std::move(sum), total, k);
         },

@@ -63,19 +63,19 @@ public:
         Integer factor;
         for (ulong n = m_counts.size(); n <= last; ++n) {
             budget.poll();
-            fmpz_zero(sum.get());
-            fmpz_one(choose.get());
+            fmpz_zero(get(sum));
+            fmpz_one(get(choose));
             for (ulong k = 1; k <= std::min(n, m_atLeast - 1); ++k) {
-                fmpz_mul_ui(choose.get(), choose.get(), n - k + 1);
-                fmpz_divexact_ui(choose.get(), choose.get(), k);
+                fmpz_mul_ui(get(choose), get(choose), n - k + 1);
+                fmpz_divexact_ui(get(choose), get(choose), k);
                 // ((D + 1) k - n) C(n, k), which is negative where n > (D + 1) k.
-                fmpz_mul_ui(factor.get(), daysAndOne.get(), k);
-                fmpz_sub_ui(factor.get(), factor.get(), n);
-                fmpz_mul(factor.get(), factor.get(), choose.get());
-                fmpz_addmul(sum.get(), factor.get(), m_counts[n - k].get());
+                fmpz_mul_ui(get(factor), get(daysAndOne), k);
+                fmpz_sub_ui(get(factor), get(factor), n);
+                fmpz_mul(get(factor), get(factor), get(choose));
+                fmpz_addmul(get(sum), get(factor), get(m_counts[n - k]));
             }
             Integer count;
-            fmpz_divexact_ui(count.get(), sum.get(), n);
+            fmpz_divexact_ui(get(count), get(sum), n);
             m_counts.push_back(std::move(count));
         }
     }

@@ -98,7 +98,7 @@ void checkFields(const Request &request, const Limits &limits)
             throw Refusal(Code::TargetGivesGroupSize);
     } else {
         const Integer most(kMostPeople);
-        if (fmpz_sgn(request.firstPeople.get()) < 0 || request.lastPeople > most ||
+        if (fmpz_sgn(get(request.firstPeople)) < 0 || request.lastPeople > most ||
             request.lastPeople < request.firstPeople)
             throw Refusal(Code::PeopleOutOfRange, {}, request.lastPeople.toString());
         const double rows = (request.lastPeople - request.firstPeople).toDouble() + 1;

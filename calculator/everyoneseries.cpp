@@ -52,7 +52,7 @@ public:
     explicit EveryoneSeries(std::vector<DayGroup> groups) : m_groups(std::move(groups))
     {
         for (const DayGroup &group : m_groups) {
-            fmpz_addmul_ui(m_total.get(), group.weight.get(), group.days);
+            fmpz_addmul_ui(get(m_total), get(group.weight), group.days);
             m_dayCount += double(group.days);
             m_weightBits = std::max(m_weightBits, log2Of(group.weight));
         }
@@ -102,13 +102,13 @@ public:
             for (slong j = 0; j < terms; ++j) {
                 if (j > 0) {
                     power = power * group.weight;
-                    fmpz_mul_ui(factorialOf.get(), factorialOf.get(), ulong(j));
+                    fmpz_mul_ui(get(factorialOf), get(factorialOf), ulong(j));
                 }
                 if (j == 1)
                     continue;
                 fmpq_t coefficient;
                 fmpq_init(coefficient);
-                fmpq_set_fmpz_frac(coefficient, power.get(), factorialOf.get());
+                fmpq_set_fmpz_frac(coefficient, get(power), get(factorialOf));
                 fmpq_poly_set_coeff_fmpq(day.get(), j, coefficient);
                 fmpq_clear(coefficient);
             }

@@ -30,7 +30,7 @@ public:
     double exactSeconds(const Integer &n) const override
     {
         const double bits = exactCost(n);
-        const bool twos = ulong(fmpz_val2(m_days.get())) + 1 == ulong(fmpz_bits(m_days.get()));
+        const bool twos = ulong(fmpz_val2(get(m_days))) + 1 == ulong(fmpz_bits(get(m_days)));
         return (twos ? 0.45 : 1) * 1.2e-7 * bits * std::max(1.0, std::pow(bits / 4e6, 0.25)) /
             splitSpeedup(bits);
     }
@@ -128,7 +128,7 @@ protected:
         // Beyond d/(W + 1) people the gaps cannot all be W + 1 days; but one person shares
         // nothing, however few the days.
         Integer n;
-        fmpz_fdiv_q(n.get(), m_days.get(), gap().get());
+        fmpz_fdiv_q(get(n), get(m_days), get(gap()));
         return std::max(n + Integer(1), Integer(2));
     }
 

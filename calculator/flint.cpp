@@ -115,7 +115,7 @@ void releaseThreadMemory()
 Ball Ball::of(const Integer &value)
 {
     Ball result;
-    arb_set_fmpz(result.get(), value.get());
+    arb_set_fmpz(result.get(), calculator::get(value));
     return result;
 }
 
@@ -129,17 +129,17 @@ Ball Ball::of(const Rational &value, slong prec)
 Integer IntegerPolynomial::coefficient(slong degree) const
 {
     Integer result;
-    fmpz_poly_get_coeff_fmpz(result.get(), get(), degree);
+    fmpz_poly_get_coeff_fmpz(calculator::get(result), get(), degree);
     return result;
 }
 
 std::optional<std::vector<PrimePower>> primePowersOf(const Integer &n)
 {
-    if (!fmpz_abs_fits_ui(n.get()) || fmpz_is_zero(n.get()))
+    if (!fmpz_abs_fits_ui(get(n)) || fmpz_is_zero(get(n)))
         return std::nullopt;
     n_factor_t factors;
     n_factor_init(&factors);
-    n_factor(&factors, fmpz_get_ui(n.get()), 0);
+    n_factor(&factors, fmpz_get_ui(get(n)), 0);
     std::vector<PrimePower> powers;
     for (int i = 0; i < factors.num; ++i)
         powers.push_back({factors.p[i], ulong(factors.exp[i])});
@@ -158,10 +158,10 @@ namespace {
 // Takes prime out of numerator up to exponent times, and returns how many times it went.
 ulong takeOut(Integer &numerator, ulong prime, ulong exponent)
 {
-    if (fmpz_is_zero(numerator.get()))
+    if (fmpz_is_zero(get(numerator)))
         return 0;
     const Integer p(prime);
-    const ulong found = ulong(fmpz_remove(numerator.get(), numerator.get(), p.get()));
+    const ulong found = ulong(fmpz_remove(get(numerator), get(numerator), get(p)));
     // Those beyond the exponent go back: they have no partner below the line.
     if (found > exponent)
         numerator = numerator * power(p, found - exponent);
@@ -172,8 +172,8 @@ ulong takeOut(Integer &numerator, ulong prime, ulong exponent)
 Rational inLowestTerms(Integer numerator, Integer denominator)
 {
     Rational result;
-    fmpz_swap(fmpq_numref(get(result)), numerator.get());
-    fmpz_swap(fmpq_denref(get(result)), denominator.get());
+    fmpz_swap(fmpq_numref(get(result)), get(numerator));
+    fmpz_swap(fmpq_denref(get(result)), get(denominator));
     return result;
 }
 
@@ -182,7 +182,7 @@ Rational inLowestTerms(Integer numerator, Integer denominator)
 Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers,
                     const std::vector<ulong> &valuations)
 {
-    if (fmpz_is_zero(numerator.get()))
+    if (fmpz_is_zero(get(numerator)))
         return {Rational(), std::vector<PrimePower> {}};
     Integer denominator(1);
     Integer common(1); // the powers taken out by the valuations given, divided out at once
@@ -193,7 +193,7 @@ Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers,
         if (i < valuations.size()) {
             taken = std::min(valuations[i], p.exponent);
             if (p.prime == 2)
-                fmpz_fdiv_q_2exp(numerator.get(), numerator.get(), taken);
+                fmpz_fdiv_q_2exp(get(numerator), get(numerator), taken);
             else
                 common = common * power(Integer(p.prime), taken);
         } else {
@@ -205,7 +205,7 @@ Factored overPowers(Integer numerator, const std::vector<PrimePower> &powers,
             left.push_back({p.prime, exponent});
         }
     }
-    fmpz_divexact(numerator.get(), numerator.get(), common.get());
+    fmpz_divexact(get(numerator), get(numerator), get(common));
     return {inLowestTerms(std::move(numerator), std::move(denominator)), std::move(left)};
 }
 
@@ -222,11 +222,11 @@ ulong risingValuation(const Integer &low, ulong count, ulong prime)
     Integer step = p;
     Integer high;
     Integer under;
-    while (fmpz_cmp(step.get(), last.get()) <= 0) {
-        fmpz_fdiv_q(high.get(), last.get(), step.get());
-        fmpz_fdiv_q(under.get(), before.get(), step.get());
-        fmpz_sub(high.get(), high.get(), under.get());
-        valuation += fmpz_get_ui(high.get());
+    while (fmpz_cmp(get(step), get(last)) <= 0) {
+        fmpz_fdiv_q(get(high), get(last), get(step));
+        fmpz_fdiv_q(get(under), get(before), get(step));
+        fmpz_sub(get(high), get(high), get(under));
+        valuation += fmpz_get_ui(get(high));
         step = step * p;
     }
     return valuation;
@@ -246,7 +246,7 @@ Rational times(const Integer &whole, const Factored &x)
         fmpq_mul(get(result), get(result), get(x.value));
         return result;
     }
-    if (fmpz_is_zero(whole.get()) || fmpz_is_zero(fmpq_numref(get(x.value))))
+    if (fmpz_is_zero(get(whole)) || fmpz_is_zero(fmpq_numref(get(x.value))))
         return Rational();
     // The primes whole and x's denominator share leave both; the denominator's others stay.
     Integer reduced = whole;
@@ -254,18 +254,18 @@ Rational times(const Integer &whole, const Factored &x)
     for (const PrimePower &p : *x.denominator)
         common = common * power(Integer(p.prime), takeOut(reduced, p.prime, p.exponent));
     Integer denominator;
-    fmpz_divexact(denominator.get(), fmpq_denref(get(x.value)), common.get());
+    fmpz_divexact(get(denominator), fmpq_denref(get(x.value)), get(common));
     Integer numerator;
-    fmpz_mul(numerator.get(), reduced.get(), fmpq_numref(get(x.value)));
+    fmpz_mul(get(numerator), get(reduced), fmpq_numref(get(x.value)));
     return inLowestTerms(std::move(numerator), std::move(denominator));
 }
 
 Integer risingFactorial(const Integer &low, ulong count)
 {
     Integer result;
-    const double bits = double(count) * double(std::max<ulong>(fmpz_bits(low.get()), 1));
+    const double bits = double(count) * double(std::max<ulong>(fmpz_bits(get(low)), 1));
     if (count < 2 || bits < double(kSplitBits)) {
-        fmpz_rfac_ui(result.get(), low.get(), count);
+        fmpz_rfac_ui(get(result), get(low), count);
         return result;
     }
     const ulong half = count / 2;
@@ -273,29 +273,29 @@ Integer risingFactorial(const Integer &low, ulong count)
     Integer upper;
     bothAtOnce([&] { lower = risingFactorial(low, half); },
                [&] { upper = risingFactorial(low + Integer(half), count - half); });
-    fmpz_mul(result.get(), lower.get(), upper.get());
+    fmpz_mul(get(result), get(lower), get(upper));
     return result;
 }
 
 Integer binomial(const Integer &n, ulong k)
 {
     Integer result;
-    if (fmpz_cmp_ui(n.get(), k) < 0)
+    if (fmpz_cmp_ui(get(n), k) < 0)
         return result;
     // n (n-1) ... (n-k+1) / k!, the rising factorial of n-k+1, and k! beside it.
     Integer low;
-    fmpz_sub_ui(low.get(), n.get(), k);
-    fmpz_add_ui(low.get(), low.get(), 1);
+    fmpz_sub_ui(get(low), get(n), k);
+    fmpz_add_ui(get(low), get(low), 1);
     Integer ways;
     bothAtOnce([&] { ways = factorial(k); }, [&] { result = risingFactorial(low, k); });
-    fmpz_divexact(result.get(), result.get(), ways.get());
+    fmpz_divexact(get(result), get(result), get(ways));
     return result;
 }
 
 Integer factorial(ulong n)
 {
     Integer result;
-    fmpz_fac_ui(result.get(), n);
+    fmpz_fac_ui(get(result), n);
     return result;
 }
 

@@ -75,16 +75,37 @@ private:
 };
 
 // The calculator's numbers compute on FLINT's cells: an Integer's is an fmpz, a Rational's two
-// make an fmpq.
-static_assert(std::is_same_v<fmpz, long>);
-static_assert(sizeof(fmpq) == sizeof(Rational::Cells) && offsetof(fmpq, den) == sizeof(long));
+// make an fmpq. Only the calculator reaches them.
+class NumberCells
+{
+public:
+    static fmpz *of(Integer &value) { return value.get(); }
+    static const fmpz *of(const Integer &value) { return value.get(); }
+    static fmpq *of(Rational &value) { return reinterpret_cast<fmpq *>(value.cells()); }
+    static const fmpq *of(const Rational &value)
+    {
+        return reinterpret_cast<const fmpq *>(value.cells());
+    }
+
+private:
+    static_assert(std::is_same_v<fmpz, long>);
+    static_assert(sizeof(fmpq) == sizeof(Rational::Cells) && offsetof(fmpq, den) == sizeof(long));
+};
+inline fmpz *get(Integer &value)
+{
+    return NumberCells::of(value);
+}
+inline const fmpz *get(const Integer &value)
+{
+    return NumberCells::of(value);
+}
 inline fmpq *get(Rational &value)
 {
-    return reinterpret_cast<fmpq *>(value.cells());
+    return NumberCells::of(value);
 }
 inline const fmpq *get(const Rational &value)
 {
-    return reinterpret_cast<const fmpq *>(value.cells());
+    return NumberCells::of(value);
 }
 
 // A real number known to lie in a ball: a midpoint and a radius, both exact binary numbers.

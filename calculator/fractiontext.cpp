@@ -21,22 +21,22 @@ public:
     // Appends x (at least 0) to text, with leading zeros up to width digits.
     void append(const Integer &x, std::size_t width, std::string &text)
     {
-        if (fmpz_bits(x.get()) <= kDirectBits) {
-            const std::string digits = fmpz_is_zero(x.get()) && width > 0 ? "" : x.toString();
+        if (fmpz_bits(get(x)) <= kDirectBits) {
+            const std::string digits = fmpz_is_zero(get(x)) && width > 0 ? "" : x.toString();
             if (digits.size() < width)
                 text.append(width - digits.size(), '0');
             text += digits;
             return;
         }
         // sizeinbase may count one digit too many, which only moves the split.
-        const std::size_t digits = std::max(width, fmpz_sizeinbase(x.get(), 10));
+        const std::size_t digits = std::max(width, fmpz_sizeinbase(get(x), 10));
         const std::size_t low = digits / 2;
         Integer high;
         Integer rest;
-        fmpz_tdiv_qr(high.get(), rest.get(), x.get(), tenTo(low).get());
+        fmpz_tdiv_qr(get(high), get(rest), get(x), get(tenTo(low)));
         poll();
         const std::size_t highWidth = width > low ? width - low : 0;
-        if (fmpz_bits(x.get()) < kSplitBits) {
+        if (fmpz_bits(get(x)) < kSplitBits) {
             append(high, highWidth, text);
             append(rest, low, text);
             return;
@@ -85,19 +85,19 @@ std::string fractionText(const Rational &x, const Budget &budget)
 {
     std::string text;
     Integer numerator = x.numerator();
-    if (fmpz_sgn(numerator.get()) < 0) {
+    if (fmpz_sgn(get(numerator)) < 0) {
         text += '-';
-        fmpz_neg(numerator.get(), numerator.get());
+        fmpz_neg(get(numerator), get(numerator));
     }
     // Large numerators and denominators at once, each with a writer of its own.
     std::string below;
     const Integer denominator = x.denominator();
     const auto writeBelow = [&] {
-        if (!fmpz_is_one(denominator.get()))
+        if (!fmpz_is_one(get(denominator)))
             DecimalWriter(&budget).append(denominator, 0, below);
     };
     const auto writeAbove = [&] { DecimalWriter(&budget).append(numerator, 0, text); };
-    if (fmpz_bits(denominator.get()) >= kSplitBits && fmpz_bits(numerator.get()) >= kSplitBits) {
+    if (fmpz_bits(get(denominator)) >= kSplitBits && fmpz_bits(get(numerator)) >= kSplitBits) {
         bothAtOnce(writeBelow, writeAbove);
     } else {
         writeAbove();

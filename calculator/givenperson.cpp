@@ -59,7 +59,7 @@ public:
         const ulong below = std::min(m_atLeast - 2, people); // the most within reach that miss
         Integer shares(1); // the shares' common denominator
         for (const Reach &reach : m_reaches)
-            fmpz_lcm(shares.get(), shares.get(), fmpq_denref(get(reach.share)));
+            fmpz_lcm(get(shares), get(shares), fmpq_denref(get(reach.share)));
         Rational miss; // the chance that fewer than K - 1 are within reach
         std::optional<Integer> outOf;
         Integer sum; // of the kinds whose outOf is outOf's, over shares outOf^n
@@ -68,7 +68,7 @@ public:
                 return;
             Rational part(sum, shares * power(*outOf, people));
             fmpq_add(get(miss), get(miss), get(part));
-            fmpz_zero(sum.get());
+            fmpz_zero(get(sum));
         };
         for (const Reach &reach : m_reaches) {
             if (outOf && reach.outOf != *outOf)
@@ -82,17 +82,17 @@ public:
             Integer reachablePower(1);
             for (ulong j = 0; j <= below; ++j) {
                 const Integer term = choose * reachablePower * power(unreachable, below - j);
-                fmpz_add(favourable.get(), favourable.get(), term.get());
-                fmpz_mul_ui(choose.get(), choose.get(), people - j);
-                fmpz_divexact_ui(choose.get(), choose.get(), j + 1);
-                fmpz_mul(reachablePower.get(), reachablePower.get(), reach.reachable.get());
+                fmpz_add(get(favourable), get(favourable), get(term));
+                fmpz_mul_ui(get(choose), get(choose), people - j);
+                fmpz_divexact_ui(get(choose), get(choose), j + 1);
+                fmpz_mul(get(reachablePower), get(reachablePower), get(reach.reachable));
             }
             favourable = favourable * power(unreachable, people - below);
             // share favourable / outOf^n, over shares outOf^n
             Integer scale;
-            fmpz_divexact(scale.get(), shares.get(), fmpq_denref(get(reach.share)));
-            fmpz_mul(scale.get(), scale.get(), fmpq_numref(get(reach.share)));
-            fmpz_addmul(sum.get(), scale.get(), favourable.get());
+            fmpz_divexact(get(scale), get(shares), fmpq_denref(get(reach.share)));
+            fmpz_mul(get(scale), get(scale), fmpq_numref(get(reach.share)));
+            fmpz_addmul(get(sum), get(scale), get(favourable));
         }
         addSum();
         return oneMinus(miss);

@@ -35,8 +35,8 @@ std::string identityOf(const Request &request)
     word(ulong(request.question));
     word(request.atLeast);
     word(request.within);
-    integer(request.firstPeople.get());
-    integer(request.lastPeople.get());
+    integer(get(request.firstPeople));
+    integer(get(request.lastPeople));
     word(request.target.has_value());
     if (request.target) {
         integer(fmpq_numref(get(*request.target)));
@@ -47,10 +47,10 @@ std::string identityOf(const Request &request)
     word(request.models.size());
     for (const Model &model : request.models) {
         text(model.name);
-        integer(model.days.get());
+        integer(get(model.days));
         word(model.groups.size());
         for (const DayGroup &group : model.groups) {
-            integer(group.weight.get());
+            integer(get(group.weight));
             word(group.days);
         }
     }

@@ -72,7 +72,7 @@ Integer Model::totalWeight() const
         return days;
     Integer total;
     for (const DayGroup &group : groups)
-        fmpz_addmul_ui(total.get(), group.weight.get(), group.days);
+        fmpz_addmul_ui(get(total), get(group.weight), group.days);
     return total;
 }
 
@@ -82,7 +82,7 @@ Integer Model::dayCount() const
         return days;
     Integer total;
     for (const DayGroup &group : groups)
-        fmpz_add_ui(total.get(), total.get(), group.days);
+        fmpz_add_ui(get(total), get(total), group.days);
     return total;
 }
 
@@ -116,7 +116,7 @@ std::variant<Model, ModelError> parseModel(std::string_view entry)
         !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return ModelError::Unknown;
     Integer days;
-    fmpz_set_str(days.get(), std::string(entry).c_str(), 10);
+    fmpz_set_str(get(days), std::string(entry).c_str(), 10);
     if (days > most)
         return ModelError::Unknown;
     return equalDays(std::string(entry), std::move(days));

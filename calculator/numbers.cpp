@@ -25,7 +25,7 @@ bool allDigits(std::string_view text)
 Integer fromDigits(std::string_view digits)
 {
     Integer number;
-    fmpz_set_str(number.get(), std::string(digits).c_str(), 10);
+    fmpz_set_str(get(number), std::string(digits).c_str(), 10);
     return number;
 }
 
@@ -120,14 +120,14 @@ Integer operator*(const Integer &a, const Integer &b)
 
 Rational::Rational(const Integer &numerator, const Integer &denominator)
 {
-    if (fmpz_is_zero(denominator.get()))
+    if (fmpz_is_zero(get(denominator)))
         throw std::domain_error(numerator.toString() + "/0 is no number");
-    fmpq_set_fmpz_frac(calculator::get(*this), numerator.get(), denominator.get());
+    fmpq_set_fmpz_frac(calculator::get(*this), get(numerator), get(denominator));
 }
 
 Rational::Rational(const Integer &value)
 {
-    fmpz_set(fmpq_numref(calculator::get(*this)), value.get());
+    fmpz_set(fmpq_numref(calculator::get(*this)), get(value));
 }
 
 Rational::Rational(const Rational &other)
@@ -143,14 +143,14 @@ Rational::~Rational()
 Integer Rational::numerator() const
 {
     Integer result;
-    fmpz_set(result.get(), fmpq_numref(calculator::get(*this)));
+    fmpz_set(get(result), fmpq_numref(calculator::get(*this)));
     return result;
 }
 
 Integer Rational::denominator() const
 {
     Integer result;
-    fmpz_set(result.get(), fmpq_denref(calculator::get(*this)));
+    fmpz_set(get(result), fmpq_denref(calculator::get(*this)));
     return result;
 }
 
@@ -193,7 +193,7 @@ Rational operator-(const Rational &a, const Rational &b)
 Integer power(const Integer &base, ulong exponent)
 {
     Integer result;
-    fmpz_pow_ui(result.get(), base.get(), exponent);
+    fmpz_pow_ui(get(result), get(base), exponent);
     return result;
 }
 
@@ -227,7 +227,7 @@ std::variant<Rational, NotAProbability> parseProbability(std::string_view text)
         if (p.size() > kMostProbabilityDigits || q.size() > kMostProbabilityDigits)
             return NotAProbability::TooLong;
         const Integer denominator = fromDigits(q);
-        if (fmpz_is_zero(denominator.get()))
+        if (fmpz_is_zero(get(denominator)))
             return NotAProbability::Malformed;
         value = Rational(fromDigits(p), denominator);
     } else {

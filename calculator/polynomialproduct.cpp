@@ -19,21 +19,21 @@ void addDay(std::vector<Integer> &counts, const Integer &weight, ulong highest, 
     const ulong newLength = std::min(terms, length + highest);
     counts.resize(newLength);
     std::vector<Integer> powers(highest + 1); // w^j
-    fmpz_one(powers[0].get());
+    fmpz_one(get(powers[0]));
     for (ulong j = 1; j <= highest; ++j)
-        fmpz_mul(powers[j].get(), powers[j - 1].get(), weight.get());
+        fmpz_mul(get(powers[j]), get(powers[j - 1]), get(weight));
     Integer choose;
     Integer factor;
     for (ulong m = newLength; m-- > 0;) {
         // j = 0 leaves counts_m as it is, where it was there.
-        fmpz_one(choose.get());
+        fmpz_one(get(choose));
         for (ulong j = 1; j <= highest && j <= m; ++j) {
-            fmpz_mul_ui(choose.get(), choose.get(), m - j + 1);
-            fmpz_divexact_ui(choose.get(), choose.get(), j);
+            fmpz_mul_ui(get(choose), get(choose), m - j + 1);
+            fmpz_divexact_ui(get(choose), get(choose), j);
             if (m - j >= length)
                 continue;
-            fmpz_mul(factor.get(), choose.get(), powers[j].get());
-            fmpz_addmul(counts[m].get(), factor.get(), counts[m - j].get());
+            fmpz_mul(get(factor), get(choose), get(powers[j]));
+            fmpz_addmul(get(counts[m]), get(factor), get(counts[m - j]));
         }
     }
 }
@@ -48,10 +48,10 @@ IntegerPolynomial dayFactor(const Integer &weight, ulong highest, const Integer 
     Integer weightPower(1);
     for (ulong j = 0; j <= highest; ++j) {
         Integer coefficient;
-        fmpz_divexact(coefficient.get(), scale.get(), factorial(j).get());
-        fmpz_mul(coefficient.get(), coefficient.get(), weightPower.get());
-        fmpz_poly_set_coeff_fmpz(day.get(), slong(j), coefficient.get());
-        fmpz_mul(weightPower.get(), weightPower.get(), weight.get());
+        fmpz_divexact(get(coefficient), get(scale), get(factorial(j)));
+        fmpz_mul(get(coefficient), get(coefficient), get(weightPower));
+        fmpz_poly_set_coeff_fmpz(day.get(), slong(j), get(coefficient));
+        fmpz_mul(get(weightPower), get(weightPower), get(weight));
     }
     return day;
 }
@@ -60,7 +60,7 @@ PolynomialProduct::PolynomialProduct(std::vector<DayGroup> groups, ulong atLeast
     : m_year {std::move(groups), atLeast, {}}
 {
     for (const DayGroup &group : m_year.groups) {
-        fmpz_addmul_ui(m_year.total.get(), group.weight.get(), group.days);
+        fmpz_addmul_ui(get(m_year.total), get(group.weight), group.days);
         m_dayCount += group.days;
         if (group.days == 1)
             ++m_singleDays;
@@ -110,11 +110,11 @@ void PolynomialProduct::prepare(const Integer &largest, const Budget &budget)
         IntegerPolynomial factor;
         Integer ratio(1); // top! / m!, from the highest m down
         for (ulong i = counts.size(); i <= top; ++i)
-            fmpz_mul_ui(ratio.get(), ratio.get(), i);
+            fmpz_mul_ui(get(ratio), get(ratio), i);
         for (ulong m = counts.size(); m-- > 0;) {
             const Integer coefficient = counts[m] * ratio;
-            fmpz_poly_set_coeff_fmpz(factor.get(), slong(m), coefficient.get());
-            fmpz_mul_ui(ratio.get(), ratio.get(), m);
+            fmpz_poly_set_coeff_fmpz(factor.get(), slong(m), get(coefficient));
+            fmpz_mul_ui(get(ratio), get(ratio), m);
         }
         productScale = productScale * factorial(top);
         factors.push_back(std::move(factor));

@@ -42,12 +42,12 @@ std::optional<long double> nearby(const arf_t x)
     arf_set_round(truncated, x, kReadBits, ARF_RND_DOWN);
     Integer mantissa;
     Integer exponent;
-    arf_get_fmpz_2exp(mantissa.get(), exponent.get(), truncated);
+    arf_get_fmpz_2exp(get(mantissa), get(exponent), truncated);
     arf_clear(truncated);
-    if (!fmpz_fits_si(exponent.get()) || std::abs(fmpz_get_si(exponent.get())) > 2 * kRange)
+    if (!fmpz_fits_si(get(exponent)) || std::abs(fmpz_get_si(get(exponent))) > 2 * kRange)
         return std::nullopt;
-    const long double value = std::ldexp(static_cast<long double>(fmpz_get_ui(mantissa.get())),
-                                         int(fmpz_get_si(exponent.get())));
+    const long double value = std::ldexp(static_cast<long double>(fmpz_get_ui(get(mantissa))),
+                                         int(fmpz_get_si(get(exponent))));
     if (!inRange(value))
         return std::nullopt;
     return value;
@@ -68,16 +68,16 @@ void setExactly(arf_t y, long double x)
         arf_set_ui(y, static_cast<ulong>(whole));
     } else {
         Integer mantissa;
-        fmpz_set_ui(mantissa.get(), static_cast<ulong>(whole));
+        fmpz_set_ui(get(mantissa), static_cast<ulong>(whole));
         while (fraction != 0) {
             fraction = std::ldexp(fraction, 64);
             whole = std::floor(fraction);
-            fmpz_mul_2exp(mantissa.get(), mantissa.get(), 64);
-            fmpz_add_ui(mantissa.get(), mantissa.get(), static_cast<ulong>(whole));
+            fmpz_mul_2exp(get(mantissa), get(mantissa), 64);
+            fmpz_add_ui(get(mantissa), get(mantissa), static_cast<ulong>(whole));
             fraction -= whole;
             taken += 64;
         }
-        arf_set_fmpz(y, mantissa.get());
+        arf_set_fmpz(y, get(mantissa));
     }
     arf_mul_2exp_si(y, y, slong(exponent) - taken);
 }

@@ -42,8 +42,8 @@ Integer PolynomialProduct::smallestGroupReaching(const Rational &target, const B
         Integer low(0);
         while (high - low > Integer(1)) {
             Integer middle;
-            fmpz_add(middle.get(), low.get(), high.get());
-            fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
+            fmpz_add(get(middle), get(low), get(high));
+            fmpz_fdiv_q_2exp(get(middle), get(middle), 1);
             (compare(exact(middle), target) >= 0 ? high : low) = middle;
         }
         return high;

@@ -25,12 +25,12 @@ std::optional<BallPolynomial> exactPower(const GroupedDays &year, const DayGroup
     const IntegerPolynomial day = dayFactor(group.weight, highest, scale);
     // The factor's value at 1, whose power bounds the coefficients.
     Integer atOne;
-    fmpz_poly_evaluate_fmpz(atOne.get(), day.get(), Integer(1).get());
+    fmpz_poly_evaluate_fmpz(get(atOne), day.get(), get(Integer(1)));
     if (double(group.days) * log2Of(atOne) > kExactPowerBits)
         return std::nullopt;
     const IntegerPolynomial power = truncatedPower(day, group.days, slong(length), budget);
     Ball divisor;
-    arb_set_fmpz(divisor.get(), scale.get());
+    arb_set_fmpz(divisor.get(), get(scale));
     arb_pow_ui(divisor.get(), divisor.get(), group.days, prec);
     BallPolynomial result;
     const slong terms = fmpz_poly_length(power.get());

@@ -9,12 +9,12 @@ namespace {
 // Writes the integer q as q / 10^digits.
 std::string withDecimals(const Integer &q, int digits, char separator)
 {
-    std::string text = decimalText(fmpz_sgn(q.get()) < 0 ? Integer() - q : q);
+    std::string text = decimalText(fmpz_sgn(get(q)) < 0 ? Integer() - q : q);
     if (text.size() <= std::size_t(digits))
         text.insert(0, std::size_t(digits) + 1 - text.size(), '0');
     if (digits > 0)
         text.insert(text.size() - std::size_t(digits), 1, separator);
-    if (fmpz_sgn(q.get()) < 0)
+    if (fmpz_sgn(get(q)) < 0)
         text.insert(0, 1, '-');
     return text;
 }
@@ -32,11 +32,11 @@ std::string roundedDecimal(const Rational &x, int digits, char separator)
     const Integer denominator = x.denominator();
     Integer q;
     Integer r;
-    fmpz_fdiv_qr(q.get(), r.get(), scaled.get(), denominator.get());
-    fmpz_mul_2exp(r.get(), r.get(), 1);
+    fmpz_fdiv_qr(get(q), get(r), get(scaled), get(denominator));
+    fmpz_mul_2exp(get(r), get(r), 1);
     const int half = compare(r, denominator);
-    if (half > 0 || (half == 0 && fmpz_is_odd(q.get())))
-        fmpz_add_ui(q.get(), q.get(), 1);
+    if (half > 0 || (half == 0 && fmpz_is_odd(get(q))))
+        fmpz_add_ui(get(q), get(q), 1);
     return withDecimals(q, digits, separator);
 }
 
@@ -56,7 +56,7 @@ std::optional<std::string> roundedDecimal(const Ball &x, int digits, char separa
     Ball floor;
     arb_floor(floor.get(), shifted.get(), prec);
     Integer q;
-    if (!arb_get_unique_fmpz(q.get(), floor.get()) || arb_contains_fmpz(shifted.get(), q.get()))
+    if (!arb_get_unique_fmpz(get(q), floor.get()) || arb_contains_fmpz(shifted.get(), get(q)))
         return std::nullopt;
     return withDecimals(q, digits, separator);
 }

@@ -30,7 +30,7 @@ public:
     explicit StrongProblem(std::vector<DayGroup> groups) : m_groups(std::move(groups))
     {
         for (const DayGroup &group : m_groups) {
-            fmpz_addmul_ui(m_total.get(), group.weight.get(), group.days);
+            fmpz_addmul_ui(get(m_total), get(group.weight), group.days);
             m_dayCount += double(group.days);
         }
     }
@@ -53,9 +53,9 @@ public:
             // n!/(n - m)! (T - s)^(n - m)
             Integer term(1);
             if (choice.m > 0)
-                fmpz_rfac_uiui(term.get(), people - choice.m + 1, choice.m);
+                fmpz_rfac_uiui(get(term), people - choice.m + 1, choice.m);
             term = term * choice.factor * power(m_total - choice.s, people - choice.m);
-            fmpz_add(sum.get(), sum.get(), term.get());
+            fmpz_add(get(sum), get(sum), get(term));
         }
         return Rational(sum, power(m_total, people));
     }
@@ -265,10 +265,10 @@ private:
                 for (ulong i = 0; i <= group.days && choice.m + i <= most; ++i) {
                     extended.push_back(
                         {choice.m + i, choice.s + group.weight * Integer(i), choice.factor * ways});
-                    fmpz_mul_ui(ways.get(), ways.get(), group.days - i);
-                    fmpz_divexact_ui(ways.get(), ways.get(), i + 1);
-                    fmpz_mul(ways.get(), ways.get(), group.weight.get());
-                    fmpz_neg(ways.get(), ways.get());
+                    fmpz_mul_ui(get(ways), get(ways), group.days - i);
+                    fmpz_divexact_ui(get(ways), get(ways), i + 1);
+                    fmpz_mul(get(ways), get(ways), get(group.weight));
+                    fmpz_neg(get(ways), get(ways));
                 }
             }
             result = std::move(extended);
@@ -315,12 +315,12 @@ public:
         Integer ways(1); // (-1)^j C(D, j) n!/(n - j)!
         for (ulong j = 0; j <= people && Integer(j) <= m_days; ++j) {
             const Integer term = ways * power(m_days - Integer(j), people - j);
-            fmpz_add(sum.get(), sum.get(), term.get());
+            fmpz_add(get(sum), get(sum), get(term));
             const Integer left = m_days - Integer(j);
-            fmpz_mul(ways.get(), ways.get(), left.get());
-            fmpz_divexact_ui(ways.get(), ways.get(), j + 1);
-            fmpz_mul_ui(ways.get(), ways.get(), people - j);
-            fmpz_neg(ways.get(), ways.get());
+            fmpz_mul(get(ways), get(ways), get(left));
+            fmpz_divexact_ui(get(ways), get(ways), j + 1);
+            fmpz_mul_ui(get(ways), get(ways), people - j);
+            fmpz_neg(get(ways), get(ways));
         }
         return Rational(sum, power(m_days, people));
     }

@@ -42,7 +42,7 @@ Integer Column::smallestGroupReaching(const Rational &target, const Budget &budg
             if (certain && high >= *certain)
                 throw std::logic_error("a certain probability is below the target");
             low = high;
-            fmpz_mul_2exp(high.get(), high.get(), 1);
+            fmpz_mul_2exp(get(high), get(high), 1);
             if (certain && high > *certain)
                 high = *certain;
             if (high.bits() > 2048)
@@ -52,8 +52,8 @@ Integer Column::smallestGroupReaching(const Rational &target, const Budget &budg
     }
     while (high - low > Integer(1)) {
         Integer middle;
-        fmpz_add(middle.get(), low.get(), high.get());
-        fmpz_fdiv_q_2exp(middle.get(), middle.get(), 1);
+        fmpz_add(get(middle), get(low), get(high));
+        fmpz_fdiv_q_2exp(get(middle), get(middle), 1);
         (reaches(middle, target, budget) ? high : low) = middle;
         budget.poll();
     }

@@ -22,17 +22,17 @@ IntegerPolynomial truncatedPower(const IntegerPolynomial &p, ulong m, slong term
     for (slong n = 1; n < terms; ++n) {
         if (n % 32 == 0)
             budget.poll();
-        fmpz_zero(sum.get());
+        fmpz_zero(get(sum));
         for (slong k = 1; k <= std::min(n, degree); ++k) {
             // ((m + 1) k - n) p_k, which may be negative.
-            fmpz_set_ui(factor.get(), m + 1);
-            fmpz_mul_si(factor.get(), factor.get(), k);
-            fmpz_sub_si(factor.get(), factor.get(), n);
-            fmpz_mul(factor.get(), factor.get(), pc + k);
-            fmpz_addmul(sum.get(), factor.get(), gc + n - k);
+            fmpz_set_ui(get(factor), m + 1);
+            fmpz_mul_si(get(factor), get(factor), k);
+            fmpz_sub_si(get(factor), get(factor), n);
+            fmpz_mul(get(factor), get(factor), pc + k);
+            fmpz_addmul(get(sum), get(factor), gc + n - k);
         }
-        fmpz_mul_si(factor.get(), pc + 0, n);
-        fmpz_divexact(gc + n, sum.get(), factor.get());
+        fmpz_mul_si(get(factor), pc + 0, n);
+        fmpz_divexact(gc + n, get(sum), get(factor));
     }
     _fmpz_poly_set_length(g.get(), terms);
     _fmpz_poly_normalise(g.get());

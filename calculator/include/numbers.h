@@ -12,6 +12,9 @@
 
 namespace calculator {
 
+// The calculator's own way to the cells its numbers are made of; no caller has it.
+class NumberCells;
+
 // A whole number of any size.
 class Integer
 {
@@ -64,12 +67,13 @@ public:
     friend Integer operator-(const Integer &a, const Integer &b);
     friend Integer operator*(const Integer &a, const Integer &b);
 
+private:
+    friend class NumberCells;
     // The cell the calculator's own arithmetic works on: the value itself where it is small,
     // else the mark of a number held elsewhere.
     long *get() { return &m_value; }
     const long *get() const { return &m_value; }
 
-private:
     void setSigned(long value);
     void setUnsigned(unsigned long value);
     void release();
@@ -107,6 +111,8 @@ public:
     friend Rational operator+(const Rational &a, const Rational &b);
     friend Rational operator-(const Rational &a, const Rational &b);
 
+private:
+    friend class NumberCells;
     // The numerator's and the denominator's cells, in that order, as Integer::get() has them.
     struct Cells
     {
@@ -116,7 +122,6 @@ public:
     Cells *cells() { return &m_cells; }
     const Cells *cells() const { return &m_cells; }
 
-private:
     Cells m_cells;
 };
 

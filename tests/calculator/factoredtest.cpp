@@ -69,7 +69,7 @@ TEST(Factored, CountsAPrimeInARisingFactorialAsDividingFindsIt)
     for (const Case &c : cases) {
         Integer product = risingFactorial(Integer(c.low), c.count);
         const Integer p(c.prime);
-        const ulong divided = ulong(fmpz_remove(product.get(), product.get(), p.get()));
+        const ulong divided = ulong(fmpz_remove(get(product), get(product), get(p)));
         EXPECT_EQ(risingValuation(Integer(c.low), c.count, c.prime), divided)
             << c.prime << " in " << c.count << " factors from " << c.low;
     }

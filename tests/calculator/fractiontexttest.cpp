@@ -15,9 +15,9 @@ namespace {
 Integer allOnes(ulong bits)
 {
     Integer x;
-    fmpz_one(x.get());
-    fmpz_mul_2exp(x.get(), x.get(), bits);
-    fmpz_sub_ui(x.get(), x.get(), 1);
+    fmpz_one(get(x));
+    fmpz_mul_2exp(get(x), get(x), bits);
+    fmpz_sub_ui(get(x), get(x), 1);
     return x;
 }
 
