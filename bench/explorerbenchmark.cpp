@@ -19,9 +19,9 @@
 
 namespace {
 
-ExplorerWindow *shown = nullptr;
+explorer::ExplorerWindow *shown = nullptr;
 
-ExplorerWindow *window()
+explorer::ExplorerWindow *window()
 {
     return shown;
 }
@@ -60,7 +60,7 @@ void expectAnswer()
 
 // Waits until the window shows its whole answer, the target's markers too, and the event loop
 // has painted the chart with it, then handles whatever else the change left to do.
-void waitForAnswer(ExplorerWindow *explorer)
+void waitForAnswer(explorer::ExplorerWindow *explorer)
 {
     while (chartPaints->paintsAtAnswer < 0 || explorer->isBusy() ||
            chartPaints->paints == chartPaints->paintsAtAnswer)
@@ -78,7 +78,7 @@ explorer::Question allFour(int k)
 }
 
 // Waits until the window has finished all it computes, ahead too.
-void waitForIdle(ExplorerWindow *explorer)
+void waitForIdle(explorer::ExplorerWindow *explorer)
 {
     while (explorer->isBusy() || explorer->isPrefetching())
         handleEvents(QEventLoop::WaitForMoreEvents);
@@ -86,7 +86,7 @@ void waitForIdle(ExplorerWindow *explorer)
 
 // Shows question, coming to it from the classic pair, which no benchmark times: a window that
 // shows question already, as it may after restoring it from its settings, would not change.
-void showFromElsewhere(ExplorerWindow *explorer, const explorer::Question &question)
+void showFromElsewhere(explorer::ExplorerWindow *explorer, const explorer::Question &question)
 {
     explorer->setQuestion(explorer::Question {});
     waitForIdle(explorer);
@@ -98,9 +98,9 @@ void showFromElsewhere(ExplorerWindow *explorer, const explorer::Question &quest
 // Times change, made to the idle window showing before: cold, with nothing of its answer kept;
 // prepared, after the window has computed ahead, as it does while the user reads the chart.
 void timeChange(benchmark::State &state, const explorer::Question &before,
-                const std::function<void(ExplorerWindow *)> &change)
+                const std::function<void(explorer::ExplorerWindow *)> &change)
 {
-    ExplorerWindow *explorer = window();
+    explorer::ExplorerWindow *explorer = window();
     const bool prepared = state.range(1) != 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -122,7 +122,7 @@ void timeChange(benchmark::State &state, const explorer::Question &before,
 void changeK(benchmark::State &state)
 {
     const int k = int(state.range(0));
-    timeChange(state, allFour(k + 1), [k](ExplorerWindow *explorer) {
+    timeChange(state, allFour(k + 1), [k](explorer::ExplorerWindow *explorer) {
         explorer->findChild<QLineEdit *>(QStringLiteral("atLeastEdit"))
             ->setText(QString::number(k));
     });
@@ -134,7 +134,7 @@ void switchAModelOn(benchmark::State &state)
 {
     explorer::Question three = allFour(int(state.range(0)));
     three.namedModels.pop_back();
-    timeChange(state, three, [](ExplorerWindow *explorer) {
+    timeChange(state, three, [](explorer::ExplorerWindow *explorer) {
         explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"))->click();
     });
 }
@@ -146,7 +146,7 @@ BENCHMARK(switchAModelOn)
 // Switches a model off and on again: both answered from what is kept.
 void answerFromKept(benchmark::State &state)
 {
-    ExplorerWindow *explorer = window();
+    explorer::ExplorerWindow *explorer = window();
     showFromElsewhere(explorer, allFour(int(state.range(0))));
     waitForIdle(explorer);
     auto *box = explorer->findChild<QCheckBox *>(QStringLiteral("modelUsBirths"));
@@ -165,14 +165,14 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    ExplorerWindow explorer;
+    explorer::ExplorerWindow explorer;
     explorer.resize(1100, 700);
     explorer.show();
     shown = &explorer;
     PaintCounter paints;
     explorer.chartView()->viewport()->installEventFilter(&paints);
     chartPaints = &paints;
-    QObject::connect(&explorer, &ExplorerWindow::updated,
+    QObject::connect(&explorer, &explorer::ExplorerWindow::updated,
                      [&paints] { paints.paintsAtAnswer = paints.paints; });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,11 +19,11 @@ int main(int, char *argv[])
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application =
         TApplication::open(qtArgc, argv, "explorer_startup");
-    QApplication::setStyle(new ExplorerStyle);
-    ExplorerWindow window;
+    QApplication::setStyle(new explorer::ExplorerStyle);
+    explorer::ExplorerWindow window;
     // At the first paint of the chart with the answer in it.
     bool answered = false;
-    QObject::connect(&window, &ExplorerWindow::updated, [&answered] { answered = true; });
+    QObject::connect(&window, &explorer::ExplorerWindow::updated, [&answered] { answered = true; });
     QuitWhenPainted quit([&answered] { return answered; });
     window.chartView()->viewport()->installEventFilter(&quit);
     window.setQuestion(explorer::Question {});

@@ -94,7 +94,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     const std::unique_ptr<TApplication> application = TApplication::open(qtArgc, argv, kProgram);
     QGuiApplication::setDesktopFileName(QStringLiteral(SHARED_BIRTHDAY_EXPLORER_ID));
-    QApplication::setStyle(new ExplorerStyle);
+    QApplication::setStyle(new explorer::ExplorerStyle);
     QCoreApplication::setOrganizationName(QStringLiteral("shared-birthday"));
     QCoreApplication::setApplicationName(QString::fromLatin1(kProgram));
 
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
     // open rather than opening a second.
     if (!asked && explorer::raiseRunningExplorer())
         return 0;
-    ExplorerWindow window;
+    explorer::ExplorerWindow window;
     if (asked)
         window.setQuestion(*asked);
     else

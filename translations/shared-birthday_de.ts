@@ -2,113 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>BirthdayChart</name>
-    <message>
-        <source>group size (people)</source>
-        <translation>Gruppengröße (Personen)</translation>
-    </message>
-    <message>
-        <source>target %1</source>
-        <translation>Ziel %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 people reach %3.</source>
-        <translation>%1: %2 Personen erreichen %3.</translation>
-    </message>
-    <message>
-        <source>%1 reaches the target</source>
-        <translation>%1 erreicht das Ziel</translation>
-    </message>
-    <message>
-        <source>your room</source>
-        <translation>Ihr Raum</translation>
-    </message>
-    <message>
-        <source>your room: @xPoint</source>
-        <translation>Ihr Raum: @xPoint</translation>
-    </message>
-    <message>
-        <source>Your room of %1 people has a chance of %2.</source>
-        <translation>Ihr Raum mit %1 Personen hat eine Wahrscheinlichkeit von %2.</translation>
-    </message>
-    <message>
-        <source>simulated rooms (mean, 95 %)</source>
-        <translation>simulierte Räume (Mittelwert, 95 %)</translation>
-    </message>
-    <message>
-        <source>simulated rooms (share, 95 %)</source>
-        <translation>simulierte Räume (Anteil, 95 %)</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes.</source>
-        <translation>Räume wurden für %1 Gruppengrößen simuliert.</translation>
-    </message>
-    <message>
-        <source>expected number that share</source>
-        <translation>erwartete Anzahl mit gemeinsamem Geburtstag</translation>
-    </message>
-    <message>
-        <source>probability</source>
-        <translation>Wahrscheinlichkeit</translation>
-    </message>
-    <message>
-        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
-        <translation>Zeigen Sie auf das Diagramm oder drücken Sie darin Links und Rechts, um die exakten Werte abzulesen.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>(1 in %1)</source>
-        <translation>(1 zu %1)</translation>
-    </message>
-    <message>
-        <source>%1 people: %2</source>
-        <translation>%1 Personen: %2</translation>
-    </message>
-</context>
-<context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Diagramm</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarView</name>
-    <message>
-        <source>Calendar of the room</source>
-        <translation>Kalender des Raums</translation>
-    </message>
-    <message>
-        <source>%1: counts as shared</source>
-        <translation>%1: zählt als gemeinsam</translation>
-    </message>
-    <message>
-        <source>No day is shared.</source>
-        <translation>Kein Tag wird geteilt.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1: %n Person</numerusform>
-            <numerusform>%1: %n Personen</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ErrorChartView</name>
-    <message>
-        <source>Errors of the approximations</source>
-        <translation>Fehler der Näherungen</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>Fehler</translation>
-    </message>
-</context>
-<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -309,90 +202,6 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
-    <message>
-        <source>no year is chosen: check one, enter days, or open a weights file</source>
-        <translation>kein Jahr gewählt: Kreuzen Sie eines an, geben Sie Tage ein oder öffnen Sie eine Gewichtsdatei</translation>
-    </message>
-    <message>
-        <source>the group sizes end before they start</source>
-        <translation>die Gruppengrößen enden, bevor sie beginnen</translation>
-    </message>
-    <message>
-        <source>each field holds one group size: the range runs from the first to the second</source>
-        <translation>jedes Feld enthält eine Gruppengröße: der Bereich reicht vom ersten bis zum zweiten</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>In Arbeit</translation>
-    </message>
-    <message>
-        <source>Widen the range</source>
-        <translation>Bereich erweitern</translation>
-    </message>
-    <message>
-        <source>Working…</source>
-        <translation>Wird berechnet…</translation>
-    </message>
-    <message>
-        <source>Save Chart as PNG</source>
-        <translation>Diagramm als PNG speichern</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>PNG-Bilder (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Chart as SVG</source>
-        <translation>Diagramm als SVG speichern</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>SVG-Zeichnungen (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save Table as CSV</source>
-        <translation>Tabelle als CSV speichern</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>CSV-Dateien (*.csv)</translation>
-    </message>
-    <message>
-        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
-        <translation>Die zuletzt gespeicherte Frage hatte Werte, die das Formular nicht annimmt; diese Felder stehen wieder auf ihren Vorgaben: %1.</translation>
-    </message>
-    <message>
-        <source>Reading the weights file…</source>
-        <translation>Gewichtsdatei wird gelesen…</translation>
-    </message>
-    <message>
-        <source>Show %1 to %2 people</source>
-        <translation>%1 bis %2 Personen zeigen</translation>
-    </message>
-    <message>
-        <source>The target is reached outside the range: widen it to show where</source>
-        <translation>Das Ziel wird außerhalb des Bereichs erreicht: Erweitern Sie ihn, um zu sehen, wo</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>%1 kann nicht geschrieben werden.</translation>
-    </message>
-    <message>
-        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
-        <translation>Breite des Bildes in Pixeln (das Diagramm ist auf dem Bildschirm %1 × %2; die Höhe behält die Proportionen):</translation>
-    </message>
-    <message>
-        <source>Years: %1. Group sizes %2 to %3.</source>
-        <translation>Jahre: %1. Gruppengrößen %2 bis %3.</translation>
-    </message>
-    <message>
-        <source>Target probability %1.</source>
-        <translation>Ziel-Wahrscheinlichkeit %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>%1 kann nicht geschrieben werden: %2.</translation>
-    </message>
 </context>
 <context>
     <name>QuestionForm</name>
@@ -499,13 +308,6 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>&amp;Näherungen</translation>
-    </message>
-</context>
-<context>
-    <name>ResultModel</name>
-    <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
     </message>
 </context>
 <context>
@@ -630,311 +432,6 @@
         <source>Lines that are not dates</source>
         <translation>Zeilen, die kein Datum sind</translation>
     </message>
-    <message>
-        <source>person %1</source>
-        <translation>Person %1</translation>
-    </message>
-    <message>
-        <source>persons %1 and %2</source>
-        <translation>Personen %1 und %2</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Raum %1 wird gefüllt</translation>
-    </message>
-    <message>
-        <source>Person %1</source>
-        <translation>Person %1</translation>
-    </message>
-    <message>
-        <source>%1 shares %2 with %3.</source>
-        <translation>%1 teilt den %2 mit %3.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2.</source>
-        <translation>%1 hat den Geburtstag der bestimmten Person, den %2.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
-        <translation>%1 hat wie %3 den Geburtstag der bestimmten Person, den %2.</translation>
-    </message>
-    <message>
-        <source>With %1, no one is alone on a birthday.</source>
-        <translation>Mit %1 ist niemand mehr allein an einem Geburtstag.</translation>
-    </message>
-    <message>
-        <source>%1 people and no match yet: the room is full.</source>
-        <translation>%1 Personen und noch kein Treffer: Der Raum ist voll.</translation>
-    </message>
-    <message>
-        <source>1 room filled, taking %1 people.</source>
-        <translation>1 Raum gefüllt, mit %1 Personen.</translation>
-    </message>
-    <message>
-        <source>%1 rooms filled, taking %2 people (on average %3).</source>
-        <translation>%1 Räume gefüllt, mit %2 Personen (im Mittel %3).</translation>
-    </message>
-    <message>
-        <source>Filling room %1: %2</source>
-        <translation>Raum %1 wird gefüllt: %2</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Intervall.</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>%1 Räume mit %2 Personen werden simuliert (Größe %3 von %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>hat keinen Monat von 1 bis 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>hat keinen Tag %1 im %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>ist kein Datum: %1 hat keinen 29. Februar</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>hat zu wenige Spalten</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>ist kein Datum wie 2024-03-03 oder 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>ist kein Datum wie 3/5 oder 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>ist kein Datum</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>%1 Räume simulieren</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Geburtstagsliste öffnen</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Geburtstagslisten (*.txt *.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>%1 lässt sich nicht als Geburtstagsliste lesen.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Exakter Erwartungswert: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Exakte Wahrscheinlichkeit: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Die erwartete Anzahl in einem Raum mit %1 Personen ist %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Kein exakter Wert: %1</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for the named years, weights files and days</source>
-        <translation>Räume werden für die benannten Jahre, Gewichtsdateien und Tage gezogen</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
-        <translation>Räume werden für Jahre mit höchstens 1000000 Tagen gezogen, nicht %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Ein Raum fasst 1 bis 1000000 Personen</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>mindestens %1 haben denselben Geburtstag%2</translation>
-    </message>
-    <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>mindestens %1 haben den Geburtstag der bestimmten Person%2</translation>
-    </message>
-    <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>jeder teilt einen Geburtstag mit jemandem</translation>
-    </message>
-    <message>
-        <source>groups of %1 that share</source>
-        <translation>Gruppen zu %1 mit gemeinsamem Geburtstag</translation>
-    </message>
-    <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Raum %1 zum Startwert %2</translation>
-    </message>
-    <message>
-        <source>The given person: %1</source>
-        <translation>Die bestimmte Person: %1</translation>
-    </message>
-    <message>
-        <source>No day is shared</source>
-        <translation>Kein Tag wird geteilt</translation>
-    </message>
-    <message>
-        <source>No one shares the given person&apos;s birthday</source>
-        <translation>Niemand hat den Geburtstag der bestimmten Person</translation>
-    </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1: %2 Personen, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1: %2 Personen; %3: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>%1 Räume mit %2 Personen werden simuliert…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Angehalten nach %1 Räumen</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 Räume</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: im Mittel %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 hatten %3, ein Anteil von %4 (95-%-Intervall %5 bis %6).</translation>
-    </message>
-    <message>
-        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
-        <translation>3/5 wird als 3. Mai gelesen, Tag zuerst, wie das Gebietsschema Daten schreibt.</translation>
-    </message>
-    <message>
-        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
-        <translation>3/5 wird als 5. März gelesen, Monat zuerst, wie das Gebietsschema Daten schreibt.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Zeile %1: %2</translation>
-    </message>
-    <message>
-        <source>No line holds a date.</source>
-        <translation>Keine Zeile enthält ein Datum.</translation>
-    </message>
-    <message>
-        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
-        <translation>Ihr Raum wird auf dem Kalender gelesen: Wählen Sie ein Jahr mit Daten (365, quarter, gregorian, us-births oder eine Gewichtsdatei mit Daten).</translation>
-    </message>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d. MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>Tag %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
-        <translation>
-            <numerusform>%1, geboren am %2, liegt höchstens %n Tag entfernt von %3, geboren am %4.</numerusform>
-            <numerusform>%1, geboren am %2, liegt höchstens %n Tage entfernt von %3, geboren am %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s), no match yet.</source>
-        <translation>
-            <numerusform>%n Person, noch kein Treffer.</numerusform>
-            <numerusform>%n Personen, noch kein Treffer.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
-        <translation>
-            <numerusform> (Geburtstage höchstens %n Tag auseinander zählen)</numerusform>
-            <numerusform> (Geburtstage höchstens %n Tage auseinander zählen)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1: %n Person</numerusform>
-            <numerusform>%1: %n Personen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s) share(s) the given person&apos;s birthday</source>
-        <translation>
-            <numerusform>%n Person hat den Geburtstag der bestimmten Person</numerusform>
-            <numerusform>%n Personen haben den Geburtstag der bestimmten Person</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %2: %n day(s) apart</source>
-        <translation>
-            <numerusform>%1 und %2: %n Tag auseinander</numerusform>
-            <numerusform>%1 und %2: %n Tage auseinander</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n line(s) not read</source>
-        <translation>
-            <numerusform>, %n Zeile nicht gelesen</numerusform>
-            <numerusform>, %n Zeilen nicht gelesen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s)%1.</source>
-        <translation>
-            <numerusform>%n Person%1.</numerusform>
-            <numerusform>%n Personen%1.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -1048,6 +545,200 @@ durch:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::BirthdayChart</name>
+    <message>
+        <source>group size (people)</source>
+        <translation>Gruppengröße (Personen)</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>Ziel %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 people reach %3.</source>
+        <translation>%1: %2 Personen erreichen %3.</translation>
+    </message>
+    <message>
+        <source>%1 reaches the target</source>
+        <translation>%1 erreicht das Ziel</translation>
+    </message>
+    <message>
+        <source>your room</source>
+        <translation>Ihr Raum</translation>
+    </message>
+    <message>
+        <source>your room: @xPoint</source>
+        <translation>Ihr Raum: @xPoint</translation>
+    </message>
+    <message>
+        <source>Your room of %1 people has a chance of %2.</source>
+        <translation>Ihr Raum mit %1 Personen hat eine Wahrscheinlichkeit von %2.</translation>
+    </message>
+    <message>
+        <source>simulated rooms (mean, 95 %)</source>
+        <translation>simulierte Räume (Mittelwert, 95 %)</translation>
+    </message>
+    <message>
+        <source>simulated rooms (share, 95 %)</source>
+        <translation>simulierte Räume (Anteil, 95 %)</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes.</source>
+        <translation>Räume wurden für %1 Gruppengrößen simuliert.</translation>
+    </message>
+    <message>
+        <source>expected number that share</source>
+        <translation>erwartete Anzahl mit gemeinsamem Geburtstag</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>Wahrscheinlichkeit</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
+        <translation>Zeigen Sie auf das Diagramm oder drücken Sie darin Links und Rechts, um die exakten Werte abzulesen.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>(1 in %1)</source>
+        <translation>(1 zu %1)</translation>
+    </message>
+    <message>
+        <source>%1 people: %2</source>
+        <translation>%1 Personen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Diagramm</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::CalendarView</name>
+    <message>
+        <source>Calendar of the room</source>
+        <translation>Kalender des Raums</translation>
+    </message>
+    <message>
+        <source>%1: counts as shared</source>
+        <translation>%1: zählt als gemeinsam</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n Person</numerusform>
+            <numerusform>%1: %n Personen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared.</source>
+        <translation>Kein Tag wird geteilt.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ErrorChartView</name>
+    <message>
+        <source>Errors of the approximations</source>
+        <translation>Fehler der Näherungen</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ExplorerWindow</name>
+    <message>
+        <source>no year is chosen: check one, enter days, or open a weights file</source>
+        <translation>kein Jahr gewählt: Kreuzen Sie eines an, geben Sie Tage ein oder öffnen Sie eine Gewichtsdatei</translation>
+    </message>
+    <message>
+        <source>the group sizes end before they start</source>
+        <translation>die Gruppengrößen enden, bevor sie beginnen</translation>
+    </message>
+    <message>
+        <source>each field holds one group size: the range runs from the first to the second</source>
+        <translation>jedes Feld enthält eine Gruppengröße: der Bereich reicht vom ersten bis zum zweiten</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>In Arbeit</translation>
+    </message>
+    <message>
+        <source>Widen the range</source>
+        <translation>Bereich erweitern</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Wird berechnet…</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as SVG</source>
+        <translation>Diagramm als SVG speichern</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>SVG-Zeichnungen (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Tabelle als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
+        <translation>Die zuletzt gespeicherte Frage hatte Werte, die das Formular nicht annimmt; diese Felder stehen wieder auf ihren Vorgaben: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the weights file…</source>
+        <translation>Gewichtsdatei wird gelesen…</translation>
+    </message>
+    <message>
+        <source>Show %1 to %2 people</source>
+        <translation>%1 bis %2 Personen zeigen</translation>
+    </message>
+    <message>
+        <source>The target is reached outside the range: widen it to show where</source>
+        <translation>Das Ziel wird außerhalb des Bereichs erreicht: Erweitern Sie ihn, um zu sehen, wo</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
+        <translation>Breite des Bildes in Pixeln (das Diagramm ist auf dem Bildschirm %1 × %2; die Höhe behält die Proportionen):</translation>
+    </message>
+    <message>
+        <source>Years: %1. Group sizes %2 to %3.</source>
+        <translation>Jahre: %1. Gruppengrößen %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>Target probability %1.</source>
+        <translation>Ziel-Wahrscheinlichkeit %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>%1 kann nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
     <name>explorer::QuestionForm</name>
     <message>
         <source>K or more share a day: 2 to 1000000</source>
@@ -1084,6 +775,329 @@ durch:</translation>
     <message>
         <source>No weights file</source>
         <translation>Keine Gewichtsdatei</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ResultModel</name>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
+    <message>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d. MMMM</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>Tag %1</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>Person %1</translation>
+    </message>
+    <message>
+        <source>persons %1 and %2</source>
+        <translation>Personen %1 und %2</translation>
+    </message>
+    <message>
+        <source>Fill a room</source>
+        <translation>Einen Raum füllen</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Filling room %1</source>
+        <translation>Raum %1 wird gefüllt</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>Person %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
+        <translation>
+            <numerusform>%1, geboren am %2, liegt höchstens %n Tag entfernt von %3, geboren am %4.</numerusform>
+            <numerusform>%1, geboren am %2, liegt höchstens %n Tage entfernt von %3, geboren am %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 shares %2 with %3.</source>
+        <translation>%1 teilt den %2 mit %3.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2.</source>
+        <translation>%1 hat den Geburtstag der bestimmten Person, den %2.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
+        <translation>%1 hat wie %3 den Geburtstag der bestimmten Person, den %2.</translation>
+    </message>
+    <message>
+        <source>With %1, no one is alone on a birthday.</source>
+        <translation>Mit %1 ist niemand mehr allein an einem Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1 people and no match yet: the room is full.</source>
+        <translation>%1 Personen und noch kein Treffer: Der Raum ist voll.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s), no match yet.</source>
+        <translation>
+            <numerusform>%n Person, noch kein Treffer.</numerusform>
+            <numerusform>%n Personen, noch kein Treffer.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 room filled, taking %1 people.</source>
+        <translation>1 Raum gefüllt, mit %1 Personen.</translation>
+    </message>
+    <message>
+        <source>%1 rooms filled, taking %2 people (on average %3).</source>
+        <translation>%1 Räume gefüllt, mit %2 Personen (im Mittel %3).</translation>
+    </message>
+    <message>
+        <source>Filling room %1: %2</source>
+        <translation>Raum %1 wird gefüllt: %2</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Intervall.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>%1 Räume mit %2 Personen werden simuliert (Größe %3 von %4)…</translation>
+    </message>
+    <message>
+        <source>has no month from 1 to 12</source>
+        <translation>hat keinen Monat von 1 bis 12</translation>
+    </message>
+    <message>
+        <source>has no day %1 in %2</source>
+        <translation>hat keinen Tag %1 im %2</translation>
+    </message>
+    <message>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>ist kein Datum: %1 hat keinen 29. Februar</translation>
+    </message>
+    <message>
+        <source>has too few columns</source>
+        <translation>hat zu wenige Spalten</translation>
+    </message>
+    <message>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>ist kein Datum wie 2024-03-03 oder 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>ist kein Datum wie 3/5 oder 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>ist kein Datum</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>%1 Räume simulieren</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Geburtstagsliste öffnen</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Geburtstagslisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>%1 lässt sich nicht als Geburtstagsliste lesen.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Exakter Erwartungswert: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Exakte Wahrscheinlichkeit: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> Die erwartete Anzahl in einem Raum mit %1 Personen ist %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Kein exakter Wert: %1</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for the named years, weights files and days</source>
+        <translation>Räume werden für die benannten Jahre, Gewichtsdateien und Tage gezogen</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
+        <translation>Räume werden für Jahre mit höchstens 1000000 Tagen gezogen, nicht %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Ein Raum fasst 1 bis 1000000 Personen</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
+    <message numerus="yes">
+        <source> (birthdays at most %n day(s) apart counting)</source>
+        <translation>
+            <numerusform> (Geburtstage höchstens %n Tag auseinander zählen)</numerusform>
+            <numerusform> (Geburtstage höchstens %n Tage auseinander zählen)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at least %1 share a birthday%2</source>
+        <translation>mindestens %1 haben denselben Geburtstag%2</translation>
+    </message>
+    <message>
+        <source>at least %1 share the given person&apos;s birthday%2</source>
+        <translation>mindestens %1 haben den Geburtstag der bestimmten Person%2</translation>
+    </message>
+    <message>
+        <source>everyone shares a birthday with someone</source>
+        <translation>jeder teilt einen Geburtstag mit jemandem</translation>
+    </message>
+    <message>
+        <source>groups of %1 that share</source>
+        <translation>Gruppen zu %1 mit gemeinsamem Geburtstag</translation>
+    </message>
+    <message>
+        <source>Room %1 of seed %2</source>
+        <translation>Raum %1 zum Startwert %2</translation>
+    </message>
+    <message>
+        <source>The given person: %1</source>
+        <translation>Die bestimmte Person: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n Person</numerusform>
+            <numerusform>%1: %n Personen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared</source>
+        <translation>Kein Tag wird geteilt</translation>
+    </message>
+    <message>
+        <source>No one shares the given person&apos;s birthday</source>
+        <translation>Niemand hat den Geburtstag der bestimmten Person</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s) share(s) the given person&apos;s birthday</source>
+        <translation>
+            <numerusform>%n Person hat den Geburtstag der bestimmten Person</numerusform>
+            <numerusform>%n Personen haben den Geburtstag der bestimmten Person</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n day(s) apart</source>
+        <translation>
+            <numerusform>%1 und %2: %n Tag auseinander</numerusform>
+            <numerusform>%1 und %2: %n Tage auseinander</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 people, %3 %4.</source>
+        <translation>%1: %2 Personen, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 people; %3: %4.</source>
+        <translation>%1: %2 Personen; %3: %4.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nein</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>%1 Räume mit %2 Personen werden simuliert…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Angehalten nach %1 Räumen</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 Räume</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1: im Mittel %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1: %2 hatten %3, ein Anteil von %4 (95-%-Intervall %5 bis %6).</translation>
+    </message>
+    <message>
+        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
+        <translation>3/5 wird als 3. Mai gelesen, Tag zuerst, wie das Gebietsschema Daten schreibt.</translation>
+    </message>
+    <message>
+        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
+        <translation>3/5 wird als 5. März gelesen, Monat zuerst, wie das Gebietsschema Daten schreibt.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>No line holds a date.</source>
+        <translation>Keine Zeile enthält ein Datum.</translation>
+    </message>
+    <message>
+        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
+        <translation>Ihr Raum wird auf dem Kalender gelesen: Wählen Sie ein Jahr mit Daten (365, quarter, gregorian, us-births oder eine Gewichtsdatei mit Daten).</translation>
+    </message>
+    <message>
+        <source>Your room</source>
+        <translation>Ihr Raum</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n line(s) not read</source>
+        <translation>
+            <numerusform>, %n Zeile nicht gelesen</numerusform>
+            <numerusform>, %n Zeilen nicht gelesen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s)%1.</source>
+        <translation>
+            <numerusform>%n Person%1.</numerusform>
+            <numerusform>%n Personen%1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

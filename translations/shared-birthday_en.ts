@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
-    <name>CalendarView</name>
+    <name>explorer::CalendarView</name>
     <message numerus="yes">
         <source>%1: %n person(s)</source>
         <translation>
@@ -12,7 +12,7 @@
     </message>
 </context>
 <context>
-    <name>RoomPanel</name>
+    <name>explorer::RoomPanel</name>
     <message numerus="yes">
         <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
         <translation>

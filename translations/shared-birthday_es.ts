@@ -2,113 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
-    <name>BirthdayChart</name>
-    <message>
-        <source>group size (people)</source>
-        <translation>tamaño del grupo (personas)</translation>
-    </message>
-    <message>
-        <source>target %1</source>
-        <translation>objetivo %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 people reach %3.</source>
-        <translation>%1: %2 personas alcanzan %3.</translation>
-    </message>
-    <message>
-        <source>%1 reaches the target</source>
-        <translation>%1 alcanza el objetivo</translation>
-    </message>
-    <message>
-        <source>your room</source>
-        <translation>su sala</translation>
-    </message>
-    <message>
-        <source>your room: @xPoint</source>
-        <translation>su sala: @xPoint</translation>
-    </message>
-    <message>
-        <source>Your room of %1 people has a chance of %2.</source>
-        <translation>Su sala de %1 personas tiene una probabilidad de %2.</translation>
-    </message>
-    <message>
-        <source>simulated rooms (mean, 95 %)</source>
-        <translation>salas simuladas (media, 95 %)</translation>
-    </message>
-    <message>
-        <source>simulated rooms (share, 95 %)</source>
-        <translation>salas simuladas (proporción, 95 %)</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes.</source>
-        <translation>Se simularon salas para %1 tamaños de grupo.</translation>
-    </message>
-    <message>
-        <source>expected number that share</source>
-        <translation>número esperado que comparten</translation>
-    </message>
-    <message>
-        <source>probability</source>
-        <translation>probabilidad</translation>
-    </message>
-    <message>
-        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
-        <translation>Señale el gráfico, o pulse Izquierda y Derecha en él, para leer los valores exactos.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <source>(1 in %1)</source>
-        <translation>(1 entre %1)</translation>
-    </message>
-    <message>
-        <source>%1 people: %2</source>
-        <translation>%1 personas: %2</translation>
-    </message>
-</context>
-<context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Gráfico</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarView</name>
-    <message>
-        <source>Calendar of the room</source>
-        <translation>Calendario de la sala</translation>
-    </message>
-    <message>
-        <source>%1: counts as shared</source>
-        <translation>%1: cuenta como compartido</translation>
-    </message>
-    <message>
-        <source>No day is shared.</source>
-        <translation>Ningún día se comparte.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1: %n persona</numerusform>
-            <numerusform>%1: %n personas</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ErrorChartView</name>
-    <message>
-        <source>Errors of the approximations</source>
-        <translation>Errores de las aproximaciones</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>error</translation>
-    </message>
-</context>
-<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -309,90 +202,6 @@
         <source>&amp;Full Screen</source>
         <translation>Pantalla &amp;completa</translation>
     </message>
-    <message>
-        <source>no year is chosen: check one, enter days, or open a weights file</source>
-        <translation>no hay ningún año elegido: marque uno, escriba días o abra un archivo de pesos</translation>
-    </message>
-    <message>
-        <source>the group sizes end before they start</source>
-        <translation>los tamaños de grupo terminan antes de empezar</translation>
-    </message>
-    <message>
-        <source>each field holds one group size: the range runs from the first to the second</source>
-        <translation>cada campo contiene un tamaño de grupo: el rango va del primero al segundo</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Calculando</translation>
-    </message>
-    <message>
-        <source>Widen the range</source>
-        <translation>Ampliar el rango</translation>
-    </message>
-    <message>
-        <source>Working…</source>
-        <translation>Calculando…</translation>
-    </message>
-    <message>
-        <source>Save Chart as PNG</source>
-        <translation>Guardar el gráfico como PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Imágenes PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Chart as SVG</source>
-        <translation>Guardar el gráfico como SVG</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>Dibujos SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save Table as CSV</source>
-        <translation>Guardar la tabla como CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Archivos CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
-        <translation>La pregunta guardada la última vez tenía valores que el formulario no admite; estos campos vuelven a sus valores predeterminados: %1.</translation>
-    </message>
-    <message>
-        <source>Reading the weights file…</source>
-        <translation>Leyendo el archivo de pesos…</translation>
-    </message>
-    <message>
-        <source>Show %1 to %2 people</source>
-        <translation>Mostrar de %1 a %2 personas</translation>
-    </message>
-    <message>
-        <source>The target is reached outside the range: widen it to show where</source>
-        <translation>El objetivo se alcanza fuera del rango: amplíelo para ver dónde</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>No se puede escribir %1.</translation>
-    </message>
-    <message>
-        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
-        <translation>Anchura de la imagen en píxeles (el gráfico mide %1 × %2 en pantalla; la altura mantiene las proporciones):</translation>
-    </message>
-    <message>
-        <source>Years: %1. Group sizes %2 to %3.</source>
-        <translation>Años: %1. Tamaños de grupo de %2 a %3.</translation>
-    </message>
-    <message>
-        <source>Target probability %1.</source>
-        <translation>Probabilidad objetivo %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>No se puede escribir %1: %2.</translation>
-    </message>
 </context>
 <context>
     <name>QuestionForm</name>
@@ -499,13 +308,6 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>Apro&amp;ximaciones</translation>
-    </message>
-</context>
-<context>
-    <name>ResultModel</name>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
     </message>
 </context>
 <context>
@@ -630,311 +432,6 @@
         <source>Lines that are not dates</source>
         <translation>Líneas que no son fechas</translation>
     </message>
-    <message>
-        <source>person %1</source>
-        <translation>la persona %1</translation>
-    </message>
-    <message>
-        <source>persons %1 and %2</source>
-        <translation>las personas %1 y %2</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Llenando la sala %1</translation>
-    </message>
-    <message>
-        <source>Person %1</source>
-        <translation>La persona %1</translation>
-    </message>
-    <message>
-        <source>%1 shares %2 with %3.</source>
-        <translation>%1 comparte el %2 con %3.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2.</source>
-        <translation>%1 comparte el cumpleaños de la persona dada, el %2.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
-        <translation>%1 comparte con %3 el cumpleaños de la persona dada, el %2.</translation>
-    </message>
-    <message>
-        <source>With %1, no one is alone on a birthday.</source>
-        <translation>Con %1, nadie está solo en un cumpleaños.</translation>
-    </message>
-    <message>
-        <source>%1 people and no match yet: the room is full.</source>
-        <translation>%1 personas y aún ninguna coincidencia: la sala está llena.</translation>
-    </message>
-    <message>
-        <source>1 room filled, taking %1 people.</source>
-        <translation>1 sala llenada, con %1 personas.</translation>
-    </message>
-    <message>
-        <source>%1 rooms filled, taking %2 people (on average %3).</source>
-        <translation>%1 salas llenadas, con %2 personas (en promedio %3).</translation>
-    </message>
-    <message>
-        <source>Filling room %1: %2</source>
-        <translation>Llenando la sala %1: %2</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>no tiene un mes de 1 a 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>no tiene un día %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>tiene muy pocas columnas</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>no es una fecha</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>Simular %1 salas</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Abrir una lista de cumpleaños</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Listas de cumpleaños (*.txt *.csv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>No se puede leer %1 como lista de cumpleaños.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Esperanza exacta: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Probabilidad exacta: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> El número esperado en una sala de %1 personas es %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Sin valor exacto: %1</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for the named years, weights files and days</source>
-        <translation>las salas se sortean para los años con nombre, los archivos de pesos y los días</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
-        <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Una sala tiene de 1 a 1000000 personas</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>al menos %1 comparten cumpleaños%2</translation>
-    </message>
-    <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>al menos %1 comparten el cumpleaños de la persona dada%2</translation>
-    </message>
-    <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>todos comparten cumpleaños con alguien</translation>
-    </message>
-    <message>
-        <source>groups of %1 that share</source>
-        <translation>grupos de %1 que comparten</translation>
-    </message>
-    <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Sala %1 de la semilla %2</translation>
-    </message>
-    <message>
-        <source>The given person: %1</source>
-        <translation>La persona dada: %1</translation>
-    </message>
-    <message>
-        <source>No day is shared</source>
-        <translation>Ningún día se comparte</translation>
-    </message>
-    <message>
-        <source>No one shares the given person&apos;s birthday</source>
-        <translation>Nadie comparte el cumpleaños de la persona dada</translation>
-    </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1: %2 personas, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1: %2 personas; %3: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>Simulando %1 salas de %2 personas…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Detenido tras %1 salas</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 salas</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: en promedio %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
-    </message>
-    <message>
-        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
-        <translation>3/5 se lee como 3 de mayo, primero el día, como la configuración regional escribe las fechas.</translation>
-    </message>
-    <message>
-        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
-        <translation>3/5 se lee como 5 de marzo, primero el mes, como la configuración regional escribe las fechas.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Línea %1: %2</translation>
-    </message>
-    <message>
-        <source>No line holds a date.</source>
-        <translation>Ninguna línea contiene una fecha.</translation>
-    </message>
-    <message>
-        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
-        <translation>Su sala se lee en el calendario: elija un año de fechas (365, quarter, gregorian, us-births o un archivo de pesos con fechas).</translation>
-    </message>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d &apos;de&apos; MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>día %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
-        <translation>
-            <numerusform>%1, nacida el %2, está como mucho a %n día de %3, nacida el %4.</numerusform>
-            <numerusform>%1, nacida el %2, está como mucho a %n días de %3, nacida el %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s), no match yet.</source>
-        <translation>
-            <numerusform>%n persona, aún ninguna coincidencia.</numerusform>
-            <numerusform>%n personas, aún ninguna coincidencia.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
-        <translation>
-            <numerusform> (cuentan los cumpleaños separados como mucho %n día)</numerusform>
-            <numerusform> (cuentan los cumpleaños separados como mucho %n días)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1: %n persona</numerusform>
-            <numerusform>%1: %n personas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s) share(s) the given person&apos;s birthday</source>
-        <translation>
-            <numerusform>%n persona comparte el cumpleaños de la persona dada</numerusform>
-            <numerusform>%n personas comparten el cumpleaños de la persona dada</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %2: %n day(s) apart</source>
-        <translation>
-            <numerusform>%1 y %2: %n día de diferencia</numerusform>
-            <numerusform>%1 y %2: %n días de diferencia</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n line(s) not read</source>
-        <translation>
-            <numerusform>, %n línea no leída</numerusform>
-            <numerusform>, %n líneas no leídas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s)%1.</source>
-        <translation>
-            <numerusform>%n persona%1.</numerusform>
-            <numerusform>%n personas%1.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -1048,6 +545,200 @@ detalles:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::BirthdayChart</name>
+    <message>
+        <source>group size (people)</source>
+        <translation>tamaño del grupo (personas)</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>objetivo %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 people reach %3.</source>
+        <translation>%1: %2 personas alcanzan %3.</translation>
+    </message>
+    <message>
+        <source>%1 reaches the target</source>
+        <translation>%1 alcanza el objetivo</translation>
+    </message>
+    <message>
+        <source>your room</source>
+        <translation>su sala</translation>
+    </message>
+    <message>
+        <source>your room: @xPoint</source>
+        <translation>su sala: @xPoint</translation>
+    </message>
+    <message>
+        <source>Your room of %1 people has a chance of %2.</source>
+        <translation>Su sala de %1 personas tiene una probabilidad de %2.</translation>
+    </message>
+    <message>
+        <source>simulated rooms (mean, 95 %)</source>
+        <translation>salas simuladas (media, 95 %)</translation>
+    </message>
+    <message>
+        <source>simulated rooms (share, 95 %)</source>
+        <translation>salas simuladas (proporción, 95 %)</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes.</source>
+        <translation>Se simularon salas para %1 tamaños de grupo.</translation>
+    </message>
+    <message>
+        <source>expected number that share</source>
+        <translation>número esperado que comparten</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>probabilidad</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
+        <translation>Señale el gráfico, o pulse Izquierda y Derecha en él, para leer los valores exactos.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>(1 in %1)</source>
+        <translation>(1 entre %1)</translation>
+    </message>
+    <message>
+        <source>%1 people: %2</source>
+        <translation>%1 personas: %2</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Gráfico</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::CalendarView</name>
+    <message>
+        <source>Calendar of the room</source>
+        <translation>Calendario de la sala</translation>
+    </message>
+    <message>
+        <source>%1: counts as shared</source>
+        <translation>%1: cuenta como compartido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n persona</numerusform>
+            <numerusform>%1: %n personas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared.</source>
+        <translation>Ningún día se comparte.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ErrorChartView</name>
+    <message>
+        <source>Errors of the approximations</source>
+        <translation>Errores de las aproximaciones</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ExplorerWindow</name>
+    <message>
+        <source>no year is chosen: check one, enter days, or open a weights file</source>
+        <translation>no hay ningún año elegido: marque uno, escriba días o abra un archivo de pesos</translation>
+    </message>
+    <message>
+        <source>the group sizes end before they start</source>
+        <translation>los tamaños de grupo terminan antes de empezar</translation>
+    </message>
+    <message>
+        <source>each field holds one group size: the range runs from the first to the second</source>
+        <translation>cada campo contiene un tamaño de grupo: el rango va del primero al segundo</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calculando</translation>
+    </message>
+    <message>
+        <source>Widen the range</source>
+        <translation>Ampliar el rango</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Calculando…</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Guardar el gráfico como PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as SVG</source>
+        <translation>Guardar el gráfico como SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dibujos SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Guardar la tabla como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
+        <translation>La pregunta guardada la última vez tenía valores que el formulario no admite; estos campos vuelven a sus valores predeterminados: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the weights file…</source>
+        <translation>Leyendo el archivo de pesos…</translation>
+    </message>
+    <message>
+        <source>Show %1 to %2 people</source>
+        <translation>Mostrar de %1 a %2 personas</translation>
+    </message>
+    <message>
+        <source>The target is reached outside the range: widen it to show where</source>
+        <translation>El objetivo se alcanza fuera del rango: amplíelo para ver dónde</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir %1.</translation>
+    </message>
+    <message>
+        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
+        <translation>Anchura de la imagen en píxeles (el gráfico mide %1 × %2 en pantalla; la altura mantiene las proporciones):</translation>
+    </message>
+    <message>
+        <source>Years: %1. Group sizes %2 to %3.</source>
+        <translation>Años: %1. Tamaños de grupo de %2 a %3.</translation>
+    </message>
+    <message>
+        <source>Target probability %1.</source>
+        <translation>Probabilidad objetivo %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>No se puede escribir %1: %2.</translation>
+    </message>
+</context>
+<context>
     <name>explorer::QuestionForm</name>
     <message>
         <source>K or more share a day: 2 to 1000000</source>
@@ -1084,6 +775,329 @@ detalles:</translation>
     <message>
         <source>No weights file</source>
         <translation>Ningún archivo de pesos</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ResultModel</name>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
+    <message>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>día %1</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>la persona %1</translation>
+    </message>
+    <message>
+        <source>persons %1 and %2</source>
+        <translation>las personas %1 y %2</translation>
+    </message>
+    <message>
+        <source>Fill a room</source>
+        <translation>Llenar una sala</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pausa</translation>
+    </message>
+    <message>
+        <source>Filling room %1</source>
+        <translation>Llenando la sala %1</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>La persona %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
+        <translation>
+            <numerusform>%1, nacida el %2, está como mucho a %n día de %3, nacida el %4.</numerusform>
+            <numerusform>%1, nacida el %2, está como mucho a %n días de %3, nacida el %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 shares %2 with %3.</source>
+        <translation>%1 comparte el %2 con %3.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2.</source>
+        <translation>%1 comparte el cumpleaños de la persona dada, el %2.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
+        <translation>%1 comparte con %3 el cumpleaños de la persona dada, el %2.</translation>
+    </message>
+    <message>
+        <source>With %1, no one is alone on a birthday.</source>
+        <translation>Con %1, nadie está solo en un cumpleaños.</translation>
+    </message>
+    <message>
+        <source>%1 people and no match yet: the room is full.</source>
+        <translation>%1 personas y aún ninguna coincidencia: la sala está llena.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s), no match yet.</source>
+        <translation>
+            <numerusform>%n persona, aún ninguna coincidencia.</numerusform>
+            <numerusform>%n personas, aún ninguna coincidencia.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 room filled, taking %1 people.</source>
+        <translation>1 sala llenada, con %1 personas.</translation>
+    </message>
+    <message>
+        <source>%1 rooms filled, taking %2 people (on average %3).</source>
+        <translation>%1 salas llenadas, con %2 personas (en promedio %3).</translation>
+    </message>
+    <message>
+        <source>Filling room %1: %2</source>
+        <translation>Llenando la sala %1: %2</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
+    </message>
+    <message>
+        <source>has no month from 1 to 12</source>
+        <translation>no tiene un mes de 1 a 12</translation>
+    </message>
+    <message>
+        <source>has no day %1 in %2</source>
+        <translation>no tiene un día %1 en %2</translation>
+    </message>
+    <message>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
+    </message>
+    <message>
+        <source>has too few columns</source>
+        <translation>tiene muy pocas columnas</translation>
+    </message>
+    <message>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>no es una fecha</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
+    </message>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simular %1 salas</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Abrir una lista de cumpleaños</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listas de cumpleaños (*.txt *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>No se puede leer %1 como lista de cumpleaños.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Esperanza exacta: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilidad exacta: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> El número esperado en una sala de %1 personas es %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Sin valor exacto: %1</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for the named years, weights files and days</source>
+        <translation>las salas se sortean para los años con nombre, los archivos de pesos y los días</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
+        <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Una sala tiene de 1 a 1000000 personas</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
+    </message>
+    <message numerus="yes">
+        <source> (birthdays at most %n day(s) apart counting)</source>
+        <translation>
+            <numerusform> (cuentan los cumpleaños separados como mucho %n día)</numerusform>
+            <numerusform> (cuentan los cumpleaños separados como mucho %n días)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at least %1 share a birthday%2</source>
+        <translation>al menos %1 comparten cumpleaños%2</translation>
+    </message>
+    <message>
+        <source>at least %1 share the given person&apos;s birthday%2</source>
+        <translation>al menos %1 comparten el cumpleaños de la persona dada%2</translation>
+    </message>
+    <message>
+        <source>everyone shares a birthday with someone</source>
+        <translation>todos comparten cumpleaños con alguien</translation>
+    </message>
+    <message>
+        <source>groups of %1 that share</source>
+        <translation>grupos de %1 que comparten</translation>
+    </message>
+    <message>
+        <source>Room %1 of seed %2</source>
+        <translation>Sala %1 de la semilla %2</translation>
+    </message>
+    <message>
+        <source>The given person: %1</source>
+        <translation>La persona dada: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1: %n persona</numerusform>
+            <numerusform>%1: %n personas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared</source>
+        <translation>Ningún día se comparte</translation>
+    </message>
+    <message>
+        <source>No one shares the given person&apos;s birthday</source>
+        <translation>Nadie comparte el cumpleaños de la persona dada</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s) share(s) the given person&apos;s birthday</source>
+        <translation>
+            <numerusform>%n persona comparte el cumpleaños de la persona dada</numerusform>
+            <numerusform>%n personas comparten el cumpleaños de la persona dada</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n day(s) apart</source>
+        <translation>
+            <numerusform>%1 y %2: %n día de diferencia</numerusform>
+            <numerusform>%1 y %2: %n días de diferencia</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 people, %3 %4.</source>
+        <translation>%1: %2 personas, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 people; %3: %4.</source>
+        <translation>%1: %2 personas; %3: %4.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>sí</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulando %1 salas de %2 personas…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Detenido tras %1 salas</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salas</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1: en promedio %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
+    </message>
+    <message>
+        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
+        <translation>3/5 se lee como 3 de mayo, primero el día, como la configuración regional escribe las fechas.</translation>
+    </message>
+    <message>
+        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
+        <translation>3/5 se lee como 5 de marzo, primero el mes, como la configuración regional escribe las fechas.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Línea %1: %2</translation>
+    </message>
+    <message>
+        <source>No line holds a date.</source>
+        <translation>Ninguna línea contiene una fecha.</translation>
+    </message>
+    <message>
+        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
+        <translation>Su sala se lee en el calendario: elija un año de fechas (365, quarter, gregorian, us-births o un archivo de pesos con fechas).</translation>
+    </message>
+    <message>
+        <source>Your room</source>
+        <translation>Su sala</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n line(s) not read</source>
+        <translation>
+            <numerusform>, %n línea no leída</numerusform>
+            <numerusform>, %n líneas no leídas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s)%1.</source>
+        <translation>
+            <numerusform>%n persona%1.</numerusform>
+            <numerusform>%n personas%1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -2,113 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
-    <name>BirthdayChart</name>
-    <message>
-        <source>group size (people)</source>
-        <translation>taille du groupe (personnes)</translation>
-    </message>
-    <message>
-        <source>target %1</source>
-        <translation>objectif %1</translation>
-    </message>
-    <message>
-        <source>%1: %2 people reach %3.</source>
-        <translation>%1&#xa0;: %2 personnes atteignent %3.</translation>
-    </message>
-    <message>
-        <source>%1 reaches the target</source>
-        <translation>%1 atteint l&apos;objectif</translation>
-    </message>
-    <message>
-        <source>your room</source>
-        <translation>votre salle</translation>
-    </message>
-    <message>
-        <source>your room: @xPoint</source>
-        <translation>votre salle&#xa0;: @xPoint</translation>
-    </message>
-    <message>
-        <source>Your room of %1 people has a chance of %2.</source>
-        <translation>Votre salle de %1 personnes a une probabilité de %2.</translation>
-    </message>
-    <message>
-        <source>simulated rooms (mean, 95 %)</source>
-        <translation>salles simulées (moyenne, 95 %)</translation>
-    </message>
-    <message>
-        <source>simulated rooms (share, 95 %)</source>
-        <translation>salles simulées (proportion, 95 %)</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes.</source>
-        <translation>Des salles ont été simulées pour %1 tailles de groupe.</translation>
-    </message>
-    <message>
-        <source>expected number that share</source>
-        <translation>nombre attendu qui partagent</translation>
-    </message>
-    <message>
-        <source>probability</source>
-        <translation>probabilité</translation>
-    </message>
-    <message>
-        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
-        <translation>Pointez le graphique, ou appuyez sur Gauche et Droite dedans, pour lire les valeurs exactes.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n.d.</translation>
-    </message>
-    <message>
-        <source>(1 in %1)</source>
-        <translation>(1 sur %1)</translation>
-    </message>
-    <message>
-        <source>%1 people: %2</source>
-        <translation>%1 personnes&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>BirthdayChartView</name>
-    <message>
-        <source>Chart</source>
-        <translation>Graphique</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarView</name>
-    <message>
-        <source>Calendar of the room</source>
-        <translation>Calendrier de la salle</translation>
-    </message>
-    <message>
-        <source>%1: counts as shared</source>
-        <translation>%1&#xa0;: compte comme partagé</translation>
-    </message>
-    <message>
-        <source>No day is shared.</source>
-        <translation>Aucun jour n&apos;est partagé.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n personne</numerusform>
-            <numerusform>%1&#xa0;: %n personnes</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>ErrorChartView</name>
-    <message>
-        <source>Errors of the approximations</source>
-        <translation>Erreurs des approximations</translation>
-    </message>
-    <message>
-        <source>error</source>
-        <translation>erreur</translation>
-    </message>
-</context>
-<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -309,90 +202,6 @@
         <source>&amp;Full Screen</source>
         <translation>Plein é&amp;cran</translation>
     </message>
-    <message>
-        <source>no year is chosen: check one, enter days, or open a weights file</source>
-        <translation>aucune année choisie&#xa0;: cochez-en une, saisissez des jours ou ouvrez un fichier de poids</translation>
-    </message>
-    <message>
-        <source>the group sizes end before they start</source>
-        <translation>les tailles de groupe finissent avant de commencer</translation>
-    </message>
-    <message>
-        <source>each field holds one group size: the range runs from the first to the second</source>
-        <translation>chaque champ contient une taille de groupe&#xa0;: la plage va du premier au second</translation>
-    </message>
-    <message>
-        <source>Working</source>
-        <translation>Calcul en cours</translation>
-    </message>
-    <message>
-        <source>Widen the range</source>
-        <translation>Élargir la plage</translation>
-    </message>
-    <message>
-        <source>Working…</source>
-        <translation>Calcul en cours…</translation>
-    </message>
-    <message>
-        <source>Save Chart as PNG</source>
-        <translation>Enregistrer le graphique en PNG</translation>
-    </message>
-    <message>
-        <source>PNG pictures (*.png)</source>
-        <translation>Images PNG (*.png)</translation>
-    </message>
-    <message>
-        <source>Save Chart as SVG</source>
-        <translation>Enregistrer le graphique en SVG</translation>
-    </message>
-    <message>
-        <source>SVG drawings (*.svg)</source>
-        <translation>Dessins SVG (*.svg)</translation>
-    </message>
-    <message>
-        <source>Save Table as CSV</source>
-        <translation>Enregistrer la table en CSV</translation>
-    </message>
-    <message>
-        <source>CSV files (*.csv)</source>
-        <translation>Fichiers CSV (*.csv)</translation>
-    </message>
-    <message>
-        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
-        <translation>La question enregistrée la dernière fois avait des valeurs que le formulaire n&apos;accepte pas&#xa0;; ces champs sont revenus à leurs valeurs par défaut&#xa0;: %1.</translation>
-    </message>
-    <message>
-        <source>Reading the weights file…</source>
-        <translation>Lecture du fichier de poids…</translation>
-    </message>
-    <message>
-        <source>Show %1 to %2 people</source>
-        <translation>Afficher de %1 à %2 personnes</translation>
-    </message>
-    <message>
-        <source>The target is reached outside the range: widen it to show where</source>
-        <translation>L&apos;objectif est atteint hors de la plage&#xa0;: élargissez-la pour voir où</translation>
-    </message>
-    <message>
-        <source>Cannot write %1.</source>
-        <translation>Impossible d&apos;écrire %1.</translation>
-    </message>
-    <message>
-        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
-        <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran&#xa0;; la hauteur garde les proportions)&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Years: %1. Group sizes %2 to %3.</source>
-        <translation>Années&#xa0;: %1. Tailles de groupe de %2 à %3.</translation>
-    </message>
-    <message>
-        <source>Target probability %1.</source>
-        <translation>Probabilité visée %1.</translation>
-    </message>
-    <message>
-        <source>Cannot write %1: %2.</source>
-        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
-    </message>
 </context>
 <context>
     <name>QuestionForm</name>
@@ -499,13 +308,6 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>Appro&amp;ximations</translation>
-    </message>
-</context>
-<context>
-    <name>ResultModel</name>
-    <message>
-        <source>n/a</source>
-        <translation>n.d.</translation>
     </message>
 </context>
 <context>
@@ -630,311 +432,6 @@
         <source>Lines that are not dates</source>
         <translation>Lignes qui ne sont pas des dates</translation>
     </message>
-    <message>
-        <source>person %1</source>
-        <translation>la personne %1</translation>
-    </message>
-    <message>
-        <source>persons %1 and %2</source>
-        <translation>les personnes %1 et %2</translation>
-    </message>
-    <message>
-        <source>Pause</source>
-        <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Remplissage de la salle %1</translation>
-    </message>
-    <message>
-        <source>Person %1</source>
-        <translation>La personne %1</translation>
-    </message>
-    <message>
-        <source>%1 shares %2 with %3.</source>
-        <translation>%1 partage le %2 avec %3.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2.</source>
-        <translation>%1 partage l&apos;anniversaire de la personne donnée, le %2.</translation>
-    </message>
-    <message>
-        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
-        <translation>%1 partage avec %3 l&apos;anniversaire de la personne donnée, le %2.</translation>
-    </message>
-    <message>
-        <source>With %1, no one is alone on a birthday.</source>
-        <translation>Avec %1, plus personne n&apos;est seul à un anniversaire.</translation>
-    </message>
-    <message>
-        <source>%1 people and no match yet: the room is full.</source>
-        <translation>%1 personnes et pas encore de coïncidence&#xa0;: la salle est pleine.</translation>
-    </message>
-    <message>
-        <source>1 room filled, taking %1 people.</source>
-        <translation>1 salle remplie, avec %1 personnes.</translation>
-    </message>
-    <message>
-        <source>%1 rooms filled, taking %2 people (on average %3).</source>
-        <translation>%1 salles remplies, avec %2 personnes (en moyenne %3).</translation>
-    </message>
-    <message>
-        <source>Filling room %1: %2</source>
-        <translation>Remplissage de la salle %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>n&apos;a pas de mois de 1 à 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>n&apos;a pas de jour %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>a trop peu de colonnes</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>n&apos;est pas une date</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>Simuler %1 salles</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Ouvrir une liste d&apos;anniversaires</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Listes d&apos;anniversaires (*.txt *.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>Impossible de lire %1 comme liste d&apos;anniversaires.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n.d.</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Espérance exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Probabilité exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Pas de valeur exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for the named years, weights files and days</source>
-        <translation>les salles sont tirées pour les années nommées, les fichiers de poids et les jours</translation>
-    </message>
-    <message>
-        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
-        <translation>les salles sont tirées pour des années d&apos;au plus 1000000 jours, pas %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Une salle compte de 1 à 1000000 personnes</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>au moins %1 partagent un anniversaire%2</translation>
-    </message>
-    <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>au moins %1 partagent l&apos;anniversaire de la personne donnée%2</translation>
-    </message>
-    <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>chacun partage un anniversaire avec quelqu&apos;un</translation>
-    </message>
-    <message>
-        <source>groups of %1 that share</source>
-        <translation>groupes de %1 qui partagent</translation>
-    </message>
-    <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Salle %1 de la graine %2</translation>
-    </message>
-    <message>
-        <source>The given person: %1</source>
-        <translation>La personne donnée&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>No day is shared</source>
-        <translation>Aucun jour n&apos;est partagé</translation>
-    </message>
-    <message>
-        <source>No one shares the given person&apos;s birthday</source>
-        <translation>Personne ne partage l&apos;anniversaire de la personne donnée</translation>
-    </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1&#xa0;: %2 personnes, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1&#xa0;: %2 personnes&#xa0;; %3&#xa0;: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
-    <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>Simulation de %1 salles de %2 personnes…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Arrêté après %1 salles</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 salles</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
-    </message>
-    <message>
-        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
-        <translation>3/5 se lit 3 mai, le jour d&apos;abord, comme la langue locale écrit les dates.</translation>
-    </message>
-    <message>
-        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
-        <translation>3/5 se lit 5 mars, le mois d&apos;abord, comme la langue locale écrit les dates.</translation>
-    </message>
-    <message>
-        <source>Line %1: %2</source>
-        <translation>Ligne %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>No line holds a date.</source>
-        <translation>Aucune ligne ne contient de date.</translation>
-    </message>
-    <message>
-        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
-        <translation>Votre salle se lit sur le calendrier&#xa0;: choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
-    </message>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>jour %1</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
-        <translation>
-            <numerusform>%1, née le %2, est à au plus %n jour de %3, née le %4.</numerusform>
-            <numerusform>%1, née le %2, est à au plus %n jours de %3, née le %4.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s), no match yet.</source>
-        <translation>
-            <numerusform>%n personne, pas encore de coïncidence.</numerusform>
-            <numerusform>%n personnes, pas encore de coïncidence.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
-        <translation>
-            <numerusform> (les anniversaires séparés d&apos;au plus %n jour comptent)</numerusform>
-            <numerusform> (les anniversaires séparés d&apos;au plus %n jours comptent)</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n person(s)</source>
-        <translation>
-            <numerusform>%1&#xa0;: %n personne</numerusform>
-            <numerusform>%1&#xa0;: %n personnes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s) share(s) the given person&apos;s birthday</source>
-        <translation>
-            <numerusform>%n personne partage l&apos;anniversaire de la personne donnée</numerusform>
-            <numerusform>%n personnes partagent l&apos;anniversaire de la personne donnée</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 and %2: %n day(s) apart</source>
-        <translation>
-            <numerusform>%1 et %2&#xa0;: %n jour d&apos;écart</numerusform>
-            <numerusform>%1 et %2&#xa0;: %n jours d&apos;écart</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>, %n line(s) not read</source>
-        <translation>
-            <numerusform>, %n ligne non lue</numerusform>
-            <numerusform>, %n lignes non lues</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n person(s)%1.</source>
-        <translation>
-            <numerusform>%n personne%1.</numerusform>
-            <numerusform>%n personnes%1.</numerusform>
-        </translation>
-    </message>
 </context>
 <context>
     <name>TApplication</name>
@@ -1048,6 +545,200 @@ solution&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::BirthdayChart</name>
+    <message>
+        <source>group size (people)</source>
+        <translation>taille du groupe (personnes)</translation>
+    </message>
+    <message>
+        <source>target %1</source>
+        <translation>objectif %1</translation>
+    </message>
+    <message>
+        <source>%1: %2 people reach %3.</source>
+        <translation>%1&#xa0;: %2 personnes atteignent %3.</translation>
+    </message>
+    <message>
+        <source>%1 reaches the target</source>
+        <translation>%1 atteint l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>your room</source>
+        <translation>votre salle</translation>
+    </message>
+    <message>
+        <source>your room: @xPoint</source>
+        <translation>votre salle&#xa0;: @xPoint</translation>
+    </message>
+    <message>
+        <source>Your room of %1 people has a chance of %2.</source>
+        <translation>Votre salle de %1 personnes a une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source>simulated rooms (mean, 95 %)</source>
+        <translation>salles simulées (moyenne, 95 %)</translation>
+    </message>
+    <message>
+        <source>simulated rooms (share, 95 %)</source>
+        <translation>salles simulées (proportion, 95 %)</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes.</source>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe.</translation>
+    </message>
+    <message>
+        <source>expected number that share</source>
+        <translation>nombre attendu qui partagent</translation>
+    </message>
+    <message>
+        <source>probability</source>
+        <translation>probabilité</translation>
+    </message>
+    <message>
+        <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
+        <translation>Pointez le graphique, ou appuyez sur Gauche et Droite dedans, pour lire les valeurs exactes.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>(1 in %1)</source>
+        <translation>(1 sur %1)</translation>
+    </message>
+    <message>
+        <source>%1 people: %2</source>
+        <translation>%1 personnes&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::BirthdayChartView</name>
+    <message>
+        <source>Chart</source>
+        <translation>Graphique</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::CalendarView</name>
+    <message>
+        <source>Calendar of the room</source>
+        <translation>Calendrier de la salle</translation>
+    </message>
+    <message>
+        <source>%1: counts as shared</source>
+        <translation>%1&#xa0;: compte comme partagé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n personne</numerusform>
+            <numerusform>%1&#xa0;: %n personnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared.</source>
+        <translation>Aucun jour n&apos;est partagé.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ErrorChartView</name>
+    <message>
+        <source>Errors of the approximations</source>
+        <translation>Erreurs des approximations</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ExplorerWindow</name>
+    <message>
+        <source>no year is chosen: check one, enter days, or open a weights file</source>
+        <translation>aucune année choisie&#xa0;: cochez-en une, saisissez des jours ou ouvrez un fichier de poids</translation>
+    </message>
+    <message>
+        <source>the group sizes end before they start</source>
+        <translation>les tailles de groupe finissent avant de commencer</translation>
+    </message>
+    <message>
+        <source>each field holds one group size: the range runs from the first to the second</source>
+        <translation>chaque champ contient une taille de groupe&#xa0;: la plage va du premier au second</translation>
+    </message>
+    <message>
+        <source>Working</source>
+        <translation>Calcul en cours</translation>
+    </message>
+    <message>
+        <source>Widen the range</source>
+        <translation>Élargir la plage</translation>
+    </message>
+    <message>
+        <source>Working…</source>
+        <translation>Calcul en cours…</translation>
+    </message>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Images PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>Save Chart as SVG</source>
+        <translation>Enregistrer le graphique en SVG</translation>
+    </message>
+    <message>
+        <source>SVG drawings (*.svg)</source>
+        <translation>Dessins SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Enregistrer la table en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The question saved last time had values the form does not take; these fields are back at their defaults: %1.</source>
+        <translation>La question enregistrée la dernière fois avait des valeurs que le formulaire n&apos;accepte pas&#xa0;; ces champs sont revenus à leurs valeurs par défaut&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Reading the weights file…</source>
+        <translation>Lecture du fichier de poids…</translation>
+    </message>
+    <message>
+        <source>Show %1 to %2 people</source>
+        <translation>Afficher de %1 à %2 personnes</translation>
+    </message>
+    <message>
+        <source>The target is reached outside the range: widen it to show where</source>
+        <translation>L&apos;objectif est atteint hors de la plage&#xa0;: élargissez-la pour voir où</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+    <message>
+        <source>Width of the picture in pixels (the chart is %1 × %2 on the screen; the height keeps its proportions):</source>
+        <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran&#xa0;; la hauteur garde les proportions)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Years: %1. Group sizes %2 to %3.</source>
+        <translation>Années&#xa0;: %1. Tailles de groupe de %2 à %3.</translation>
+    </message>
+    <message>
+        <source>Target probability %1.</source>
+        <translation>Probabilité visée %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2.</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2.</translation>
+    </message>
+</context>
+<context>
     <name>explorer::QuestionForm</name>
     <message>
         <source>K or more share a day: 2 to 1000000</source>
@@ -1084,6 +775,329 @@ solution&#xa0;:</translation>
     <message>
         <source>No weights file</source>
         <translation>Aucun fichier de poids</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ResultModel</name>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
+    <message>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d MMMM</translation>
+    </message>
+    <message>
+        <source>day %1</source>
+        <translation>jour %1</translation>
+    </message>
+    <message>
+        <source>person %1</source>
+        <translation>la personne %1</translation>
+    </message>
+    <message>
+        <source>persons %1 and %2</source>
+        <translation>les personnes %1 et %2</translation>
+    </message>
+    <message>
+        <source>Fill a room</source>
+        <translation>Remplir une salle</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Filling room %1</source>
+        <translation>Remplissage de la salle %1</translation>
+    </message>
+    <message>
+        <source>Person %1</source>
+        <translation>La personne %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
+        <translation>
+            <numerusform>%1, née le %2, est à au plus %n jour de %3, née le %4.</numerusform>
+            <numerusform>%1, née le %2, est à au plus %n jours de %3, née le %4.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 shares %2 with %3.</source>
+        <translation>%1 partage le %2 avec %3.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2.</source>
+        <translation>%1 partage l&apos;anniversaire de la personne donnée, le %2.</translation>
+    </message>
+    <message>
+        <source>%1 shares the given person&apos;s birthday, %2, with %3.</source>
+        <translation>%1 partage avec %3 l&apos;anniversaire de la personne donnée, le %2.</translation>
+    </message>
+    <message>
+        <source>With %1, no one is alone on a birthday.</source>
+        <translation>Avec %1, plus personne n&apos;est seul à un anniversaire.</translation>
+    </message>
+    <message>
+        <source>%1 people and no match yet: the room is full.</source>
+        <translation>%1 personnes et pas encore de coïncidence&#xa0;: la salle est pleine.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s), no match yet.</source>
+        <translation>
+            <numerusform>%n personne, pas encore de coïncidence.</numerusform>
+            <numerusform>%n personnes, pas encore de coïncidence.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 room filled, taking %1 people.</source>
+        <translation>1 salle remplie, avec %1 personnes.</translation>
+    </message>
+    <message>
+        <source>%1 rooms filled, taking %2 people (on average %3).</source>
+        <translation>%1 salles remplies, avec %2 personnes (en moyenne %3).</translation>
+    </message>
+    <message>
+        <source>Filling room %1: %2</source>
+        <translation>Remplissage de la salle %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
+    </message>
+    <message>
+        <source>has no month from 1 to 12</source>
+        <translation>n&apos;a pas de mois de 1 à 12</translation>
+    </message>
+    <message>
+        <source>has no day %1 in %2</source>
+        <translation>n&apos;a pas de jour %1 en %2</translation>
+    </message>
+    <message>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
+    </message>
+    <message>
+        <source>has too few columns</source>
+        <translation>a trop peu de colonnes</translation>
+    </message>
+    <message>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simuler %1 salles</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Ouvrir une liste d&apos;anniversaires</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listes d&apos;anniversaires (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>Impossible de lire %1 comme liste d&apos;anniversaires.</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Espérance exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilité exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Pas de valeur exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for the named years, weights files and days</source>
+        <translation>les salles sont tirées pour les années nommées, les fichiers de poids et les jours</translation>
+    </message>
+    <message>
+        <source>rooms are drawn for years of at most 1000000 days, not %1</source>
+        <translation>les salles sont tirées pour des années d&apos;au plus 1000000 jours, pas %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Une salle compte de 1 à 1000000 personnes</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
+    <message numerus="yes">
+        <source> (birthdays at most %n day(s) apart counting)</source>
+        <translation>
+            <numerusform> (les anniversaires séparés d&apos;au plus %n jour comptent)</numerusform>
+            <numerusform> (les anniversaires séparés d&apos;au plus %n jours comptent)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>at least %1 share a birthday%2</source>
+        <translation>au moins %1 partagent un anniversaire%2</translation>
+    </message>
+    <message>
+        <source>at least %1 share the given person&apos;s birthday%2</source>
+        <translation>au moins %1 partagent l&apos;anniversaire de la personne donnée%2</translation>
+    </message>
+    <message>
+        <source>everyone shares a birthday with someone</source>
+        <translation>chacun partage un anniversaire avec quelqu&apos;un</translation>
+    </message>
+    <message>
+        <source>groups of %1 that share</source>
+        <translation>groupes de %1 qui partagent</translation>
+    </message>
+    <message>
+        <source>Room %1 of seed %2</source>
+        <translation>Salle %1 de la graine %2</translation>
+    </message>
+    <message>
+        <source>The given person: %1</source>
+        <translation>La personne donnée&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n person(s)</source>
+        <translation>
+            <numerusform>%1&#xa0;: %n personne</numerusform>
+            <numerusform>%1&#xa0;: %n personnes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No day is shared</source>
+        <translation>Aucun jour n&apos;est partagé</translation>
+    </message>
+    <message>
+        <source>No one shares the given person&apos;s birthday</source>
+        <translation>Personne ne partage l&apos;anniversaire de la personne donnée</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s) share(s) the given person&apos;s birthday</source>
+        <translation>
+            <numerusform>%n personne partage l&apos;anniversaire de la personne donnée</numerusform>
+            <numerusform>%n personnes partagent l&apos;anniversaire de la personne donnée</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 and %2: %n day(s) apart</source>
+        <translation>
+            <numerusform>%1 et %2&#xa0;: %n jour d&apos;écart</numerusform>
+            <numerusform>%1 et %2&#xa0;: %n jours d&apos;écart</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 people, %3 %4.</source>
+        <translation>%1&#xa0;: %2 personnes, %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1: %2 people; %3: %4.</source>
+        <translation>%1&#xa0;: %2 personnes&#xa0;; %3&#xa0;: %4.</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulation de %1 salles de %2 personnes…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Arrêté après %1 salles</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salles</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
+    </message>
+    <message>
+        <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
+        <translation>3/5 se lit 3 mai, le jour d&apos;abord, comme la langue locale écrit les dates.</translation>
+    </message>
+    <message>
+        <source>3/5 is read as March 5, month first, as the locale writes dates.</source>
+        <translation>3/5 se lit 5 mars, le mois d&apos;abord, comme la langue locale écrit les dates.</translation>
+    </message>
+    <message>
+        <source>Line %1: %2</source>
+        <translation>Ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>No line holds a date.</source>
+        <translation>Aucune ligne ne contient de date.</translation>
+    </message>
+    <message>
+        <source>Your room is read on the calendar: choose a year of dates (365, quarter, gregorian, us-births or a weights file of dates).</source>
+        <translation>Votre salle se lit sur le calendrier&#xa0;: choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
+    </message>
+    <message>
+        <source>Your room</source>
+        <translation>Votre salle</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n line(s) not read</source>
+        <translation>
+            <numerusform>, %n ligne non lue</numerusform>
+            <numerusform>, %n lignes non lues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n person(s)%1.</source>
+        <translation>
+            <numerusform>%n personne%1.</numerusform>
+            <numerusform>%n personnes%1.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

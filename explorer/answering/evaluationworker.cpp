@@ -11,6 +11,8 @@
 #include <optional>
 #include <variant>
 
+namespace explorer {
+
 namespace {
 
 // A thread idle this long gives its caches' memory back; one that computes again soon finds
@@ -206,3 +208,5 @@ void EvaluationWorker::deliver(Batch &batch)
         },
         Qt::QueuedConnection);
 }
+
+} // namespace explorer

@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+namespace explorer {
+
 class EvaluationWorker : public QObject
 {
     Q_OBJECT
@@ -75,3 +77,5 @@ private:
     bool m_busy = false;
     Evaluator m_evaluator;
 };
+
+} // namespace explorer

@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
-using namespace explorer;
+namespace explorer {
 
 BirthdayChart::BirthdayChart()
 {
@@ -440,3 +440,5 @@ std::optional<std::size_t> BirthdayChart::rowNearest(double x)
         row = std::max<std::size_t>(row, 1) - 1;
     return row;
 }
+
+} // namespace explorer

@@ -28,8 +28,8 @@ class QLineSeries;
 class QScatterSeries;
 
 namespace explorer {
+
 class IntervalsItem;
-}
 
 // What the chart says of the question it shows.
 struct ChartQuestion
@@ -127,3 +127,5 @@ private:
     std::vector<double> m_xs; // the group size of each row, as drawn
     QString m_description;
 };
+
+} // namespace explorer

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace explorer {
+
 // The chart with the title in it, while a picture of it is taken.
 class BirthdayChartView::Titled
 {
@@ -193,3 +195,5 @@ void BirthdayChartView::layOut()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
+
+} // namespace explorer

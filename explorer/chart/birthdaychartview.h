@@ -13,6 +13,8 @@
 #include <optional>
 #include <vector>
 
+namespace explorer {
+
 class BirthdayChartView : public QChartView
 {
     Q_OBJECT
@@ -83,3 +85,5 @@ private:
     double m_textScale = 1;
     std::optional<std::size_t> m_cursorRow;
 };
+
+} // namespace explorer

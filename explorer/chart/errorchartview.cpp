@@ -9,6 +9,8 @@
 
 #include <algorithm>
 
+namespace explorer {
+
 ErrorChartView::ErrorChartView(QWidget *parent) : QChartView(parent)
 {
     chart()->legend()->setAlignment(Qt::AlignBottom);
@@ -85,3 +87,5 @@ void ErrorChartView::showErrors(const calculator::Table &table, const std::vecto
         static_cast<QLineSeries *>(series[i])->setPen(pens[std::size_t(i)]);
     }
 }
+
+} // namespace explorer

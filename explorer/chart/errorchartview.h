@@ -9,6 +9,8 @@
 
 #include <vector>
 
+namespace explorer {
+
 class ErrorChartView : public QChartView
 {
     Q_OBJECT
@@ -28,3 +30,5 @@ private:
     std::vector<double> m_xs;
     bool m_logAxis = false;
 };
+
+} // namespace explorer

@@ -2,6 +2,8 @@
 
 #include <QMetaObject>
 
+namespace explorer {
+
 WeightsFiles::WeightsFiles(QObject *parent) : QObject(parent) { }
 
 WeightsFiles::~WeightsFiles()
@@ -55,3 +57,5 @@ void WeightsFiles::load(const std::string &path)
             Qt::QueuedConnection);
     });
 }
+
+} // namespace explorer

@@ -16,6 +16,8 @@
 #include <thread>
 #include <vector>
 
+namespace explorer {
+
 class WeightsFiles : public QObject
 {
     Q_OBJECT
@@ -49,3 +51,5 @@ private:
     std::set<std::string> m_loading;
     std::vector<std::thread> m_threads;
 };
+
+} // namespace explorer

@@ -5,6 +5,8 @@
 #include <QStyle>
 #include <QtMath>
 
+namespace explorer {
+
 void FigureDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                            const QModelIndex &index) const
 {
@@ -82,3 +84,5 @@ const QStaticText &FigureDelegate::laidOut(const QString &text, const QFont &fon
     }
     return *kept;
 }
+
+} // namespace explorer

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+namespace explorer {
+
 class FigureDelegate : public QStyledItemDelegate
 {
     Q_OBJECT
@@ -34,3 +36,5 @@ private:
     // What the style adds to a text's width, and a cell's height, in m_font.
     mutable std::optional<QSize> m_margins;
 };
+
+} // namespace explorer

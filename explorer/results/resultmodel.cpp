@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace explorer {
+
 ResultModel::ResultModel(QObject *parent) : QAbstractTableModel(parent) { }
 
 void ResultModel::setTable(calculator::Table table)
@@ -110,3 +112,5 @@ QString ResultModel::tabSeparated(const QModelIndexList &indexes) const
     }
     return text;
 }
+
+} // namespace explorer

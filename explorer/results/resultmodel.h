@@ -8,6 +8,8 @@
 #include <QAbstractTableModel>
 #include <QModelIndexList>
 
+namespace explorer {
+
 class ResultModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,3 +40,5 @@ private:
     calculator::Table m_table;
     QChar m_point = u'.';
 };
+
+} // namespace explorer

@@ -6,9 +6,7 @@
 
 #include <algorithm>
 
-using explorer::dateText;
-using explorer::dayText;
-using explorer::monthText;
+namespace explorer {
 
 CalendarView::CalendarView(QWidget *parent) : QWidget(parent)
 {
@@ -106,3 +104,5 @@ void CalendarView::paintEvent(QPaintEvent *)
         }
     }
 }
+
+} // namespace explorer

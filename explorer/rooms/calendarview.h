@@ -10,6 +10,8 @@
 
 #include <vector>
 
+namespace explorer {
+
 class CalendarView : public QWidget
 {
     Q_OBJECT
@@ -35,3 +37,5 @@ private:
     std::vector<bool> m_absent;
     std::vector<bool> m_shared;
 };
+
+} // namespace explorer

@@ -17,9 +17,7 @@
 #include <cmath>
 #include <numeric>
 
-using explorer::dateText;
-using explorer::dayText;
-using explorer::monthText;
+namespace explorer {
 
 namespace {
 
@@ -245,3 +243,5 @@ void RoomPanel::runNextSize()
     m_run.start(m_question, m_year->year, m_sizesToRun.front(), rooms,
                 m_sizesSeed + m_sizesRun.size());
 }
+
+} // namespace explorer

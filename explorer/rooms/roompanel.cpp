@@ -22,9 +22,7 @@
 #include <cmath>
 #include <set>
 
-using explorer::dateText;
-using explorer::dayText;
-using explorer::monthText;
+namespace explorer {
 
 namespace {
 
@@ -619,3 +617,5 @@ void RoomPanel::readEnteredRoom()
     if (!days.empty())
         askExact(days.size(), true);
 }
+
+} // namespace explorer

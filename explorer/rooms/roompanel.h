@@ -19,12 +19,15 @@
 #include <memory>
 #include <optional>
 
-class CalendarView;
 class QLineEdit;
 
 namespace Ui {
 class RoomPanel;
 }
+
+namespace explorer {
+
+class CalendarView;
 
 class RoomPanel : public QWidget
 {
@@ -135,3 +138,5 @@ private:
     bool m_runningSizes = false;
     std::string m_questionIdentity; // the question the rooms were run and filled for
 };
+
+} // namespace explorer

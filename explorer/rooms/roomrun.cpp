@@ -9,6 +9,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+namespace explorer {
+
 namespace {
 
 // How much nicer than the window the rooms' threads are (as nice(1) counts, up to 19).
@@ -74,3 +76,5 @@ void RoomRun::stop()
         m_thread.join();
     // The run's end is still queued; it ends the run.
 }
+
+} // namespace explorer

@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <thread>
 
+namespace explorer {
+
 class RoomRun : public QObject
 {
     Q_OBJECT
@@ -41,3 +43,5 @@ private:
     bool m_running = false;
     std::uint64_t m_newest = 0; // the number of the newest run
 };
+
+} // namespace explorer

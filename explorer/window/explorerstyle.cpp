@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyleOption>
 
+namespace explorer {
+
 QIcon ExplorerStyle::standardIcon(StandardPixmap icon, const QStyleOption *option,
                                   const QWidget *widget) const
 {
@@ -54,3 +56,5 @@ void ExplorerStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *
     painter->drawRoundedRect(frame, 2, 2);
     painter->restore();
 }
+
+} // namespace explorer

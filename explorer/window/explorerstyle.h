@@ -6,6 +6,8 @@
 
 #include <QProxyStyle>
 
+namespace explorer {
+
 class ExplorerStyle : public QProxyStyle
 {
     Q_OBJECT
@@ -18,3 +20,5 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 };
+
+} // namespace explorer

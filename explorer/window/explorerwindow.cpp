@@ -30,8 +30,7 @@
 #include <algorithm>
 #include <cmath>
 
-using explorer::Field;
-using explorer::Question;
+namespace explorer {
 
 namespace {
 
@@ -674,3 +673,5 @@ void ExplorerWindow::widenTable()
     if (width > sizes[1])
         m_ui->splitter->setSizes({shared - width, width});
 }
+
+} // namespace explorer

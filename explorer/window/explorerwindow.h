@@ -21,23 +21,23 @@
 #include <optional>
 #include <vector>
 
-class BirthdayChartView;
-class ErrorChartView;
 class QChart;
 class QChartView;
 class QLabel;
 class QPrinter;
 class QProgressBar;
 class QPushButton;
-class RoomPanel;
-
-namespace explorer {
-class QuestionForm;
-}
 
 namespace Ui {
 class ExplorerWindow;
 }
+
+namespace explorer {
+
+class BirthdayChartView;
+class ErrorChartView;
+class QuestionForm;
+class RoomPanel;
 
 class ExplorerWindow : public QMainWindow
 {
@@ -174,3 +174,5 @@ private:
     QString m_explanation; // the explanation's text, as it was last set
     QTimer m_explainTimer;
 };
+
+} // namespace explorer

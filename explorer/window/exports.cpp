@@ -15,7 +15,7 @@
 
 #include <algorithm>
 
-using explorer::Question;
+namespace explorer {
 
 bool ExplorerWindow::saveChartAsPng(const QString &path)
 {
@@ -142,3 +142,5 @@ bool ExplorerWindow::saveTableAsCsv(const QString &path)
                          tr("Cannot write %1: %2.").arg(path, file.errorString()));
     return false;
 }
+
+} // namespace explorer

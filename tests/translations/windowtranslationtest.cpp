@@ -90,7 +90,7 @@ QMap<QString, QString> textsOf(QWidget *window)
 QMap<QString, QString> textsOfBothWindows()
 {
     TForm1 form;
-    ExplorerWindow explorer;
+    explorer::ExplorerWindow explorer;
     QMap<QString, QString> texts = textsOf(&form);
     const QMap<QString, QString> more = textsOf(&explorer);
     for (auto i = more.begin(); i != more.end(); ++i)
@@ -230,7 +230,7 @@ void WindowTranslationTest::noTextIsLeftInEnglish()
 
 void WindowTranslationTest::noAcceleratorIsTakenTwice()
 {
-    ExplorerWindow explorer;
+    explorer::ExplorerWindow explorer;
     const QStringList shared = sharedAccelerators(&explorer);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }

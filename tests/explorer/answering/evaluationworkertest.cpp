@@ -26,10 +26,10 @@ private slots:
 
 void EvaluationWorkerTest::onlyTheNewestRequestIsAnswered()
 {
-    EvaluationWorker worker;
-    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    explorer::EvaluationWorker worker;
+    QSignalSpy answered(&worker, &explorer::EvaluationWorker::answered);
     std::vector<calculator::Refusal::Code> refused;
-    connect(&worker, &EvaluationWorker::refused,
+    connect(&worker, &explorer::EvaluationWorker::refused,
             [&](const calculator::Refusal &refusal) { refused.push_back(refusal.code()); });
     // The strong problem over 20000 group sizes takes seconds: it is superseded at once.
     worker.evaluate(requestFor("365,quarter", calculator::Question::Everyone, 1, 20000));
@@ -69,13 +69,13 @@ void EvaluationWorkerTest::onlyTheNewestRequestIsAnswered()
 
 void EvaluationWorkerTest::theEventLoopKeepsRunningWhileAHeavyRequestRuns()
 {
-    EvaluationWorker worker;
+    explorer::EvaluationWorker worker;
     Gate gate;
     calculator::Table held;
     held.header = {"people", "365"};
     held.roles = {{calculator::Table::Kind::People, 0}, {calculator::Table::Kind::Exact, 0}};
     worker.setEvaluator(gate.evaluator(held));
-    QSignalSpy answered(&worker, &EvaluationWorker::answered);
+    QSignalSpy answered(&worker, &explorer::EvaluationWorker::answered);
     worker.evaluate(requestFor("365", calculator::Question::Any, 23, 23));
     QTRY_COMPARE(gate.entered(), 1);
     // While the part is held on the worker's thread, events posted to this one are handled.
@@ -96,7 +96,7 @@ void EvaluationWorkerTest::destroyingTheWorkerStopsWhatRuns()
     // A part that would be held for ever ends when the worker goes: the destructor returns.
     Gate gate;
     {
-        EvaluationWorker worker;
+        explorer::EvaluationWorker worker;
         worker.setEvaluator(gate.evaluator());
         worker.evaluate({requestFor("365", calculator::Question::Any, 23, 23),
                          requestFor("quarter", calculator::Question::Any, 23, 23)});
@@ -110,7 +110,7 @@ void EvaluationWorkerTest::destroyingTheWorkerStopsWhatRuns()
     std::atomic<int> started {0};
     std::atomic<int> stoppedParts {0};
     {
-        EvaluationWorker worker;
+        explorer::EvaluationWorker worker;
         worker.setEvaluator([&](const calculator::Request &request,
                                 const calculator::Limits &limits, std::stop_token stop,
                                 char separator) {

@@ -15,7 +15,7 @@ class Gate
 public:
     // Returns an evaluator that waits at the gate, then answers with answer, or refuses as
     // stopped where it was stopped first.
-    EvaluationWorker::Evaluator evaluator(calculator::Table answer = {})
+    explorer::EvaluationWorker::Evaluator evaluator(calculator::Table answer = {})
     {
         return [this, answer](const calculator::Request &, const calculator::Limits &,
                               std::stop_token stop, char) {

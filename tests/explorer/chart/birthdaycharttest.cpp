@@ -58,7 +58,7 @@ private slots:
 void BirthdayChartTest::drawsEachColumnAsItsKind()
 {
     const calculator::Table table = tableOfKinds();
-    BirthdayChart chart;
+    explorer::BirthdayChart chart;
     chart.showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}}, false);
     QMap<QString, Qt::PenStyle> drawn;
     for (QAbstractSeries *series : chart.series()) {
@@ -88,7 +88,7 @@ void BirthdayChartTest::closeLabelsStandAboveEachOtherWithinThePlot()
     targets.rows = {{"a error", "99"}, {"b ~x", "100"}};
     targets.figures = {{NAN, 99}, {NAN, 100}};
     QGraphicsScene scene;
-    auto *chart = new BirthdayChart;
+    auto *chart = new explorer::BirthdayChart;
     scene.addItem(chart);
     chart->resize(640, 400);
     chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
@@ -122,7 +122,7 @@ void BirthdayChartTest::theCursorReadsTheExactValues()
 {
     const calculator::Table table = tableOfKinds();
     QGraphicsScene scene;
-    auto *chart = new BirthdayChart;
+    auto *chart = new explorer::BirthdayChart;
     scene.addItem(chart);
     chart->resize(640, 400);
     chart->showAnswer(&table, {}, {}, false);

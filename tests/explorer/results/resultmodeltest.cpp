@@ -33,11 +33,11 @@ void ResultModelTest::cellsAreSizedAsTheStyleSizesThem()
                   {"23", "0.507297", "1/3"},
                   {"1000000000000000000", "1.000000", "123456789/987654321987654321"},
                   {"-", "0.1", "0.999999"}};
-    ResultModel model;
+    explorer::ResultModel model;
     model.setTable(table);
     QTableView view;
     view.setModel(&model);
-    FigureDelegate figures(&view);
+    explorer::FigureDelegate figures(&view);
     QStyledItemDelegate styled;
     QStyleOptionViewItem option;
     option.initFrom(&view);
@@ -59,7 +59,7 @@ void ResultModelTest::cellsAreSizedAsTheStyleSizesThem()
 
 void ResultModelTest::showsTheAnswerCellForCell()
 {
-    ResultModel model;
+    explorer::ResultModel model;
     model.setTable(
         calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 2, 100)));
     QCOMPARE(model.rowCount(), 99);
@@ -82,7 +82,7 @@ void ResultModelTest::showsTheAnswerCellForCell()
 
 void ResultModelTest::copiesASelectionAsTabSeparatedText()
 {
-    ResultModel model;
+    explorer::ResultModel model;
     model.setTable(
         calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 22, 24)));
     const QModelIndexList selection {model.index(1, 2), model.index(0, 1), model.index(1, 0)};
@@ -104,7 +104,7 @@ void ResultModelTest::aTableOfTheSameShapeIsShownInPlace()
 {
     // A change that keeps the rows and columns updates the cells and header, so that the view
     // keeps its scroll position and selection; any other resets the model.
-    ResultModel model;
+    explorer::ResultModel model;
     model.setTable(
         calculator::evaluate(requestFor("365,quarter", calculator::Question::Any, 2, 100)));
     QSignalSpy reset(&model, &QAbstractItemModel::modelReset);

@@ -161,7 +161,7 @@ private:
     void ask(const explorer::Question &question);
     QList<QLineSeries *> lines() const;
 
-    std::unique_ptr<ExplorerWindow> m_window;
+    std::unique_ptr<explorer::ExplorerWindow> m_window;
     // The tests' own settings: the test runs in several sessions at once.
     QTemporaryDir m_settings;
 };
@@ -175,7 +175,7 @@ void ExplorerWindowTest::initTestCase()
 
 void ExplorerWindowTest::init()
 {
-    m_window = std::make_unique<ExplorerWindow>();
+    m_window = std::make_unique<explorer::ExplorerWindow>();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
     // The same size on every platform's screen, once it has opened within that screen.
@@ -189,7 +189,7 @@ void ExplorerWindowTest::cleanup()
 
 void ExplorerWindowTest::ask(const explorer::Question &question)
 {
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     m_window->setQuestion(question);
     if (updated.isEmpty())
         QVERIFY2(updated.wait(60000), qPrintable(m_window->statusBar()->currentMessage()));
@@ -330,7 +330,7 @@ void ExplorerWindowTest::aChangeRedrawsAndComputesOnlyWhatItTouches()
     QCOMPARE(lines().size(), 2);
     // Once the window has computed ahead for the usual next changes, a year of 7 days is new.
     QTRY_VERIFY(!m_window->isPrefetching());
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     m_window->findChild<QLineEdit *>(QStringLiteral("daysEdit"))->setText(QStringLiteral("7"));
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
@@ -520,7 +520,7 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QVERIFY(!m_window->csvText().empty());
     auto *edit = m_window->findChild<QLineEdit *>(field);
     QVERIFY(edit);
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     edit->setText(text);
     QVERIFY(edit->property("invalid").toBool());
     QVERIFY2(edit->toolTip().contains(says), qPrintable(edit->toolTip()));
@@ -574,7 +574,7 @@ void ExplorerWindowTest::takesWhatIsTypedAsItIsTyped()
     // The target takes the locale's decimal separator as well as a point.
     m_window->setLocale(QLocale(QLocale::German, QLocale::Germany));
     auto *target = m_window->findChild<QLineEdit *>(QStringLiteral("targetEdit"));
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     target->setText(QStringLiteral("0,25"));
     QVERIFY(!target->property("invalid").toBool());
     if (updated.isEmpty())
@@ -635,7 +635,7 @@ void ExplorerWindowTest::theExplanationFollowsTheCursor()
 void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
 {
     // Made larger than any screen, it opens within the screen's room.
-    ExplorerWindow large;
+    explorer::ExplorerWindow large;
     large.resize(5000, 4000);
     large.show();
     QVERIFY(QTest::qWaitForWindowExposed(&large));
@@ -656,7 +656,7 @@ void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
         m_window->resize(width, 700);
         QTRY_COMPARE(m_window->width(), width);
         QTRY_VERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(QString::number(width)));
-        auto *calendar = m_window->rooms()->findChild<CalendarView *>();
+        auto *calendar = m_window->rooms()->findChild<explorer::CalendarView *>();
         QVERIFY(calendar);
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
     }
@@ -679,12 +679,12 @@ void ExplorerWindowTest::largerTextGrowsTheChartAndTheTableAndIsKept()
     for (QAbstractAxis *axis : m_window->chart()->axes())
         QCOMPARE(axis->labelsFont().pointSizeF(), usualLegend * 1.5625);
     // A window opened next has it too, until Ctrl+0 brings the usual size back.
-    ExplorerWindow next;
+    explorer::ExplorerWindow next;
     QCOMPARE(next.textScale(), 1.5625);
     QTest::keyClick(table, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(m_window->textScale(), 1.0);
     QCOMPARE(table->font().pointSizeF(), usualTable);
-    QCOMPARE(ExplorerWindow().textScale(), 1.0);
+    QCOMPARE(explorer::ExplorerWindow().textScale(), 1.0);
 }
 
 void ExplorerWindowTest::printsTheChartAndTheWholeTable()
@@ -762,7 +762,7 @@ void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
             file.write(QByteArray::number(day) + '\n');
     }
     question.weightsPath = counts.toStdString();
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     m_window->setQuestion(question);
     QVERIFY(m_window->isBusy());
     QVERIFY(updated.wait(60000));
@@ -800,7 +800,7 @@ void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
 {
     ask(questionFor({"-q", "given", "-k", "3", "-m", "gregorian", "-n", "5..9"}));
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     m_window->findChild<QPushButton *>(QStringLiteral("resetButton"))->click();
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
@@ -812,12 +812,12 @@ void ExplorerWindowTest::resetReturnsToTheClassicPair()
 void ExplorerWindowTest::keepsTheLastQuestionForTheNextStart()
 {
     QSettings().clear();
-    QVERIFY(ExplorerWindow::savedQuestion() == explorer::Question {});
+    QVERIFY(explorer::ExplorerWindow::savedQuestion() == explorer::Question {});
     const explorer::Question asked = questionFor(
         {"-k", "3", "-m", "gregorian,1000", "-n", "5..9", "--digits", "9", "--approximations"});
     ask(asked);
     m_window->close();
-    QVERIFY(ExplorerWindow::savedQuestion() == asked);
+    QVERIFY(explorer::ExplorerWindow::savedQuestion() == asked);
 
     // A close that changes nothing leaves the file alone: each write replaces it by a new one.
     const QByteArray path = QFile::encodeName(QSettings().fileName());
@@ -837,14 +837,14 @@ void ExplorerWindowTest::keepsTheLastQuestionForTheNextStart()
         questionFor({"-q", "given", "-k", "4", "-m", "gregorian", "-n", "5..9", "--digits", "9"});
     ask(changed);
     m_window->close();
-    QVERIFY(ExplorerWindow::savedQuestion() == changed);
+    QVERIFY(explorer::ExplorerWindow::savedQuestion() == changed);
 }
 
 void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
 {
     ask(explorer::Question {});
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("23"));
     rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
     rooms->drawRoom();
@@ -858,7 +858,7 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
                 ->text()
                 .contains(QStringLiteral("23 people")));
 
-    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    QSignalSpy ended(rooms, &explorer::RoomPanel::runEnded);
     rooms->runRooms();
     QVERIFY(ended.wait(30000));
     const auto run = *rooms->lastRun();
@@ -899,7 +899,7 @@ void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
 {
     ask(explorer::Question {});
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
     // The first room of seed 2026, filled on its own.
     const auto year = std::get<simulation::RoomYear>(
@@ -920,14 +920,14 @@ void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
     for (std::size_t person = 0; person <= match.person; ++person) {
         QVERIFY(rooms->filledRooms().empty());
         step->click();
-        const auto &counts = rooms->findChild<CalendarView *>()->counts();
+        const auto &counts = rooms->findChild<explorer::CalendarView *>()->counts();
         QCOMPARE(std::accumulate(counts.begin(), counts.end(), 0U), unsigned(person + 1));
     }
     QVERIFY2(label->text().startsWith(words), qPrintable(label->text() + " / " + words));
     QCOMPARE(rooms->filledRooms(), std::vector<std::size_t> {match.person + 1});
     // Then at its pace, to the next room's match, which joins the tally.
     rooms->findChild<QSpinBox *>(QStringLiteral("paceBox"))->setValue(50);
-    QSignalSpy filled(rooms, &RoomPanel::roomFilled);
+    QSignalSpy filled(rooms, &explorer::RoomPanel::roomFilled);
     rooms->fillRoom();
     QVERIFY(filled.wait(60000));
     QCOMPARE(rooms->filledRooms().size(), 2U);
@@ -943,7 +943,7 @@ void ExplorerWindowTest::aTargetBeyondTheRangeIsOneClickAway()
     auto *widen = m_window->findChild<QPushButton *>(QStringLiteral("widenButton"));
     QVERIFY(widen->isVisible());
     QCOMPARE(widen->text(), QStringLiteral("Show 1 to 253 people"));
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     widen->click();
     if (updated.isEmpty())
         QVERIFY(updated.wait(60000));
@@ -970,13 +970,13 @@ void ExplorerWindowTest::roomsOfEverySizeLieNearTheCurve()
     question.lastPeople = "60";
     ask(question);
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("2026"));
     rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->setValue(2000);
-    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    QSignalSpy ended(rooms, &explorer::RoomPanel::runEnded);
     rooms->runEverySize();
     QVERIFY(ended.wait(60000));
-    auto *view = static_cast<BirthdayChartView *>(m_window->chartView());
+    auto *view = static_cast<explorer::BirthdayChartView *>(m_window->chartView());
     const auto &points = view->simulated();
     QCOMPARE(points.size(), 60U);
     // Most sizes' intervals hold the exact value: 95 % of them, but for chance.
@@ -999,9 +999,9 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
 {
     ask(questionFor({"-m", "quarter"}));
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
-    QSignalSpy entered(rooms, &RoomPanel::roomEntered);
+    QSignalSpy entered(rooms, &explorer::RoomPanel::roomEntered);
     text->setPlainText(QStringLiteral("2024-03-03\n3/3\nMarch 3\nFebruary 29\nnot a date\n"
                                       "\n02-29\n12-25\n13/1\n"));
     QTRY_VERIFY(!entered.isEmpty() && entered.last().first().value<std::optional<double>>());
@@ -1034,7 +1034,7 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
     // A list that holds no date any more leaves no room shown.
     rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"))
         ->setPlainText(QStringLiteral("no dates here"));
-    auto *calendar = rooms->findChild<CalendarView *>();
+    auto *calendar = rooms->findChild<explorer::CalendarView *>();
     QTRY_VERIFY(std::all_of(calendar->counts().begin(), calendar->counts().end(),
                             [](std::uint32_t count) { return count == 0; }));
     QCOMPARE(rooms->findChild<QListWidget *>(QStringLiteral("sharedList"))->count(), 0);
@@ -1047,12 +1047,12 @@ void ExplorerWindowTest::anEnteredRoomShowsWhatTheAnswerCounts()
     // calendar say it is shared, as the answer does.
     ask(questionFor({"-q", "given", "-m", "365", "-n", "1..30"}));
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
     auto *shared = rooms->findChild<QListWidget *>(QStringLiteral("sharedList"));
-    auto *calendar = rooms->findChild<CalendarView *>();
+    auto *calendar = rooms->findChild<explorer::CalendarView *>();
     auto *label = rooms->findChild<QLabel *>(QStringLiteral("roomLabel"));
-    QSignalSpy entered(rooms, &RoomPanel::roomEntered);
+    QSignalSpy entered(rooms, &explorer::RoomPanel::roomEntered);
     text->setPlainText(QStringLiteral("March 3\n2024-03-03\nJune 1\n"));
     QTRY_VERIFY(!entered.isEmpty());
     QVERIFY2(label->text().endsWith(QStringLiteral(": yes.")), qPrintable(label->text()));
@@ -1089,11 +1089,11 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
 {
     ask(explorer::Question {});
     QTRY_VERIFY(m_window->rooms());
-    RoomPanel *rooms = m_window->rooms();
+    explorer::RoomPanel *rooms = m_window->rooms();
     // A hundred million rooms of a million people would run for days.
     rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("1000000"));
     rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->setValue(100000000);
-    QSignalSpy ended(rooms, &RoomPanel::runEnded);
+    QSignalSpy ended(rooms, &explorer::RoomPanel::runEnded);
     rooms->runRooms();
     // While the rooms run, the window handles what is posted to it.
     bool handled = false;
@@ -1189,8 +1189,8 @@ void ExplorerWindowTest::opensOnASavedQuestionItCannotAnswer()
         settings.setValue(QStringLiteral("question/target"), QStringLiteral("0.5"));
         settings.setValue(QStringLiteral("question/models"), QStringList {QStringLiteral("365")});
     }
-    m_window = std::make_unique<ExplorerWindow>();
-    QSignalSpy updated(m_window.get(), &ExplorerWindow::updated);
+    m_window = std::make_unique<explorer::ExplorerWindow>();
+    QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
     m_window->openSavedQuestion();
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
