@@ -1,8 +1,7 @@
 #include "parallel.h"
 
 #include "calculator.h"
-
-#include <sched.h>
+#include "cores.h"
 
 #include <algorithm>
 #include <atomic>
@@ -16,11 +15,7 @@ namespace {
 // The CPUs this process may run on, as taskset or a cgroup's cpuset leaves them.
 int usableCores()
 {
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) != 0)
-        return 1;
-    return std::max(1, CPU_COUNT(&set));
+    return int(process::usableCores());
 }
 
 // Threads of bothAtOnce() running now, across every request: no more than the cores beside the

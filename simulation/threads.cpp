@@ -1,7 +1,5 @@
 #include "threads.h"
 
-#include <sched.h>
-
 #include <algorithm>
 #include <exception>
 #include <mutex>
@@ -9,15 +7,6 @@
 #include <vector>
 
 namespace simulation {
-
-unsigned usableCores()
-{
-    cpu_set_t cpus;
-    CPU_ZERO(&cpus);
-    if (sched_getaffinity(0, sizeof cpus, &cpus) == 0)
-        return unsigned(std::max(1, CPU_COUNT(&cpus)));
-    return std::max(1u, std::thread::hardware_concurrency());
-}
 
 void onThreads(unsigned threads, std::atomic<bool> &failed,
                const std::function<void(unsigned)> &work)

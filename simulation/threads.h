@@ -3,14 +3,14 @@
 // The threads a run of rooms works on: as many as the process may use, and no fewer than can be
 // made.
 
+#include "cores.h"
+
 #include <atomic>
 #include <functional>
 
 namespace simulation {
 
-// Returns the number of CPUs this process may run on (as taskset or a cgroup's cpuset leaves it),
-// at least 1.
-unsigned usableCores();
+using process::usableCores;
 
 // Runs work(0) on the calling thread and work(1) to work(threads - 1) on threads of their own,
 // as many of them as can be made; returns once all have ended. The first exception that work
