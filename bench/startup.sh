@@ -8,20 +8,25 @@
 # drift of the machine weighs on all alike, and Xvfb runs with -noreset: a plain Xvfb resets when
 # its last client leaves, and the next program would wait for that. Each ratio is the median of
 # the rounds' ratios, with the quartiles beside it. The explorer, until its chart is painted with
-# its curves, is timed against a bare Qt Charts window with one line of 100 points.
+# its curves, is timed against a bare Qt Charts window with one line of 100 points and against its
+# content floor (its own widgets and chart, filled from constants). A window's clock stops at its
+# painted frame, which it writes on standard output; the others' when they end. Every program
+# runs in one D-Bus session, as on a desktop: without one, each Qt process would first spend
+# milliseconds launching a bus of its own.
 # Installs what it needs, like scripts/run. RUNS sets the number of rounds (default 40).
 set -euo pipefail
 . "$(dirname "$0")/../scripts/setup.sh"
 
 runs=${RUNS:-40}
 windows=(window_startup empty_window_startup text_panels_startup floor_startup explorer_startup
-    bare_chart_startup)
+    explorer_floor_startup bare_chart_startup)
 tables=(shared-birthday-table bare_table)
 if [ -z "${STARTUP_BENCHMARK_DISPLAY:-}" ]; then
-    install_missing_packages xvfb xauth time
+    install_missing_packages xvfb xauth time dbus-daemon
     configure -DSHARED_BIRTHDAY_BUILD_BENCHMARKS=ON
     build "${windows[@]}" "${tables[@]}"
-    STARTUP_BENCHMARK_DISPLAY=1 exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" "$0"
+    STARTUP_BENCHMARK_DISPLAY=1 exec xvfb-run -a -s "-noreset -screen 0 1024x768x24" \
+        dbus-run-session -- "$0"
 fi
 
 work=$(mktemp -d)
@@ -34,14 +39,20 @@ path_of() {
     esac
 }
 
-# Runs program once; appends its wall time in ms and its peak memory in KiB to its two files.
+# Runs program once; appends its time in ms (to its painted frame, where it says when that was)
+# and its peak memory in KiB to its two files.
 run_once() {
-    local start end program
+    local start end program painted
     program=$(path_of "$1")
     start=$EPOCHREALTIME
-    /usr/bin/time -f %M -o "$work/peak" "$program" >/dev/null 2>&1
+    /usr/bin/time -f %M -o "$work/peak" "$program" >"$work/out" 2>/dev/null
     end=$EPOCHREALTIME
-    awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }' >>"$work/$1.ms"
+    painted=$(awk '$1 == "painted" { print $2 }' "$work/out")
+    if [ -n "$painted" ]; then
+        awk -v s="$start" -v p="$painted" 'BEGIN { printf "%.3f\n", p - s * 1000 }' >>"$work/$1.ms"
+    else
+        awk -v s="$start" -v e="$end" 'BEGIN { printf "%.3f\n", (e - s) * 1000 }' >>"$work/$1.ms"
+    fi
     tail -n 1 "$work/peak" >>"$work/$1.kib"
 }
 
@@ -79,4 +90,6 @@ for baseline in empty_window_startup text_panels_startup floor_startup; do
     ratio window_startup "$baseline"
 done
 ratio explorer_startup bare_chart_startup
+ratio explorer_startup explorer_floor_startup
+ratio explorer_floor_startup bare_chart_startup
 ratio shared-birthday-table bare_table
