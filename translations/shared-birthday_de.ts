@@ -311,7 +311,38 @@
     </message>
 </context>
 <context>
-    <name>RoomPanel</name>
+    <name>RoomFillPanel</name>
+    <message>
+        <source>Fill a room</source>
+        <translation>Einen Raum füllen</translation>
+    </message>
+    <message>
+        <source>Ctrl+L: add people one at a time until the first match</source>
+        <translation>Strg+L: Personen einzeln hinzufügen bis zum ersten Treffer</translation>
+    </message>
+    <message>
+        <source>Next person</source>
+        <translation>Nächste Person</translation>
+    </message>
+    <message>
+        <source>Space, here: one more person</source>
+        <translation>Leertaste, hier: eine Person mehr</translation>
+    </message>
+    <message>
+        <source>People a second</source>
+        <translation>Personen pro Sekunde</translation>
+    </message>
+    <message>
+        <source>People added a second while the room fills</source>
+        <translation>Personen, die pro Sekunde hinzukommen, während sich der Raum füllt</translation>
+    </message>
+    <message>
+        <source> a second</source>
+        <translation> pro Sekunde</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRunPanel</name>
     <message>
         <source>Try a room</source>
         <translation>Einen Raum ausprobieren</translation>
@@ -369,34 +400,6 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Fill a room</source>
-        <translation>Einen Raum füllen</translation>
-    </message>
-    <message>
-        <source>Ctrl+L: add people one at a time until the first match</source>
-        <translation>Strg+L: Personen einzeln hinzufügen bis zum ersten Treffer</translation>
-    </message>
-    <message>
-        <source>Next person</source>
-        <translation>Nächste Person</translation>
-    </message>
-    <message>
-        <source>Space, here: one more person</source>
-        <translation>Leertaste, hier: eine Person mehr</translation>
-    </message>
-    <message>
-        <source>People a second</source>
-        <translation>Personen pro Sekunde</translation>
-    </message>
-    <message>
-        <source>People added a second while the room fills</source>
-        <translation>Personen, die pro Sekunde hinzukommen, während sich der Raum füllt</translation>
-    </message>
-    <message>
-        <source> a second</source>
-        <translation> pro Sekunde</translation>
-    </message>
-    <message>
         <source>Run rooms for every size</source>
         <translation>Räume für jede Größe simulieren</translation>
     </message>
@@ -408,29 +411,12 @@
         <source>Rooms run</source>
         <translation>Simulierte Räume</translation>
     </message>
+</context>
+<context>
+    <name>RoomView</name>
     <message>
         <source>Shared days</source>
         <translation>Gemeinsame Tage</translation>
-    </message>
-    <message>
-        <source>Your room</source>
-        <translation>Ihr Raum</translation>
-    </message>
-    <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Geburtstage, einer pro Zeile, als Te&amp;xt oder CSV:</translation>
-    </message>
-    <message>
-        <source>Birthdays of your room</source>
-        <translation>Geburtstage Ihres Raums</translation>
-    </message>
-    <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>Gespeicherte &amp;Liste öffnen…</translation>
-    </message>
-    <message>
-        <source>Lines that are not dates</source>
-        <translation>Zeilen, die kein Datum sind</translation>
     </message>
 </context>
 <context>
@@ -542,6 +528,29 @@ durch:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Dieser Text wurde nicht eingefügt: Eine Zeile liefe damit über %L1 Zeichen ohne Leerzeichen oder andere Stelle zum Umbrechen, und das Feld nimmt höchstens %L2 solche Zeichen am Stück auf.</translation>
+    </message>
+</context>
+<context>
+    <name>YourRoomPanel</name>
+    <message>
+        <source>Your room</source>
+        <translation>Ihr Raum</translation>
+    </message>
+    <message>
+        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
+        <translation>Geburtstage, einer pro Zeile, als Te&amp;xt oder CSV:</translation>
+    </message>
+    <message>
+        <source>Birthdays of your room</source>
+        <translation>Geburtstage Ihres Raums</translation>
+    </message>
+    <message>
+        <source>Open a sa&amp;ved list…</source>
+        <translation>Gespeicherte &amp;Liste öffnen…</translation>
+    </message>
+    <message>
+        <source>Lines that are not dates</source>
+        <translation>Zeilen, die kein Datum sind</translation>
     </message>
 </context>
 <context>
@@ -785,16 +794,7 @@ durch:</translation>
     </message>
 </context>
 <context>
-    <name>explorer::RoomPanel</name>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d. MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>Tag %1</translation>
-    </message>
+    <name>explorer::RoomFillPanel</name>
     <message>
         <source>person %1</source>
         <translation>Person %1</translation>
@@ -865,89 +865,17 @@ durch:</translation>
         <source>Filling room %1: %2</source>
         <translation>Raum %1 wird gefüllt: %2</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
     <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Intervall.</translation>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d. MMMM</translation>
     </message>
     <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>%1 Räume mit %2 Personen werden simuliert (Größe %3 von %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>hat keinen Monat von 1 bis 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>hat keinen Tag %1 im %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>ist kein Datum: %1 hat keinen 29. Februar</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>hat zu wenige Spalten</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>ist kein Datum wie 2024-03-03 oder 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>ist kein Datum wie 3/5 oder 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>ist kein Datum</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>%1 Räume simulieren</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Geburtstagsliste öffnen</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Geburtstagslisten (*.txt *.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>%1 lässt sich nicht als Geburtstagsliste lesen.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>k. A.</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Exakter Erwartungswert: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Exakte Wahrscheinlichkeit: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Die erwartete Anzahl in einem Raum mit %1 Personen ist %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Kein exakter Wert: %1</translation>
+        <source>day %1</source>
+        <translation>Tag %1</translation>
     </message>
     <message>
         <source>rooms are drawn for the named years, weights files and days</source>
@@ -956,14 +884,6 @@ durch:</translation>
     <message>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>Räume werden für Jahre mit höchstens 1000000 Tagen gezogen, nicht %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Ein Raum fasst 1 bis 1000000 Personen</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615</translation>
     </message>
     <message numerus="yes">
         <source> (birthdays at most %n day(s) apart counting)</source>
@@ -988,10 +908,72 @@ durch:</translation>
         <source>groups of %1 that share</source>
         <translation>Gruppen zu %1 mit gemeinsamem Geburtstag</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomRunPanel</name>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>%1 Räume simulieren</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Kein exakter Wert: %1</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Exakter Erwartungswert: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Exakte Wahrscheinlichkeit: %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Ein Raum fasst 1 bis 1000000 Personen</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615</translation>
+    </message>
     <message>
         <source>Room %1 of seed %2</source>
         <translation>Raum %1 zum Startwert %2</translation>
     </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>%1 Räume mit %2 Personen werden simuliert…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Angehalten nach %1 Räumen</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 Räume</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1: im Mittel %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1: %2 hatten %3, ein Anteil von %4 (95-%-Intervall %5 bis %6).</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Intervall.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>%1 Räume mit %2 Personen werden simuliert (Größe %3 von %4)…</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomView</name>
     <message>
         <source>The given person: %1</source>
         <translation>Die bestimmte Person: %1</translation>
@@ -1041,25 +1023,68 @@ durch:</translation>
         <source>no</source>
         <translation>nein</translation>
     </message>
+</context>
+<context>
+    <name>explorer::YourRoomPanel</name>
     <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>%1 Räume mit %2 Personen werden simuliert…</translation>
+        <source>has no month from 1 to 12</source>
+        <translation>hat keinen Monat von 1 bis 12</translation>
     </message>
     <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Angehalten nach %1 Räumen</translation>
+        <source>has no day %1 in %2</source>
+        <translation>hat keinen Tag %1 im %2</translation>
     </message>
     <message>
-        <source>%1 rooms</source>
-        <translation>%1 Räume</translation>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>ist kein Datum: %1 hat keinen 29. Februar</translation>
     </message>
     <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: im Mittel %2 %3.</translation>
+        <source>has too few columns</source>
+        <translation>hat zu wenige Spalten</translation>
     </message>
     <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 hatten %3, ein Anteil von %4 (95-%-Intervall %5 bis %6).</translation>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>ist kein Datum wie 2024-03-03 oder 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>ist kein Datum wie 3/5 oder 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>ist kein Datum</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Geburtstagsliste öffnen</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Geburtstagslisten (*.txt *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>%1 lässt sich nicht als Geburtstagsliste lesen.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Kein exakter Wert: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> Die erwartete Anzahl in einem Raum mit %1 Personen ist %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>

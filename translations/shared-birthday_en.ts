@@ -12,7 +12,7 @@
     </message>
 </context>
 <context>
-    <name>explorer::RoomPanel</name>
+    <name>explorer::RoomFillPanel</name>
     <message numerus="yes">
         <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
         <translation>
@@ -27,6 +27,9 @@
             <numerusform>%n people, no match yet.</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
     <message numerus="yes">
         <source> (birthdays at most %n day(s) apart counting)</source>
         <translation>
@@ -34,6 +37,9 @@
             <numerusform> (birthdays at most %n days apart counting)</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomView</name>
     <message numerus="yes">
         <source>%1: %n person(s)</source>
         <translation>
@@ -55,6 +61,9 @@
             <numerusform>%1 and %2: %n days apart</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>explorer::YourRoomPanel</name>
     <message numerus="yes">
         <source>, %n line(s) not read</source>
         <translation>

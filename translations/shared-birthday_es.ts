@@ -311,7 +311,38 @@
     </message>
 </context>
 <context>
-    <name>RoomPanel</name>
+    <name>RoomFillPanel</name>
+    <message>
+        <source>Fill a room</source>
+        <translation>Llenar una sala</translation>
+    </message>
+    <message>
+        <source>Ctrl+L: add people one at a time until the first match</source>
+        <translation>Ctrl+L: añadir personas de una en una hasta la primera coincidencia</translation>
+    </message>
+    <message>
+        <source>Next person</source>
+        <translation>Siguiente persona</translation>
+    </message>
+    <message>
+        <source>Space, here: one more person</source>
+        <translation>Espacio, aquí: una persona más</translation>
+    </message>
+    <message>
+        <source>People a second</source>
+        <translation>Personas por segundo</translation>
+    </message>
+    <message>
+        <source>People added a second while the room fills</source>
+        <translation>Personas añadidas por segundo mientras la sala se llena</translation>
+    </message>
+    <message>
+        <source> a second</source>
+        <translation> por segundo</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRunPanel</name>
     <message>
         <source>Try a room</source>
         <translation>Probar una sala</translation>
@@ -369,34 +400,6 @@
         <translation>Esc</translation>
     </message>
     <message>
-        <source>Fill a room</source>
-        <translation>Llenar una sala</translation>
-    </message>
-    <message>
-        <source>Ctrl+L: add people one at a time until the first match</source>
-        <translation>Ctrl+L: añadir personas de una en una hasta la primera coincidencia</translation>
-    </message>
-    <message>
-        <source>Next person</source>
-        <translation>Siguiente persona</translation>
-    </message>
-    <message>
-        <source>Space, here: one more person</source>
-        <translation>Espacio, aquí: una persona más</translation>
-    </message>
-    <message>
-        <source>People a second</source>
-        <translation>Personas por segundo</translation>
-    </message>
-    <message>
-        <source>People added a second while the room fills</source>
-        <translation>Personas añadidas por segundo mientras la sala se llena</translation>
-    </message>
-    <message>
-        <source> a second</source>
-        <translation> por segundo</translation>
-    </message>
-    <message>
         <source>Run rooms for every size</source>
         <translation>Simular salas para cada tamaño</translation>
     </message>
@@ -408,29 +411,12 @@
         <source>Rooms run</source>
         <translation>Salas simuladas</translation>
     </message>
+</context>
+<context>
+    <name>RoomView</name>
     <message>
         <source>Shared days</source>
         <translation>Días compartidos</translation>
-    </message>
-    <message>
-        <source>Your room</source>
-        <translation>Su sala</translation>
-    </message>
-    <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Cumpleaños, uno por línea, como te&amp;xto o CSV:</translation>
-    </message>
-    <message>
-        <source>Birthdays of your room</source>
-        <translation>Cumpleaños de su sala</translation>
-    </message>
-    <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>Abrir una lista &amp;guardada…</translation>
-    </message>
-    <message>
-        <source>Lines that are not dates</source>
-        <translation>Líneas que no son fechas</translation>
     </message>
 </context>
 <context>
@@ -542,6 +528,29 @@ detalles:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Este texto no se insertó: una línea tendría %L1 caracteres sin espacio ni otro lugar donde cortarla, y el panel admite como máximo %L2 seguidos.</translation>
+    </message>
+</context>
+<context>
+    <name>YourRoomPanel</name>
+    <message>
+        <source>Your room</source>
+        <translation>Su sala</translation>
+    </message>
+    <message>
+        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
+        <translation>Cumpleaños, uno por línea, como te&amp;xto o CSV:</translation>
+    </message>
+    <message>
+        <source>Birthdays of your room</source>
+        <translation>Cumpleaños de su sala</translation>
+    </message>
+    <message>
+        <source>Open a sa&amp;ved list…</source>
+        <translation>Abrir una lista &amp;guardada…</translation>
+    </message>
+    <message>
+        <source>Lines that are not dates</source>
+        <translation>Líneas que no son fechas</translation>
     </message>
 </context>
 <context>
@@ -785,16 +794,7 @@ detalles:</translation>
     </message>
 </context>
 <context>
-    <name>explorer::RoomPanel</name>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d &apos;de&apos; MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>día %1</translation>
-    </message>
+    <name>explorer::RoomFillPanel</name>
     <message>
         <source>person %1</source>
         <translation>la persona %1</translation>
@@ -865,89 +865,17 @@ detalles:</translation>
         <source>Filling room %1: %2</source>
         <translation>Llenando la sala %1: %2</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
     <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d &apos;de&apos; MMMM</translation>
     </message>
     <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>no tiene un mes de 1 a 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>no tiene un día %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>tiene muy pocas columnas</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>no es una fecha</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>Simular %1 salas</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Abrir una lista de cumpleaños</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Listas de cumpleaños (*.txt *.csv);;Todos los archivos (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>No se puede leer %1 como lista de cumpleaños.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n/d</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Esperanza exacta: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Probabilidad exacta: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> El número esperado en una sala de %1 personas es %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Sin valor exacto: %1</translation>
+        <source>day %1</source>
+        <translation>día %1</translation>
     </message>
     <message>
         <source>rooms are drawn for the named years, weights files and days</source>
@@ -956,14 +884,6 @@ detalles:</translation>
     <message>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Una sala tiene de 1 a 1000000 personas</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
     </message>
     <message numerus="yes">
         <source> (birthdays at most %n day(s) apart counting)</source>
@@ -988,10 +908,72 @@ detalles:</translation>
         <source>groups of %1 that share</source>
         <translation>grupos de %1 que comparten</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomRunPanel</name>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simular %1 salas</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n/d</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Sin valor exacto: %1</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Esperanza exacta: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilidad exacta: %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Una sala tiene de 1 a 1000000 personas</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
+    </message>
     <message>
         <source>Room %1 of seed %2</source>
         <translation>Sala %1 de la semilla %2</translation>
     </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulando %1 salas de %2 personas…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Detenido tras %1 salas</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salas</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1: en promedio %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomView</name>
     <message>
         <source>The given person: %1</source>
         <translation>La persona dada: %1</translation>
@@ -1041,25 +1023,68 @@ detalles:</translation>
         <source>no</source>
         <translation>no</translation>
     </message>
+</context>
+<context>
+    <name>explorer::YourRoomPanel</name>
     <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>Simulando %1 salas de %2 personas…</translation>
+        <source>has no month from 1 to 12</source>
+        <translation>no tiene un mes de 1 a 12</translation>
     </message>
     <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Detenido tras %1 salas</translation>
+        <source>has no day %1 in %2</source>
+        <translation>no tiene un día %1 en %2</translation>
     </message>
     <message>
-        <source>%1 rooms</source>
-        <translation>%1 salas</translation>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
     </message>
     <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: en promedio %2 %3.</translation>
+        <source>has too few columns</source>
+        <translation>tiene muy pocas columnas</translation>
     </message>
     <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>no es una fecha</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Abrir una lista de cumpleaños</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listas de cumpleaños (*.txt *.csv);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>No se puede leer %1 como lista de cumpleaños.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Sin valor exacto: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> El número esperado en una sala de %1 personas es %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>

@@ -311,7 +311,38 @@
     </message>
 </context>
 <context>
-    <name>RoomPanel</name>
+    <name>RoomFillPanel</name>
+    <message>
+        <source>Fill a room</source>
+        <translation>Remplir une salle</translation>
+    </message>
+    <message>
+        <source>Ctrl+L: add people one at a time until the first match</source>
+        <translation>Ctrl+L&#xa0;: ajouter des personnes une à une jusqu&apos;à la première coïncidence</translation>
+    </message>
+    <message>
+        <source>Next person</source>
+        <translation>Personne suivante</translation>
+    </message>
+    <message>
+        <source>Space, here: one more person</source>
+        <translation>Espace, ici&#xa0;: une personne de plus</translation>
+    </message>
+    <message>
+        <source>People a second</source>
+        <translation>Personnes par seconde</translation>
+    </message>
+    <message>
+        <source>People added a second while the room fills</source>
+        <translation>Personnes ajoutées par seconde pendant que la salle se remplit</translation>
+    </message>
+    <message>
+        <source> a second</source>
+        <translation> par seconde</translation>
+    </message>
+</context>
+<context>
+    <name>RoomRunPanel</name>
     <message>
         <source>Try a room</source>
         <translation>Essayer une salle</translation>
@@ -369,34 +400,6 @@
         <translation>Échap</translation>
     </message>
     <message>
-        <source>Fill a room</source>
-        <translation>Remplir une salle</translation>
-    </message>
-    <message>
-        <source>Ctrl+L: add people one at a time until the first match</source>
-        <translation>Ctrl+L&#xa0;: ajouter des personnes une à une jusqu&apos;à la première coïncidence</translation>
-    </message>
-    <message>
-        <source>Next person</source>
-        <translation>Personne suivante</translation>
-    </message>
-    <message>
-        <source>Space, here: one more person</source>
-        <translation>Espace, ici&#xa0;: une personne de plus</translation>
-    </message>
-    <message>
-        <source>People a second</source>
-        <translation>Personnes par seconde</translation>
-    </message>
-    <message>
-        <source>People added a second while the room fills</source>
-        <translation>Personnes ajoutées par seconde pendant que la salle se remplit</translation>
-    </message>
-    <message>
-        <source> a second</source>
-        <translation> par seconde</translation>
-    </message>
-    <message>
         <source>Run rooms for every size</source>
         <translation>Simuler des salles pour chaque taille</translation>
     </message>
@@ -408,29 +411,12 @@
         <source>Rooms run</source>
         <translation>Salles simulées</translation>
     </message>
+</context>
+<context>
+    <name>RoomView</name>
     <message>
         <source>Shared days</source>
         <translation>Jours partagés</translation>
-    </message>
-    <message>
-        <source>Your room</source>
-        <translation>Votre salle</translation>
-    </message>
-    <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV&#xa0;:</translation>
-    </message>
-    <message>
-        <source>Birthdays of your room</source>
-        <translation>Anniversaires de votre salle</translation>
-    </message>
-    <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>&amp;Ouvrir une liste enregistrée…</translation>
-    </message>
-    <message>
-        <source>Lines that are not dates</source>
-        <translation>Lignes qui ne sont pas des dates</translation>
     </message>
 </context>
 <context>
@@ -542,6 +528,29 @@ solution&#xa0;:</translation>
     <message>
         <source>This text was not inserted: it would make a line run for %L1 characters with no space or other place to break it, and the panel takes at most %L2 such characters in a row.</source>
         <translation>Ce texte n&apos;a pas été inséré&#xa0;: une ligne compterait %L1 caractères sans espace ni autre endroit où la couper, et le panneau en accepte au plus %L2 d&apos;affilée.</translation>
+    </message>
+</context>
+<context>
+    <name>YourRoomPanel</name>
+    <message>
+        <source>Your room</source>
+        <translation>Votre salle</translation>
+    </message>
+    <message>
+        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
+        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Birthdays of your room</source>
+        <translation>Anniversaires de votre salle</translation>
+    </message>
+    <message>
+        <source>Open a sa&amp;ved list…</source>
+        <translation>&amp;Ouvrir une liste enregistrée…</translation>
+    </message>
+    <message>
+        <source>Lines that are not dates</source>
+        <translation>Lignes qui ne sont pas des dates</translation>
     </message>
 </context>
 <context>
@@ -785,16 +794,7 @@ solution&#xa0;:</translation>
     </message>
 </context>
 <context>
-    <name>explorer::RoomPanel</name>
-    <message>
-        <source>MMMM d</source>
-        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
-        <translation>d MMMM</translation>
-    </message>
-    <message>
-        <source>day %1</source>
-        <translation>jour %1</translation>
-    </message>
+    <name>explorer::RoomFillPanel</name>
     <message>
         <source>person %1</source>
         <translation>la personne %1</translation>
@@ -865,89 +865,17 @@ solution&#xa0;:</translation>
         <source>Filling room %1: %2</source>
         <translation>Remplissage de la salle %1&#xa0;: %2</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomPanel</name>
     <message>
-        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
+        <source>MMMM d</source>
+        <comment>A day of the year in the form QDate writes: MMMM is the month&apos;s name, d the day</comment>
+        <translation>d MMMM</translation>
     </message>
     <message>
-        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
-        <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
-    </message>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>n&apos;a pas de mois de 1 à 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>n&apos;a pas de jour %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>a trop peu de colonnes</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>n&apos;est pas une date</translation>
-    </message>
-    <message>
-        <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
-    </message>
-    <message>
-        <source>Run %1 rooms</source>
-        <translation>Simuler %1 salles</translation>
-    </message>
-    <message>
-        <source>Open a List of Birthdays</source>
-        <translation>Ouvrir une liste d&apos;anniversaires</translation>
-    </message>
-    <message>
-        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
-        <translation>Listes d&apos;anniversaires (*.txt *.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <source>Cannot read %1 as a list of birthdays.</source>
-        <translation>Impossible de lire %1 comme liste d&apos;anniversaires.</translation>
-    </message>
-    <message>
-        <source>n/a</source>
-        <translation>n.d.</translation>
-    </message>
-    <message>
-        <source>Exact expectation: %1</source>
-        <translation>Espérance exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Exact probability: %1</source>
-        <translation>Probabilité exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
-    </message>
-    <message>
-        <source>No exact value: %1</source>
-        <translation>Pas de valeur exacte&#xa0;: %1</translation>
+        <source>day %1</source>
+        <translation>jour %1</translation>
     </message>
     <message>
         <source>rooms are drawn for the named years, weights files and days</source>
@@ -956,14 +884,6 @@ solution&#xa0;:</translation>
     <message>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>les salles sont tirées pour des années d&apos;au plus 1000000 jours, pas %1</translation>
-    </message>
-    <message>
-        <source>A room holds 1 to 1000000 people</source>
-        <translation>Une salle compte de 1 à 1000000 personnes</translation>
-    </message>
-    <message>
-        <source>A seed is a whole number from 0 to 18446744073709551615</source>
-        <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
     </message>
     <message numerus="yes">
         <source> (birthdays at most %n day(s) apart counting)</source>
@@ -988,10 +908,72 @@ solution&#xa0;:</translation>
         <source>groups of %1 that share</source>
         <translation>groupes de %1 qui partagent</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomRunPanel</name>
+    <message>
+        <source>Run %1 rooms</source>
+        <translation>Simuler %1 salles</translation>
+    </message>
+    <message>
+        <source>n/a</source>
+        <translation>n.d.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Pas de valeur exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exact expectation: %1</source>
+        <translation>Espérance exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Exact probability: %1</source>
+        <translation>Probabilité exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>A room holds 1 to 1000000 people</source>
+        <translation>Une salle compte de 1 à 1000000 personnes</translation>
+    </message>
+    <message>
+        <source>A seed is a whole number from 0 to 18446744073709551615</source>
+        <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
+    </message>
     <message>
         <source>Room %1 of seed %2</source>
         <translation>Salle %1 de la graine %2</translation>
     </message>
+    <message>
+        <source>Running %1 rooms of %2 people…</source>
+        <translation>Simulation de %1 salles de %2 personnes…</translation>
+    </message>
+    <message>
+        <source>Stopped after %1 rooms</source>
+        <translation>Arrêté après %1 salles</translation>
+    </message>
+    <message>
+        <source>%1 rooms</source>
+        <translation>%1 salles</translation>
+    </message>
+    <message>
+        <source>%1: on average %2 %3.</source>
+        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
+    </message>
+    <message>
+        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
+        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
+    </message>
+    <message>
+        <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
+    </message>
+    <message>
+        <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
+        <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomView</name>
     <message>
         <source>The given person: %1</source>
         <translation>La personne donnée&#xa0;: %1</translation>
@@ -1041,25 +1023,68 @@ solution&#xa0;:</translation>
         <source>no</source>
         <translation>non</translation>
     </message>
+</context>
+<context>
+    <name>explorer::YourRoomPanel</name>
     <message>
-        <source>Running %1 rooms of %2 people…</source>
-        <translation>Simulation de %1 salles de %2 personnes…</translation>
+        <source>has no month from 1 to 12</source>
+        <translation>n&apos;a pas de mois de 1 à 12</translation>
     </message>
     <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Arrêté après %1 salles</translation>
+        <source>has no day %1 in %2</source>
+        <translation>n&apos;a pas de jour %1 en %2</translation>
     </message>
     <message>
-        <source>%1 rooms</source>
-        <translation>%1 salles</translation>
+        <source>is not a date: %1 has no February 29</source>
+        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
     </message>
     <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
+        <source>has too few columns</source>
+        <translation>a trop peu de colonnes</translation>
     </message>
     <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
+        <source>is not a date such as 2024-03-03 or 03-03</source>
+        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
+    </message>
+    <message>
+        <source>is not a date such as 3/5 or 3/5/2024</source>
+        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
+    </message>
+    <message>
+        <source>is not a date</source>
+        <translation>n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>Accepted: %1. Nothing entered is stored.</source>
+        <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
+    </message>
+    <message>
+        <source>Open a List of Birthdays</source>
+        <translation>Ouvrir une liste d&apos;anniversaires</translation>
+    </message>
+    <message>
+        <source>Lists of birthdays (*.txt *.csv);;All files (*)</source>
+        <translation>Listes d&apos;anniversaires (*.txt *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Cannot read %1 as a list of birthdays.</source>
+        <translation>Impossible de lire %1 comme liste d&apos;anniversaires.</translation>
+    </message>
+    <message>
+        <source>No exact value: %1</source>
+        <translation>Pas de valeur exacte&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source> The expected number in a room of %1 is %2.</source>
+        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has this with probability %2.</source>
+        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source> A room of %1 has it with probability %2; yours does not.</source>
+        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>

@@ -581,6 +581,8 @@ void ExplorerWindow::createRooms()
     if (m_rooms || !isVisible())
         return;
     m_rooms = new RoomPanel;
+    // A room of a size the table shows takes its exact value from it.
+    m_rooms->setValues(&m_model.table());
     m_ui->roomArea->setWidget(m_rooms);
     m_ui->roomArea->viewport()->installEventFilter(this);
     m_rooms->fitTo(m_ui->roomArea->viewport()->width());

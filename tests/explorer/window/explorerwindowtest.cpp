@@ -1028,7 +1028,11 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
     }
     QVERIFY(marker);
     QCOMPARE(marker->count(), 1);
-    QCOMPARE(marker->at(0), QPointF(6, 0.040415));
+    // On the curve: at the figure the table's row of six has, which its six decimals round.
+    const calculator::Table &values = m_window->values();
+    QCOMPARE(*values.rows[5].front(), std::string("6"));
+    QCOMPARE(marker->at(0), QPointF(6, values.figures[5][1]));
+    QVERIFY(std::abs(marker->at(0).y() - 0.040415) <= 5e-7);
     QVERIFY(m_window->chartView()->accessibleDescription().contains(
         QStringLiteral("Your room of 6 people")));
     // A list that holds no date any more leaves no room shown.

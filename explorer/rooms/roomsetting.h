@@ -1,0 +1,50 @@
+#pragma once
+
+// What the rooms' panels share: the explorer's question, the year its rooms are drawn from and
+// the answer the window shows, so that a room's exact value comes from the table where it has
+// the room's size.
+
+#include "calculator.h"
+#include "options.h"
+#include "rooms.h"
+#include "roomyear.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace explorer {
+
+struct RoomSetting
+{
+    std::optional<Settings> settings; // the settings of the question's table
+    std::size_t model = 0; // the year chosen, its place in the question's models
+    std::optional<simulation::RoomYear> year; // where rooms can be drawn from it
+    simulation::RoomQuestion question;
+    // The table of values the window shows for the question, or nullptr.
+    const calculator::Table *values = nullptr;
+    // A new question's year is still to be read: it is, at the first room wanted, with
+    // readYear().
+    bool yearPending = false;
+    std::function<void()> readYear;
+    // Returns the seed its field gives, or nullopt after marking the field.
+    std::function<std::optional<std::uint64_t>()> seed;
+};
+
+// Returns the exact value of setting's question for a room of people of the year chosen, with
+// its text, where the table shown has it; nullopt where it must be computed.
+std::optional<std::pair<std::string, double>> keptExactValue(const RoomSetting &setting,
+                                                             std::uint64_t people);
+
+// Returns the request for that exact value.
+calculator::Request exactRequest(const RoomSetting &setting, std::uint64_t people);
+
+// Returns what rooms are measured for, in words: "at least 2 share a birthday".
+QString eventText(const simulation::RoomQuestion &question);
+
+// Returns count with its digits grouped, "10,000", in the buttons and the results alike.
+QString grouped(std::uint64_t count);
+
+} // namespace explorer

@@ -1,0 +1,211 @@
+#include "yourroompanel.h"
+#include "ui_yourroompanel.h"
+
+#include "birthdays.h"
+#include "calendar.h"
+#include "daytext.h"
+#include "messages.h"
+#include "roomsetting.h"
+#include "roomview.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace explorer {
+
+namespace {
+
+// Returns what is wrong with a line of the user's room: "'3/32' has no day 32 in March".
+QString badLineText(const explorer::BadLine &bad)
+{
+    using Fault = explorer::BadLine::Fault;
+    QString why;
+    switch (bad.fault) {
+    case Fault::NoMonth:
+        why = YourRoomPanel::tr("has no month from 1 to 12");
+        break;
+    case Fault::NoSuchDay:
+        why = YourRoomPanel::tr("has no day %1 in %2")
+                  .arg(bad.day)
+                  .arg(monthText(bad.month, QLocale::LongFormat));
+        break;
+    case Fault::NoLeapDay:
+        why = YourRoomPanel::tr("is not a date: %1 has no February 29").arg(bad.year);
+        break;
+    case Fault::TooFewColumns:
+        why = YourRoomPanel::tr("has too few columns");
+        break;
+    case Fault::NotDashed:
+        why = YourRoomPanel::tr("is not a date such as 2024-03-03 or 03-03");
+        break;
+    case Fault::NotSlashed:
+        why = YourRoomPanel::tr("is not a date such as 3/5 or 3/5/2024");
+        break;
+    case Fault::NotADate:
+        why = YourRoomPanel::tr("is not a date");
+        break;
+    }
+    return QStringLiteral("'%1' %2").arg(QString::fromStdString(bad.text), why);
+}
+
+} // namespace
+
+YourRoomPanel::YourRoomPanel(QWidget *parent)
+    : QGroupBox(parent), m_ui(std::make_unique<Ui::YourRoomPanel>())
+{
+    m_ui->setupUi(this);
+    m_ui->birthdaysEdit->setPlaceholderText(QString::fromLatin1(
+        explorer::kBirthdayForms.data(), qsizetype(explorer::kBirthdayForms.size())));
+    m_ui->birthdaysEdit->setToolTip(
+        tr("Accepted: %1. Nothing entered is stored.").arg(m_ui->birthdaysEdit->placeholderText()));
+    m_readTimer.setSingleShot(true);
+    m_readTimer.setInterval(150);
+    connect(&m_readTimer, &QTimer::timeout, this, &YourRoomPanel::readEnteredRoom);
+    connect(m_ui->birthdaysEdit, &QPlainTextEdit::textChanged, &m_readTimer,
+            qOverload<>(&QTimer::start));
+    connect(m_ui->openButton, &QPushButton::clicked, this, [this] {
+        const QString path =
+            QFileDialog::getOpenFileName(this, tr("Open a List of Birthdays"), QString(),
+                                         tr("Lists of birthdays (*.txt *.csv);;All files (*)"));
+        if (path.isEmpty())
+            return;
+        QFile file(path);
+        // A list of a room's birthdays is small; a larger file is not one, and a named pipe or
+        // a device, which could wait or never end, is none.
+        if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) ||
+            file.size() > 10'000'000) {
+            QMessageBox::warning(this, tr("Open a List of Birthdays"),
+                                 tr("Cannot read %1 as a list of birthdays.").arg(path));
+            return;
+        }
+        m_ui->birthdaysEdit->setPlainText(QString::fromUtf8(file.readAll()));
+    });
+    connect(&m_exact, &EvaluationWorker::answered, this,
+            [this](const std::vector<calculator::Table> &tables) {
+                const calculator::Table &table = tables.front();
+                showExact(QString::fromStdString(table.rows.front()[1].value_or("0")),
+                          table.figures.empty() ? 0 : table.figures.front()[1]);
+            });
+    connect(&m_exact, &EvaluationWorker::refused, this, [this](const calculator::Refusal &refusal) {
+        m_ui->yourLabel->setText(
+            m_ui->yourLabel->text() + QLatin1Char(' ') +
+            tr("No exact value: %1").arg(QString::fromStdString(describe(refusal))));
+    });
+}
+
+YourRoomPanel::~YourRoomPanel() = default;
+
+void YourRoomPanel::share(const RoomSetting *setting, RoomView *view)
+{
+    m_setting = setting;
+    m_view = view;
+}
+
+void YourRoomPanel::showExact(const QString &value, double chance)
+{
+    if (!m_enteredPeople)
+        return;
+    QString text;
+    if (m_setting->question.event == simulation::Event::Pairs)
+        text = tr(" The expected number in a room of %1 is %2.").arg(*m_enteredPeople).arg(value);
+    else if (m_enteredHasEvent)
+        text = tr(" A room of %1 has this with probability %2.").arg(*m_enteredPeople).arg(value);
+    else
+        text = tr(" A room of %1 has it with probability %2; yours does not.")
+                   .arg(*m_enteredPeople)
+                   .arg(value);
+    m_ui->yourLabel->setText(m_ui->yourLabel->text() + text);
+    emit roomEntered(double(*m_enteredPeople), chance);
+}
+
+void YourRoomPanel::readEnteredRoom()
+{
+    if (m_setting->yearPending) {
+        m_setting->readYear(); // which reads the room
+        return;
+    }
+    // 3/5 is read as the locale writes its dates: 3 May where the day comes first (but in C's
+    // own locale, month first).
+    const QString format = locale().dateFormat(QLocale::ShortFormat);
+    const auto slashes = locale().language() != QLocale::C &&
+            format.indexOf(QLatin1Char('d')) < format.indexOf(QLatin1Char('M'))
+        ? explorer::SlashOrder::DayFirst
+        : explorer::SlashOrder::MonthFirst;
+    // The months' names in the user's language too, as the rooms write them.
+    std::vector<explorer::MonthName> monthNames;
+    for (int month = 1; month <= 12; ++month) {
+        for (const QLocale::FormatType format : {QLocale::LongFormat, QLocale::ShortFormat}) {
+            monthNames.push_back({locale().monthName(month, format).toStdString(), month});
+            monthNames.push_back(
+                {locale().standaloneMonthName(month, format).toStdString(), month});
+        }
+    }
+    const QString typed = m_ui->birthdaysEdit->toPlainText();
+    const explorer::EnteredRoom entered =
+        explorer::readBirthdays(typed.toStdString(), slashes, monthNames);
+    const QString slashesRead = !typed.contains(QLatin1Char('/')) ? QString()
+        : slashes == explorer::SlashOrder::DayFirst
+        ? QLatin1Char(' ') + tr("3/5 is read as 3 May, day first, as the locale writes dates.")
+        : QLatin1Char(' ') + tr("3/5 is read as March 5, month first, as the locale writes dates.");
+    m_ui->badList->clear();
+    for (const explorer::BadLine &bad : entered.bad) {
+        if (m_ui->badList->count() >= 1000)
+            break;
+        m_ui->badList->addItem(tr("Line %1: %2").arg(bad.line).arg(badLineText(bad)));
+    }
+    m_ui->badList->setVisible(!entered.bad.empty());
+    m_enteredPeople.reset();
+    if (entered.birthdays.empty()) {
+        m_ui->yourLabel->setText(entered.bad.empty() ? QString() : tr("No line holds a date."));
+        // The room shown was the one that is gone: the calendar and the list show none.
+        m_view->clearIfShownBy(this);
+        emit roomEntered(std::nullopt, 0);
+        return;
+    }
+    const auto &year = m_setting->year;
+    if (!year || year->dates.empty() || !m_setting->settings) {
+        m_ui->yourLabel->setText(tr("Your room is read on the calendar: choose a year of dates "
+                                    "(365, quarter, gregorian, us-births or a weights file of "
+                                    "dates)."));
+        emit roomEntered(std::nullopt, 0);
+        return;
+    }
+    // The room's days on the calendar of all 366 dates, so that February 29 counts in any year.
+    // For the given-person question, the first line is the given person.
+    std::vector<std::uint32_t> days;
+    for (const simulation::Date &date : entered.birthdays)
+        days.push_back(std::uint32_t(simulation::calendarIndex(date)));
+    simulation::RoomYear calendar;
+    calendar.dates = simulation::calendarDates();
+    calendar.year = simulation::Year::equallyLikely(calendar.dates.size());
+    std::optional<std::uint32_t> given;
+    const simulation::RoomQuestion &question = m_setting->question;
+    if (question.event == simulation::Event::Given) {
+        given = days.front();
+        days.erase(days.begin());
+    }
+    const double measured =
+        simulation::measure(question, days, calendar.year.days(), given.value_or(0));
+    m_view->showRoom(calendar, days, given, tr("Your room"), question, this);
+    m_enteredPeople = days.size();
+    m_enteredHasEvent = measured > 0;
+    const QString notRead = entered.bad.empty()
+        ? QString()
+        : tr(", %n line(s) not read", nullptr, int(entered.bad.size()));
+    m_ui->yourLabel->setText(tr("%n person(s)%1.", nullptr, int(days.size())).arg(notRead) +
+                             slashesRead);
+    if (days.empty())
+        return;
+    // From the table shown where it has the room's size; else computed.
+    if (const auto kept = keptExactValue(*m_setting, days.size())) {
+        m_exact.cancel();
+        showExact(QString::fromStdString(kept->first), kept->second);
+        return;
+    }
+    m_exact.evaluate(exactRequest(*m_setting, days.size()));
+}
+
+} // namespace explorer

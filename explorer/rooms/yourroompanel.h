@@ -1,0 +1,56 @@
+#pragma once
+
+// The class's own room: birthdays typed, pasted or opened, read on the calendar of the room view
+// as the question measures them, with the exact chance that a room of its size has what it has.
+// Nothing entered is stored.
+
+#include "evaluationworker.h"
+
+#include <QGroupBox>
+#include <QTimer>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace Ui {
+class YourRoomPanel;
+}
+
+namespace explorer {
+
+struct RoomSetting;
+class RoomView;
+
+class YourRoomPanel : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit YourRoomPanel(QWidget *parent = nullptr);
+    ~YourRoomPanel() override;
+
+    // Reads rooms for setting's question on setting's year, shown on view; both outlive it.
+    void share(const RoomSetting *setting, RoomView *view);
+    // Reads the room entered again, for the setting's question and year.
+    void readEnteredRoom();
+
+signals:
+    // The user's room stands at people, with the exact chance that a room of that size has what
+    // it has; nullopt where there is no room to mark.
+    void roomEntered(std::optional<double> people, double chance);
+
+private:
+    // Tells the exact value value (figure as a double) for the room entered.
+    void showExact(const QString &value, double figure);
+
+    std::unique_ptr<Ui::YourRoomPanel> m_ui;
+    const RoomSetting *m_setting = nullptr;
+    RoomView *m_view = nullptr;
+    EvaluationWorker m_exact; // the exact value, where the table shown has not got it
+    std::optional<std::uint64_t> m_enteredPeople;
+    bool m_enteredHasEvent = false;
+    QTimer m_readTimer;
+};
+
+} // namespace explorer
