@@ -31,54 +31,42 @@ constexpr struct
     {"pairs", Question::Pairs},
 };
 
-enum LongOnly {
-    WeightsOption = 256,
-    DigitsOption,
-    ExactOption,
-    ApproximationsOption,
-    SimulateOption,
-    SeedOption,
-    TimeLimitOption,
-    HelpOption,
-    VersionOption
-};
+using Option = OptionReader::Option;
 
-// The short options, each of which takes a value.
-constexpr std::string_view kShortOptions = "nmkwqpf";
-
-struct LongOption
+// Every option as the words name it: its long name, its letter where it has one, whether it takes
+// a value, and what the reader takes it as (none for --help and --version): the one list that the
+// words, the letters and the form's fields are all read by.
+struct OptionWord
 {
     std::string_view name;
+    char letter; // 0 for a long option alone
     bool takesValue;
-    int value; // a short option's letter, or a LongOnly
+    std::optional<Option> option;
 };
 
-const LongOption kOptions[] = {
-    {"people", true, 'n'},
-    {"model", true, 'm'},
-    {"weights", true, WeightsOption},
-    {"at-least", true, 'k'},
-    {"within", true, 'w'},
-    {"question", true, 'q'},
-    {"target", true, 'p'},
-    {"digits", true, DigitsOption},
-    {"exact", false, ExactOption},
-    {"approximations", false, ApproximationsOption},
-    {"format", true, 'f'},
-    {"simulate", true, SimulateOption},
-    {"seed", true, SeedOption},
-    {"time-limit", true, TimeLimitOption},
-    {"help", false, HelpOption},
-    {"version", false, VersionOption},
+constexpr OptionWord kOptions[] = {
+    {"people", 'n', true, Option::People}, {"model", 'm', true, Option::Model},
+    {"weights", 0, true, Option::Weights}, {"at-least", 'k', true, Option::AtLeast},
+    {"within", 'w', true, Option::Within}, {"question", 'q', true, Option::Question},
+    {"target", 'p', true, Option::Target}, {"digits", 0, true, Option::Digits},
+    {"exact", 0, false, Option::Exact},    {"approximations", 0, false, Option::Approximations},
+    {"format", 'f', true, Option::Format}, {"simulate", 0, true, Option::Simulate},
+    {"seed", 0, true, Option::Seed},       {"time-limit", 0, true, Option::TimeLimit},
+    {"help", 0, false, std::nullopt},      {"version", 0, false, std::nullopt},
 };
 
-std::string optionName(int value)
+std::string optionName(const OptionWord &entry)
 {
-    for (const LongOption &entry : kOptions) {
-        if (entry.value == value)
-            return "--" + std::string(entry.name);
+    return "--" + std::string(entry.name);
+}
+
+const OptionWord &wordOf(Option option)
+{
+    for (const OptionWord &entry : kOptions) {
+        if (entry.option == option)
+            return entry;
     }
-    return "-" + std::string(1, char(value));
+    return kOptions[0]; // every option has its word
 }
 
 // Returns the long options that an abbreviation such as --a could stand for.
@@ -89,7 +77,7 @@ std::vector<std::string> optionsStartingWith(std::string_view argument)
         return names;
     argument.remove_prefix(2);
     argument = argument.substr(0, argument.find('='));
-    for (const LongOption &entry : kOptions) {
+    for (const OptionWord &entry : kOptions) {
         if (entry.name.starts_with(argument))
             names.push_back("--" + std::string(entry.name));
     }
@@ -177,33 +165,33 @@ Error parseFormat(std::string_view argument, Settings &settings)
 }
 
 // Reads one option's value into the settings.
-Error parseOption(int value, std::string_view argument, Settings &settings, Given &given,
+Error parseOption(Option option, std::string_view argument, Settings &settings, Given &given,
                   OptionReader::Rows rows)
 {
     calculator::Request &request = settings.request;
     unsigned long digits = 0;
-    switch (value) {
-    case 'n':
+    switch (option) {
+    case Option::People:
         given.people = true;
         return parsePeople(argument, settings, rows);
-    case 'm':
+    case Option::Model:
         given.modelList = argument;
         return std::nullopt;
-    case WeightsOption:
+    case Option::Weights:
         given.weightsPath = std::string(argument);
         return std::nullopt;
-    case 'k':
+    case Option::AtLeast:
         return parseCount(argument, 2, calculator::kMostAtLeast,
                           translated("is not a whole number from 2 to 1000000"), request.atLeast);
-    case 'w':
+    case Option::Within:
         return parseCount(argument, 0, calculator::kMostWithin,
                           translated("is not a whole number of days from 0 to 10^18"),
                           request.within);
-    case 'q':
+    case Option::Question:
         return parseQuestion(argument, settings);
-    case 'p':
+    case Option::Target:
         return parseTarget(argument, settings);
-    case DigitsOption:
+    case Option::Digits:
         given.digits = true;
         if (auto error =
                 parseCount(argument, 1, static_cast<unsigned long>(calculator::kMostDigits),
@@ -211,15 +199,15 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
             return error;
         request.digits = int(digits);
         return std::nullopt;
-    case ExactOption:
+    case Option::Exact:
         request.exact = true;
         return std::nullopt;
-    case ApproximationsOption:
+    case Option::Approximations:
         request.approximations = true;
         return std::nullopt;
-    case 'f':
+    case Option::Format:
         return parseFormat(argument, settings);
-    case SimulateOption: {
+    case Option::Simulate: {
         unsigned long rooms = 0;
         if (auto error = parseCount(argument, 1, kMostSimulatedRooms,
                                     translated("is not a number of rooms from 1 to 10^9"), rooms))
@@ -227,14 +215,14 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
         settings.simulatedRooms = rooms;
         return std::nullopt;
     }
-    case SeedOption: {
+    case Option::Seed: {
         const auto seed = calculator::parseWholeNumber(argument, Integer(~0UL));
         if (!seed)
             return translated("is not a whole number from 0 to 2^64 - 1");
         settings.seed = seed->toUnsigned();
         return std::nullopt;
     }
-    case TimeLimitOption: {
+    case Option::TimeLimit: {
         unsigned long seconds = 0;
         if (auto error = parseCount(argument, 0, kMostTimeLimit,
                                     translated("is not a whole number of seconds from 0 (no "
@@ -252,7 +240,6 @@ Error parseOption(int value, std::string_view argument, Settings &settings, Give
 std::optional<OptionReader::Fault> readModels(const Given &given, Settings &settings,
                                               const WeightsReader &read)
 {
-    using Option = OptionReader::Option;
     const auto bad = [](std::string_view value, const std::string &allowed) {
         return OptionReader::Fault {Option::Model,
                                     "--model: " + terminalQuoted(value) + " " + allowed};
@@ -290,39 +277,10 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
     return std::nullopt;
 }
 
-// Each option the reader takes, and its letter or LongOnly as the words name it: the one list
-// that both ways of reading go by.
-constexpr std::pair<OptionReader::Option, int> kReaderOptions[] = {
-    {OptionReader::Option::People, 'n'},
-    {OptionReader::Option::Model, 'm'},
-    {OptionReader::Option::Weights, WeightsOption},
-    {OptionReader::Option::AtLeast, 'k'},
-    {OptionReader::Option::Within, 'w'},
-    {OptionReader::Option::Question, 'q'},
-    {OptionReader::Option::Target, 'p'},
-    {OptionReader::Option::Digits, DigitsOption},
-    {OptionReader::Option::Exact, ExactOption},
-    {OptionReader::Option::Approximations, ApproximationsOption},
-    {OptionReader::Option::Format, 'f'},
-    {OptionReader::Option::Simulate, SimulateOption},
-    {OptionReader::Option::Seed, SeedOption},
-    {OptionReader::Option::TimeLimit, TimeLimitOption},
-};
-
-int valueOf(OptionReader::Option option)
-{
-    for (const auto &[known, value] : kReaderOptions) {
-        if (known == option)
-            return value;
-    }
-    return 0;
-}
-
 // Returns the option that describe()'s line for a refusal of code names first, where it names
 // one: the option to change, though others may take part.
 std::optional<OptionReader::Option> optionOf(calculator::Refusal::Code code)
 {
-    using Option = OptionReader::Option;
     using Code = calculator::Refusal::Code;
     switch (code) {
     case Code::AtLeastOutOfRange:
@@ -369,7 +327,6 @@ OptionReader::Fault faultOf(const calculator::Refusal &refusal)
 std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, bool digitsGiven,
                                                      OptionReader::Rows rows)
 {
-    using Option = OptionReader::Option;
     using Fault = OptionReader::Fault;
     const calculator::Request &request = settings.request;
     if (request.target && request.question == Question::Pairs)
@@ -427,13 +384,12 @@ std::string_view questionName(Question question)
 
 std::optional<OptionReader::Fault> OptionReader::take(Option option, std::string_view value)
 {
-    const int letter = valueOf(option);
-    const std::string name = optionName(letter);
+    const std::string name = optionName(wordOf(option));
     if (std::find(m_taken.begin(), m_taken.end(), option) != m_taken.end())
         return Fault {option, filled(translated("%1 is given more than once"), {name})};
     m_taken.push_back(option);
     m_settings.classic = false;
-    if (const Error error = parseOption(letter, value, m_settings, m_given, m_rows))
+    if (const Error error = parseOption(option, value, m_settings, m_given, m_rows))
         return Fault {option, name + ": " + terminalQuoted(value) + " " + *error};
     return std::nullopt;
 }
@@ -468,22 +424,17 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
     bool help = false;
     bool version = false;
     // Returns the fault of one option given its value, or nullopt.
-    const auto take = [&](int value, std::string_view argument) -> Error {
-        if (value == HelpOption || value == VersionOption) {
-            bool &seen = value == HelpOption ? help : version;
+    const auto take = [&](const OptionWord &entry, std::string_view argument) -> Error {
+        if (!entry.option) {
+            bool &seen = entry.name == "help" ? help : version;
             if (seen)
-                return filled(translated("%1 is given more than once"), {optionName(value)});
+                return filled(translated("%1 is given more than once"), {optionName(entry)});
             seen = true;
             return std::nullopt;
         }
-        for (const auto &[option, known] : kReaderOptions) {
-            if (known == value) {
-                if (auto fault = reader.take(option, argument))
-                    return std::move(fault->message);
-                return std::nullopt;
-            }
-        }
-        return translated("is not an option");
+        if (auto fault = reader.take(*entry.option, argument))
+            return std::move(fault->message);
+        return std::nullopt;
     };
     // The words are read as GNU getopt_long reads them: options may follow the other words, "--"
     // ends the options, a long option may be shortened to any prefix that names it alone, and a
@@ -504,9 +455,9 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
         if (word[1] == '-') {
             const std::size_t equals = word.find('=');
             const std::string_view name = std::string_view(word).substr(2, equals - 2);
-            const LongOption *found = nullptr;
+            const OptionWord *found = nullptr;
             std::size_t matches = 0;
-            for (const LongOption &entry : kOptions) {
+            for (const OptionWord &entry : kOptions) {
                 if (entry.name == name) {
                     found = &entry;
                     matches = 1;
@@ -524,7 +475,7 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                 return filled(translated("unrecognised option %1"), {terminalQuoted(word)});
             std::string_view argument;
             if (!found->takesValue && equals != std::string::npos)
-                return filled(translated("%1 takes no value"), {optionName(found->value)});
+                return filled(translated("%1 takes no value"), {optionName(*found)});
             if (found->takesValue) {
                 if (equals != std::string::npos)
                     argument = std::string_view(word).substr(equals + 1);
@@ -532,17 +483,20 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
                     argument = words[++i];
                 else
                     return filled(translated("%1 needs a value"),
-                                  {terminalQuoted(optionName(found->value))});
+                                  {terminalQuoted(optionName(*found))});
             }
-            if (const Error error = take(found->value, argument))
+            if (const Error error = take(*found, argument))
                 return *error;
             continue;
         }
         for (std::size_t at = 1; at < word.size(); ++at) {
             const char letter = word[at];
-            const bool known =
-                letter != ':' && kShortOptions.find(letter) != std::string_view::npos;
-            if (!known)
+            const OptionWord *found = nullptr;
+            for (const OptionWord &entry : kOptions) {
+                if (entry.letter != 0 && entry.letter == letter)
+                    found = &entry;
+            }
+            if (!found)
                 return filled(translated("unrecognised option %1"),
                               {terminalQuoted("-" + std::string(1, letter))});
             std::string_view argument;
@@ -551,8 +505,8 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
             else if (i + 1 < words.size())
                 argument = words[++i];
             else
-                return filled(translated("%1 needs a value"), {terminalQuoted(optionName(letter))});
-            if (const Error error = take(letter, argument))
+                return filled(translated("%1 needs a value"), {terminalQuoted(optionName(*found))});
+            if (const Error error = take(*found, argument))
                 return *error;
             break;
         }
