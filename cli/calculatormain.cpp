@@ -90,7 +90,7 @@ extern "C" void interrupt(int)
 // Runs the simulated rooms beside table, the exact values, on threads threads, and writes both;
 // Ctrl+C, or the deadline of the limits where there is one, stops the rooms and writes what was
 // run. A terminal is told how far the rooms are, once they take more than a second.
-int simulate(Settings settings, unsigned threads, calculator::Table &table, char point,
+int simulate(options::Settings settings, unsigned threads, calculator::Table &table, char point,
              char separator, const calculator::Limits &limits,
              std::optional<std::chrono::steady_clock::time_point> deadline)
 {
@@ -136,7 +136,7 @@ int simulate(Settings settings, unsigned threads, calculator::Table &table, char
     if (told)
         std::fprintf(stderr, "\r\033[K");
     // CSV has no caption to name the seed in: it goes beside, where nobody chose it.
-    if (settings.format == Format::Csv && !seeded)
+    if (settings.format == options::Format::Csv && !seeded)
         std::fprintf(stderr, "%s\n",
                      birthday::filled(birthday::translated("%1: rooms drawn with --seed %2"),
                                       {kProgram, std::to_string(*settings.seed)})
@@ -146,8 +146,8 @@ int simulate(Settings settings, unsigned threads, calculator::Table &table, char
         return written;
     if (outOfTime) {
         std::fprintf(stderr, "%s: %s\n", kProgram,
-                     roomsOutOfTimeText(std::chrono::duration<double>(limits.time).count(),
-                                        run.lastRooms, *settings.simulatedRooms)
+                     options::roomsOutOfTimeText(std::chrono::duration<double>(limits.time).count(),
+                                                 run.lastRooms, *settings.simulatedRooms)
                          .c_str());
         return 1;
     }
@@ -174,15 +174,16 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     // 64 MiB of it for each arena of a thread's own, which a small limit cannot spare.
     if (rlimit space {}; getrlimit(RLIMIT_AS, &space) == 0 && space.rlim_cur != RLIM_INFINITY)
         mallopt(M_ARENA_MAX, 1);
-    auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc));
+    auto parsed = options::parseArguments(std::vector<std::string>(argv + 1, argv + argc));
     if (const auto *error = std::get_if<std::string>(&parsed)) {
-        std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *error).c_str());
+        std::fprintf(stderr, "%s\n", options::badArgumentLine(kProgram, *error).c_str());
         return 2;
     }
-    const Settings &settings = std::get<Settings>(parsed);
+    const options::Settings &settings = std::get<options::Settings>(parsed);
     if (settings.help)
-        return writeAll(std::string(birthday::translated(kUsageStart)) + optionsHelp("2..100") +
-                        birthday::translated(kTimeLimitHelp) + birthday::translated(kUsageEnd));
+        return writeAll(std::string(birthday::translated(kUsageStart)) +
+                        options::optionsHelp("2..100") + birthday::translated(kTimeLimitHelp) +
+                        birthday::translated(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();
@@ -201,7 +202,7 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     unsigned threads = 1;
     if (settings.simulatedRooms) {
         if (const auto fault = simulationFault(settings)) {
-            std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *fault).c_str());
+            std::fprintf(stderr, "%s\n", options::badArgumentLine(kProgram, *fault).c_str());
             return 2;
         }
         // Refused before any work where the estimates tell, in the memory the exact values
@@ -215,16 +216,16 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
         threads = std::get<unsigned>(fitted);
     }
     try {
-        calculator::Table table =
-            calculator::evaluate(settings.request, limits, {}, pointFor(settings, separator));
+        calculator::Table table = calculator::evaluate(settings.request, limits, {},
+                                                       options::pointFor(settings, separator));
         if (settings.simulatedRooms)
-            return simulate(settings, threads, table, pointFor(settings, separator), separator,
-                            limits, deadline);
-        return writeAll(report(settings, table, separator));
+            return simulate(settings, threads, table, options::pointFor(settings, separator),
+                            separator, limits, deadline);
+        return writeAll(options::report(settings, table, separator));
     } catch (const calculator::Refusal &refusal) {
         const std::string line = refusal.isCapacity()
-            ? std::string(kProgram) + ": " + describe(refusal)
-            : badArgumentLine(kProgram, describe(refusal));
+            ? std::string(kProgram) + ": " + options::describe(refusal)
+            : options::badArgumentLine(kProgram, options::describe(refusal));
         std::fprintf(stderr, "%s\n", line.c_str());
         return refusal.isCapacity() ? 1 : 2;
     } catch (const std::exception &error) {

@@ -41,7 +41,7 @@ std::string share(std::uint64_t successes, std::uint64_t trials, int decimals, c
         digits.substr(digits.size() - std::size_t(decimals));
 }
 
-const std::string &weightsOf(const Settings &settings, const calculator::Model &model)
+const std::string &weightsOf(const options::Settings &settings, const calculator::Model &model)
 {
     static const std::string none;
     return model.name == "weights" && settings.weightsText ? *settings.weightsText : none;
@@ -49,7 +49,7 @@ const std::string &weightsOf(const Settings &settings, const calculator::Model &
 
 } // namespace
 
-std::optional<std::string> simulationFault(const Settings &settings)
+std::optional<std::string> simulationFault(const options::Settings &settings)
 {
     for (const calculator::Model &model : settings.request.models) {
         const auto year = simulation::roomYearFor(model, weightsOf(settings, model));
@@ -66,8 +66,8 @@ std::optional<std::string> simulationFault(const Settings &settings)
     return std::nullopt;
 }
 
-std::variant<unsigned, std::string> simulationThreads(const Settings &settings, double seconds,
-                                                      double bytes)
+std::variant<unsigned, std::string> simulationThreads(const options::Settings &settings,
+                                                      double seconds, double bytes)
 {
     const calculator::Request &request = settings.request;
     const simulation::RoomQuestion question {simulation::eventOf(request.question), request.atLeast,
@@ -83,7 +83,7 @@ std::variant<unsigned, std::string> simulationThreads(const Settings &settings, 
             const simulation::RunCost cost =
                 simulation::estimateRun(question, year.year, people.toUnsigned(), rooms, 1);
             if (cost.threadBytes > bytes)
-                return roomsTooLargeText(bytes);
+                return options::roomsTooLargeText(bytes);
             threads =
                 std::min<unsigned>(threads, unsigned(std::max(1.0, bytes / cost.threadBytes)));
             needed += cost.seconds;
@@ -91,12 +91,12 @@ std::variant<unsigned, std::string> simulationThreads(const Settings &settings, 
     }
     needed /= threads;
     if (needed > seconds)
-        return roomsTooSlowText(needed, seconds);
+        return options::roomsTooSlowText(needed, seconds);
     return threads;
 }
 
-Simulated addSimulatedColumns(const Settings &settings, std::uint64_t seed, unsigned threads,
-                              calculator::Table &table, char separator,
+Simulated addSimulatedColumns(const options::Settings &settings, std::uint64_t seed,
+                              unsigned threads, calculator::Table &table, char separator,
                               const std::atomic<bool> &stop,
                               const std::function<void(double)> &progress)
 {

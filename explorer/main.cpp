@@ -52,25 +52,26 @@ int main(int argc, char *argv[])
     // bad option work without a display and no window flashes up for them.
     if (argc > 1) {
         // A range longer than a table is drawn at sizes spread over it, as the form draws it.
-        auto parsed = parseArguments(std::vector<std::string>(argv + 1, argv + argc),
-                                     readWeightsFile, OptionReader::Rows::Any);
+        auto parsed =
+            options::parseArguments(std::vector<std::string>(argv + 1, argv + argc),
+                                    options::readWeightsFile, options::OptionReader::Rows::Any);
         if (const auto *error = std::get_if<std::string>(&parsed)) {
-            std::fprintf(stderr, "%s\n", badArgumentLine(kProgram, *error).c_str());
+            std::fprintf(stderr, "%s\n", options::badArgumentLine(kProgram, *error).c_str());
             return 2;
         }
-        const Settings &settings = std::get<Settings>(parsed);
+        const options::Settings &settings = std::get<options::Settings>(parsed);
         if (settings.simulatedRooms || settings.seed) {
             const std::string line =
-                badArgumentLine(kProgram,
-                                birthday::translated("--simulate and --seed are "
-                                                     "shared-birthday-table's: the "
-                                                     "explorer runs its rooms below the "
-                                                     "chart"));
+                options::badArgumentLine(kProgram,
+                                         birthday::translated("--simulate and --seed are "
+                                                              "shared-birthday-table's: the "
+                                                              "explorer runs its rooms below the "
+                                                              "chart"));
             std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
         if (settings.timeLimit) {
-            const std::string line = badArgumentLine(
+            const std::string line = options::badArgumentLine(
                 kProgram,
                 birthday::translated("--time-limit is shared-birthday-table's: the "
                                      "explorer works on a question until it changes"));
@@ -80,7 +81,8 @@ int main(int argc, char *argv[])
         if (settings.help) {
             // The options are the table program's; only the explorer's range starts at 1.
             const std::string usage = std::string(birthday::translated(kUsageStart)) +
-                optionsHelp("1..100", OptionReader::Rows::Any) + birthday::translated(kUsageEnd);
+                options::optionsHelp("1..100", options::OptionReader::Rows::Any) +
+                birthday::translated(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }

@@ -25,9 +25,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         arguments.emplace_back(lines.substr(start, end - start));
         start = end + 1;
     }
-    const WeightsReader read = [&](const std::string &, std::string &) { return weights; };
-    const auto parsed = parseArguments(arguments, read);
-    const auto *settings = std::get_if<Settings>(&parsed);
+    const options::WeightsReader read = [&](const std::string &, std::string &) { return weights; };
+    const auto parsed = options::parseArguments(arguments, read);
+    const auto *settings = std::get_if<options::Settings>(&parsed);
     if (!settings || settings->classic || settings->help || settings->version)
         return 0;
     try {

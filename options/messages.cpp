@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 
+namespace options {
+
 using birthday::filled;
 using birthday::translated;
 using Code = calculator::Refusal::Code;
@@ -200,3 +202,5 @@ std::string roomsOutOfTimeText(double allowed, std::uint64_t run, std::uint64_t 
                              "rooms, the rows after it none"),
                   {seconds(allowed), std::to_string(run), std::to_string(rooms)});
 }
+
+} // namespace options

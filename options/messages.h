@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace options {
+
 // Returns the one line that tells the user why the calculator refused, with the options to
 // change and the figures of the limit in force.
 std::string describe(const calculator::Refusal &refusal);
@@ -27,3 +29,5 @@ std::string roomsTooLargeText(double allowed);
 // Returns the line that tells of rooms the clock stopped after allowed seconds: the last row run
 // ran run of rooms rooms.
 std::string roomsOutOfTimeText(double allowed, std::uint64_t run, std::uint64_t rooms);
+
+} // namespace options

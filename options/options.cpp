@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace options {
+
 using calculator::Integer;
 using calculator::Model;
 using calculator::Question;
@@ -399,7 +401,7 @@ std::optional<OptionReader::Fault> OptionReader::readModels(const WeightsReader 
     m_modelsRead = true;
     m_settings.weightsPath = m_given.weightsPath.value_or("");
     m_settings.peopleGiven = m_given.people;
-    return ::readModels(m_given, m_settings, read);
+    return options::readModels(m_given, m_settings, read);
 }
 
 std::variant<Settings, OptionReader::Fault> OptionReader::finish(const WeightsReader &read) const
@@ -408,7 +410,7 @@ std::variant<Settings, OptionReader::Fault> OptionReader::finish(const WeightsRe
     settings.peopleGiven = m_given.people;
     if (!m_modelsRead) {
         settings.weightsPath = m_given.weightsPath.value_or("");
-        if (auto fault = ::readModels(m_given, settings, read))
+        if (auto fault = options::readModels(m_given, settings, read))
             return *std::move(fault);
     }
     if (auto fault = checkCombinations(settings, m_given.digits, m_rows))
@@ -524,3 +526,5 @@ std::variant<Settings, std::string> parseArguments(const std::vector<std::string
         return std::move(fault->message);
     return std::get<Settings>(std::move(finished));
 }
+
+} // namespace options

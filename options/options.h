@@ -14,6 +14,8 @@
 #include <variant>
 #include <vector>
 
+namespace options {
+
 enum class Format { Text, Csv, Json };
 
 struct Settings
@@ -120,3 +122,5 @@ parseArguments(const std::vector<std::string> &words, const WeightsReader &read 
 
 // Returns the name a question has on the command line: any, given, everyone or pairs.
 std::string_view questionName(calculator::Question question);
+
+} // namespace options

@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+namespace options {
+
 using birthday::filled;
 using birthday::translated;
 using birthday::translatedPlural;
@@ -288,3 +290,5 @@ std::string caption(const Settings &settings, char separator)
     }
     return filled(translated("Probability that %1"), {sharing(request)});
 }
+
+} // namespace options

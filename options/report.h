@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace options {
+
 // Returns the whole output for settings, which ask for more than the classic table, and the
 // table the calculator answered them with; separator is the decimal separator of the text.
 std::string report(const Settings &settings, const calculator::Table &table, char separator);
@@ -21,3 +23,5 @@ std::string columnTitle(const std::string &name, std::size_t column);
 // Returns the caption of the text output for settings, the target in it written with separator:
 // "Probability that at least 2 of n people share a birthday".
 std::string caption(const Settings &settings, char separator);
+
+} // namespace options

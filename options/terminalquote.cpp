@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace options {
+
 namespace {
 
 bool mustEscape(char32_t c)
@@ -91,3 +93,5 @@ std::string terminalQuoted(std::string_view text)
     }
     return quoted(text, "'");
 }
+
+} // namespace options

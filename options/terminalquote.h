@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace options {
+
 // Returns text between single quotes, fit to show on a terminal whatever it holds: valid UTF-8
 // passes through, except that each control character (C0, DEL and C1) and each bidirectional
 // formatting character (U+061C, U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) becomes an
@@ -14,3 +16,5 @@
 std::string terminalQuoted(std::string_view text);
 
 inline constexpr std::size_t kMostQuoted = 60;
+
+} // namespace options

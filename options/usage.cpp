@@ -2,6 +2,8 @@
 
 #include "catalogue.h"
 
+namespace options {
+
 using birthday::filled;
 using birthday::translated;
 
@@ -70,3 +72,5 @@ std::string badArgumentLine(std::string_view program, std::string_view fault)
 {
     return filled(translated("%1: %2; try '%1 --help'"), {program, fault});
 }
+
+} // namespace options

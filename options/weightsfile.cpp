@@ -10,6 +10,8 @@
 #include <cstring>
 #include <utility>
 
+namespace options {
+
 using birthday::filled;
 using birthday::translated;
 
@@ -90,3 +92,5 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
     }
     return std::make_shared<const std::string>(std::move(text));
 }
+
+} // namespace options

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace options {
+
 // Returns the text of the weights file at path, or nullptr after setting error to the words that
 // follow its name in the message ("is a folder, not a file of counts").
 using WeightsReader =
@@ -15,3 +17,5 @@ using WeightsReader =
 // Reads a weights file as the command line does: a regular file of up to 4 MiB, opened without
 // blocking, so that a named pipe or a device is refused at once.
 std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std::string &error);
+
+} // namespace options

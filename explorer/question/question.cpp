@@ -8,7 +8,7 @@ namespace explorer {
 
 namespace {
 
-using Option = OptionReader::Option;
+using Option = options::OptionReader::Option;
 
 // Returns the field of the option a combination's fault names first, as "--within is for
 // equally likely days" names W: the field to change, though the others take part.
@@ -70,12 +70,13 @@ std::vector<calculator::Integer> sampleSizes(const calculator::Integer &first,
 
 } // namespace
 
-std::variant<Requests, Fault> requestsFor(const Question &question, const WeightsReader &read)
+std::variant<Requests, Fault> requestsFor(const Question &question,
+                                          const options::WeightsReader &read)
 {
     const bool hasTarget = question.question != "pairs";
     // Each field is read once, in the order of the form, so that a fault is shown where it was
     // made; what the fields ask together is judged last.
-    OptionReader common;
+    options::OptionReader common;
     for (const TextField &text : kTextFields) {
         if (!readAlone(text.field))
             continue;
@@ -87,8 +88,8 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
         if (end->find("..") != std::string::npos)
             return Fault {Field::People, {}, Fault::Kind::RangeInOneField};
     }
-    OptionReader firstEnd;
-    OptionReader lastEnd;
+    options::OptionReader firstEnd;
+    options::OptionReader lastEnd;
     if (auto fault = firstEnd.take(Option::People, question.firstPeople))
         return Fault {Field::People, std::move(fault->message)};
     if (auto fault = lastEnd.take(Option::People, question.lastPeople))
@@ -109,8 +110,8 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
         return Fault {fault->option == Option::Weights ? Field::Weights : Field::Days,
                       std::move(fault->message)};
 
-    OptionReader values = common;
-    std::optional<OptionReader> target;
+    options::OptionReader values = common;
+    std::optional<options::OptionReader> target;
     if (hasTarget) {
         target = common;
         if (auto fault = target->take(Option::Target, question.target))
@@ -134,15 +135,15 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
                 sampled.empty() ? question.firstPeople + ".." + question.lastPeople
                                 : question.firstPeople);
     auto valueSettings = values.finish(read);
-    if (auto *fault = std::get_if<OptionReader::Fault>(&valueSettings))
+    if (auto *fault = std::get_if<options::OptionReader::Fault>(&valueSettings))
         return Fault {fieldOf(fault->option), std::move(fault->message)};
-    Requests requests {std::get<Settings>(std::move(valueSettings)), std::nullopt,
+    Requests requests {std::get<options::Settings>(std::move(valueSettings)), std::nullopt,
                        std::move(sampled)};
     if (target) {
         auto targetSettings = target->finish(read);
-        if (auto *fault = std::get_if<OptionReader::Fault>(&targetSettings))
+        if (auto *fault = std::get_if<options::OptionReader::Fault>(&targetSettings))
             return Fault {fieldOf(fault->option), std::move(fault->message)};
-        requests.target = std::get<Settings>(std::move(targetSettings));
+        requests.target = std::get<options::Settings>(std::move(targetSettings));
     }
     if (standIn) {
         auto &models = requests.values.request.models;
@@ -153,11 +154,11 @@ std::variant<Requests, Fault> requestsFor(const Question &question, const Weight
     return requests;
 }
 
-std::vector<Fault> fieldFaults(const Question &question, const WeightsReader &read)
+std::vector<Fault> fieldFaults(const Question &question, const options::WeightsReader &read)
 {
     std::vector<Fault> faults;
     const auto own = [&](Field field, Option option, const std::string &text) {
-        if (auto fault = OptionReader().take(option, text))
+        if (auto fault = options::OptionReader().take(option, text))
             faults.push_back({field, std::move(fault->message)});
     };
     for (const TextField &text : kTextFields) {
@@ -169,7 +170,7 @@ std::vector<Fault> fieldFaults(const Question &question, const WeightsReader &re
             faults.push_back({Field::People, {}, Fault::Kind::RangeInOneField});
             break;
         }
-        if (auto fault = OptionReader().take(Option::People, *end)) {
+        if (auto fault = options::OptionReader().take(Option::People, *end)) {
             faults.push_back({Field::People, std::move(fault->message)});
             break;
         }
@@ -178,13 +179,13 @@ std::vector<Fault> fieldFaults(const Question &question, const WeightsReader &re
     Question days = question;
     days.weightsPath.clear();
     if (const std::string list = modelList(days); !list.empty()) {
-        OptionReader models;
+        options::OptionReader models;
         models.take(Option::Model, list);
         if (auto fault = models.readModels(read))
             faults.push_back({Field::Days, std::move(fault->message)});
     }
     if (!question.weightsPath.empty()) {
-        OptionReader file;
+        options::OptionReader file;
         file.take(Option::Model, "us-births");
         file.take(Option::Weights, question.weightsPath);
         if (auto fault = file.readModels(read))
@@ -253,11 +254,11 @@ std::vector<Question> questionsAhead(const Question &asked)
     return next;
 }
 
-Question questionFrom(const Settings &settings)
+Question questionFrom(const options::Settings &settings)
 {
     const calculator::Request &request = settings.request;
     Question question;
-    question.question = std::string(questionName(request.question));
+    question.question = std::string(options::questionName(request.question));
     question.atLeast = std::to_string(request.atLeast);
     question.within = std::to_string(request.within);
     if (settings.peopleGiven) {

@@ -49,22 +49,22 @@ enum class Field { Question, AtLeast, Within, People, Models, Days, Weights, Tar
 struct TextField
 {
     Field field;
-    OptionReader::Option option;
+    options::OptionReader::Option option;
     std::string Question::*member;
     const char *savedKey;
 };
 
 // Every field of text, in the form's order; the first is saved first.
 inline constexpr TextField kTextFields[] = {
-    {Field::Question, OptionReader::Option::Question, &Question::question, "question"},
-    {Field::AtLeast, OptionReader::Option::AtLeast, &Question::atLeast, "atLeast"},
-    {Field::Within, OptionReader::Option::Within, &Question::within, "within"},
-    {Field::People, OptionReader::Option::People, &Question::firstPeople, "firstPeople"},
-    {Field::People, OptionReader::Option::People, &Question::lastPeople, "lastPeople"},
-    {Field::Days, OptionReader::Option::Model, &Question::days, "days"},
-    {Field::Weights, OptionReader::Option::Weights, &Question::weightsPath, "weightsPath"},
-    {Field::Target, OptionReader::Option::Target, &Question::target, "target"},
-    {Field::Digits, OptionReader::Option::Digits, &Question::digits, "digits"},
+    {Field::Question, options::OptionReader::Option::Question, &Question::question, "question"},
+    {Field::AtLeast, options::OptionReader::Option::AtLeast, &Question::atLeast, "atLeast"},
+    {Field::Within, options::OptionReader::Option::Within, &Question::within, "within"},
+    {Field::People, options::OptionReader::Option::People, &Question::firstPeople, "firstPeople"},
+    {Field::People, options::OptionReader::Option::People, &Question::lastPeople, "lastPeople"},
+    {Field::Days, options::OptionReader::Option::Model, &Question::days, "days"},
+    {Field::Weights, options::OptionReader::Option::Weights, &Question::weightsPath, "weightsPath"},
+    {Field::Target, options::OptionReader::Option::Target, &Question::target, "target"},
+    {Field::Digits, options::OptionReader::Option::Digits, &Question::digits, "digits"},
 };
 
 // A fault in the question: the field to mark (None where it lies between fields), and what is
@@ -87,8 +87,8 @@ struct Fault
 // the question has a target (every question but pairs).
 struct Requests
 {
-    Settings values;
-    std::optional<Settings> target;
+    options::Settings values;
+    std::optional<options::Settings> target;
     // Where the range has more rows than one table may, the group sizes that stand for it, spread
     // evenly on a logarithmic scale; values then asks for the first of them only.
     std::vector<calculator::Integer> sampledSizes;
@@ -100,12 +100,13 @@ inline constexpr unsigned long kSampledSizes = 1000;
 
 // Returns the settings question asks for, or the first fault in it; its weights file is read
 // with read.
-std::variant<Requests, Fault> requestsFor(const Question &question,
-                                          const WeightsReader &read = readWeightsFile);
+std::variant<Requests, Fault>
+requestsFor(const Question &question,
+            const options::WeightsReader &read = options::readWeightsFile);
 // Returns the fault of each field that is wrong by itself, whatever the others hold, in the
 // form's order: every field to mark, where requestsFor() names the first fault only.
 std::vector<Fault> fieldFaults(const Question &question,
-                               const WeightsReader &read = readWeightsFile);
+                               const options::WeightsReader &read = options::readWeightsFile);
 
 // Returns question with each field that holds a fault set to its default value, and the fields
 // so set, in the form's order; the weights file is not read (a fault in it is shown once it
@@ -118,6 +119,6 @@ std::vector<Question> questionsAhead(const Question &asked);
 
 // Returns the question that command-line settings describe: what the table program answers for
 // them, with the explorer's range and target where the settings give none.
-Question questionFrom(const Settings &settings);
+Question questionFrom(const options::Settings &settings);
 
 } // namespace explorer

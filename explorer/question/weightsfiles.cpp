@@ -14,7 +14,7 @@ WeightsFiles::~WeightsFiles()
         thread.join();
 }
 
-WeightsReader WeightsFiles::reader()
+options::WeightsReader WeightsFiles::reader()
 {
     return
         [this](const std::string &path, std::string &error) -> std::shared_ptr<const std::string> {
@@ -44,7 +44,7 @@ void WeightsFiles::load(const std::string &path)
         return;
     m_threads.emplace_back([this, path] {
         Read read;
-        read.text = readWeightsFile(path, read.error);
+        read.text = options::readWeightsFile(path, read.error);
         // The destructor joins this thread before the object goes, so the call reaches it or,
         // queued behind the destructor, is dropped with it.
         QMetaObject::invokeMethod(

@@ -28,7 +28,7 @@ public:
 
     // Returns a reader for the command line's parser that answers from what has been read, and
     // starts reading a file it has not, telling it as loading meanwhile.
-    WeightsReader reader();
+    options::WeightsReader reader();
     // Returns whether path is being read.
     bool isLoading(const std::string &path) const;
     // Forgets what was read, so that each file is read again when it is next asked for.

@@ -78,7 +78,7 @@ QVariant ResultModel::headerData(int section, Qt::Orientation orientation, int r
         return QAbstractTableModel::headerData(section, orientation, role);
     // As the table program's text heads its columns.
     return QString::fromStdString(
-        columnTitle(m_table.header[std::size_t(section)], std::size_t(section)));
+        options::columnTitle(m_table.header[std::size_t(section)], std::size_t(section)));
 }
 
 QString ResultModel::tabSeparated(const QModelIndexList &indexes) const

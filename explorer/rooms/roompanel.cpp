@@ -48,7 +48,7 @@ void RoomPanel::fitTo(int width)
         parts->setDirection(direction);
 }
 
-void RoomPanel::setQuestion(const Settings &settings)
+void RoomPanel::setQuestion(const options::Settings &settings)
 {
     m_setting.settings = settings;
     const calculator::Request &request = settings.request;

@@ -33,7 +33,7 @@ public:
     ~RoomPanel() override;
 
     // Takes the explorer's question: the settings of its table.
-    void setQuestion(const Settings &settings);
+    void setQuestion(const options::Settings &settings);
     // Takes the target's groups (a row a model: its name and group size), which the room size
     // follows where the user asks it to.
     void setTargets(const calculator::Table &targets);

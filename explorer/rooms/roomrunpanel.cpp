@@ -61,7 +61,7 @@ RoomRunPanel::RoomRunPanel(QWidget *parent)
     connect(&m_exact, &EvaluationWorker::refused, this, [this](const calculator::Refusal &refusal) {
         m_ui->exactLabel->setText(
             m_ui->exactLabel->text() + QLatin1Char(' ') +
-            tr("No exact value: %1").arg(QString::fromStdString(describe(refusal))));
+            tr("No exact value: %1").arg(QString::fromStdString(options::describe(refusal))));
     });
     connect(&m_run, &RoomRun::progressed, this, [this](std::uint64_t done, std::uint64_t rooms) {
         if (!m_runningSizes) {
@@ -305,11 +305,12 @@ void RoomRunPanel::runEverySize()
     // million people.
     const calculator::Request &request = m_setting->settings->request;
     const double first = std::max(1.0, request.firstPeople.toDouble());
-    const double last = std::min(double(kMostSimulatedPeople), request.lastPeople.toDouble());
+    const double last =
+        std::min(double(options::kMostSimulatedPeople), request.lastPeople.toDouble());
     std::vector<std::uint64_t> sizes;
     if (first <= last) {
         const bool logSpaced = last > 1000 * first;
-        const std::size_t count = kMostSimulatedSizes;
+        const std::size_t count = options::kMostSimulatedSizes;
         for (std::size_t i = 0; i < count; ++i) {
             const double t = count == 1 ? 0 : double(i) / double(count - 1);
             const double size =

@@ -19,7 +19,7 @@ namespace explorer {
 
 struct RoomSetting
 {
-    std::optional<Settings> settings; // the settings of the question's table
+    std::optional<options::Settings> settings; // the settings of the question's table
     std::size_t model = 0; // the year chosen, its place in the question's models
     std::optional<simulation::RoomYear> year; // where rooms can be drawn from it
     simulation::RoomQuestion question;

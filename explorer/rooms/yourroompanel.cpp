@@ -92,7 +92,7 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
     connect(&m_exact, &EvaluationWorker::refused, this, [this](const calculator::Refusal &refusal) {
         m_ui->yourLabel->setText(
             m_ui->yourLabel->text() + QLatin1Char(' ') +
-            tr("No exact value: %1").arg(QString::fromStdString(describe(refusal))));
+            tr("No exact value: %1").arg(QString::fromStdString(options::describe(refusal))));
     });
 }
 

@@ -197,7 +197,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(&m_answering, &explorer::Answering::answered, this, &ExplorerWindow::showAnswer);
     connect(&m_answering, &explorer::Answering::refused, this,
             [this](const calculator::Refusal &refusal, bool target) {
-                showFault(QString::fromStdString(describe(refusal)), target);
+                showFault(QString::fromStdString(options::describe(refusal)), target);
             });
     connect(&m_answering, &explorer::Answering::failed, this, &ExplorerWindow::showFault);
     // Ahead: the changes a user makes next most often.
@@ -449,9 +449,9 @@ std::string ExplorerWindow::csvText() const
 {
     if (!m_shown)
         return {};
-    Settings settings = m_shown->values;
-    settings.format = Format::Csv;
-    return report(settings, m_model.table(), '.');
+    options::Settings settings = m_shown->values;
+    settings.format = options::Format::Csv;
+    return options::report(settings, m_model.table(), '.');
 }
 
 void ExplorerWindow::drawChart()

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Option = OptionReader::Option;
+using Option = options::OptionReader::Option;
 
 // No file is read: every test names a weights file that does not exist.
 std::shared_ptr<const std::string> noFile(const std::string &, std::string &error)
@@ -54,14 +54,14 @@ TEST(OptionFaults, NameTheOptionTheirLineNamesFirst)
         {{{Option::Weights, "counts.csv"}}, Option::Weights, "--weights: "},
     };
     for (const Case &c : cases) {
-        OptionReader reader;
+        options::OptionReader reader;
         std::string words;
         for (const auto &[option, value] : c.taken) {
             EXPECT_FALSE(reader.take(option, value)) << value;
             words += value + " ";
         }
         auto finished = reader.finish(noFile);
-        const auto *fault = std::get_if<OptionReader::Fault>(&finished);
+        const auto *fault = std::get_if<options::OptionReader::Fault>(&finished);
         ASSERT_TRUE(fault) << "accepted: " << words;
         EXPECT_EQ(fault->option, c.option) << fault->message;
         EXPECT_EQ(fault->message.rfind(c.start, 0), 0U) << fault->message;
@@ -71,7 +71,7 @@ TEST(OptionFaults, NameTheOptionTheirLineNamesFirst)
 TEST(OptionFaults, OfOneValueNameItsOption)
 {
     // A value's own fault, and one given twice, name the option taken.
-    OptionReader reader;
+    options::OptionReader reader;
     const auto wrong = reader.take(Option::AtLeast, "1");
     ASSERT_TRUE(wrong);
     EXPECT_EQ(wrong->option, Option::AtLeast);
@@ -81,7 +81,7 @@ TEST(OptionFaults, OfOneValueNameItsOption)
     ASSERT_TRUE(twice);
     EXPECT_EQ(twice->option, Option::Digits);
     // The models read on their own tell the list's faults from the file's.
-    OptionReader models;
+    options::OptionReader models;
     models.take(Option::Model, "365");
     models.take(Option::Weights, "counts.csv");
     const auto file = models.readModels(noFile);

@@ -30,7 +30,7 @@ struct Classic
 
     Classic()
     {
-        Settings settings;
+        options::Settings settings;
         settings.request = requestFor("365,quarter", calculator::Question::Any, 1, 100);
         values = calculator::evaluate(settings.request);
         // The window's table tells each column's model, as its joined table does.

@@ -78,10 +78,11 @@ explorer::Question questionFor(const QStringList &arguments)
     std::vector<std::string> words;
     for (const QString &argument : arguments)
         words.push_back(argument.toStdString());
-    auto parsed = parseArguments(words, readWeightsFile, OptionReader::Rows::Any);
+    auto parsed =
+        options::parseArguments(words, options::readWeightsFile, options::OptionReader::Rows::Any);
     if (const auto *error = std::get_if<std::string>(&parsed))
         qFatal("%s", error->c_str());
-    return explorer::questionFrom(std::get<Settings>(parsed));
+    return explorer::questionFrom(std::get<options::Settings>(parsed));
 }
 
 // Contrast as the W3C's accessibility guidelines define it.
