@@ -2,6 +2,7 @@
 
 #include "chartparts.h"
 #include "intervalsitem.h"
+#include "targetlabelsitem.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
@@ -25,8 +26,13 @@ BirthdayChart::BirthdayChart()
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
     m_intervals = new IntervalsItem(this);
-    connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::placeLabels);
+    m_targetLabels = new TargetLabelsItem(this);
     applyPalette(this, m_palette);
+}
+
+std::vector<std::pair<QString, QRectF>> BirthdayChart::targetLabels() const
+{
+    return m_targetLabels->placed();
 }
 
 void BirthdayChart::usePalette(const QPalette &palette)
@@ -84,10 +90,7 @@ void BirthdayChart::applyTextScale()
         if (axis->titleFont() != title)
             axis->setTitleFont(title);
     }
-    for (const auto &[name, marker] : m_markers) {
-        if (marker.second->pointLabelsFont() != text)
-            marker.second->setPointLabelsFont(text);
-    }
+    m_targetLabels->setFont(text);
     if (m_roomMarker && m_roomMarker->pointLabelsFont() != text)
         m_roomMarker->setPointLabelsFont(text);
 }
@@ -107,23 +110,6 @@ void BirthdayChart::setSimulated(std::vector<simulation::SimulatedSize> points)
     draw();
 }
 
-void BirthdayChart::placeLabels()
-{
-    const QRectF area = plotArea();
-    for (const LabelSpot &spot : m_labelSpots) {
-        const QFontMetricsF metrics(spot.label->pointLabelsFont());
-        const double half = metrics.horizontalAdvance(spot.label->pointLabelsFormat()) / 2 + 2;
-        const QPointF dot = mapToPosition(spot.dot, spot.label);
-        // Above its dot and the labels before it, and not beyond the plot's sides.
-        const double x = area.width() > 2 * half
-            ? std::clamp(dot.x(), area.left() + half, area.right() - half)
-            : dot.x();
-        // Clear of the dot, which is 9 pixels wide.
-        const double y = dot.y() - 5 - spot.level * (metrics.height() + 1);
-        setPoints(spot.label, {mapToValue(QPointF(x, y), spot.label)});
-    }
-}
-
 void BirthdayChart::clearChart()
 {
     removeAllSeries();
@@ -131,7 +117,7 @@ void BirthdayChart::clearChart()
     m_markers.clear();
     m_roomMarker = nullptr;
     m_simulatedMarker = nullptr;
-    m_labelSpots.clear();
+    m_targetLabels->setLabels({}, nullptr);
     for (QAbstractAxis *axis : axes())
         removeAxis(axis), delete axis;
 }
@@ -235,11 +221,11 @@ void BirthdayChart::draw()
         setPoints(line(QString::fromStdString(name), pen), curve.points);
     }
     QStringList description;
-    // The markers too stay, a dot and a label a model, moved to the new group sizes.
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> markers;
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> keptMarkers;
+    // The markers too stay, a dot a model, moved to the new group sizes.
+    std::map<std::string, QScatterSeries *> markers;
+    std::map<std::string, QScatterSeries *> keptMarkers;
     keptMarkers.swap(m_markers);
-    m_labelSpots.clear();
+    std::vector<TargetLabelsItem::Label> labels;
     if (!pairs && m_question.target && !m_targets.rows.empty()) {
         const double target = *m_question.target;
         QPen pen(m_palette.color(QPalette::Text));
@@ -268,42 +254,28 @@ void BirthdayChart::draw()
                                                  : labelText;
             level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
             previous = position(n);
-            auto &[dot, label] = markers[modelName];
+            QScatterSeries *&dot = markers[modelName];
             if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
-                std::tie(dot, label) = found->second;
+                dot = found->second;
                 keptMarkers.erase(found);
             } else {
                 dot = new QScatterSeries;
                 dot->setName(tr("%1 reaches the target").arg(QString::fromStdString(modelName)));
                 dot->setMarkerSize(9);
-                label = new QScatterSeries;
-                label->setName(dot->name());
-                label->setMarkerSize(1);
-                label->setPointLabelsVisible(true);
-                label->setPointLabelsClipping(false);
-                for (QScatterSeries *series : {dot, label}) {
-                    addSeries(series);
-                    series->attachAxis(xAxis);
-                    series->attachAxis(yAxis);
-                    for (QLegendMarker *entry : legend()->markers(series))
-                        entry->setVisible(false);
-                }
+                addSeries(dot);
+                dot->attachAxis(xAxis);
+                dot->attachAxis(yAxis);
+                for (QLegendMarker *entry : legend()->markers(dot))
+                    entry->setVisible(false);
             }
             dot->setColor(namedColours[modelName]);
             dot->setBorderColor(m_palette.color(QPalette::Base));
-            label->setColor(Qt::transparent);
-            label->setBorderColor(Qt::transparent);
-            label->setPointLabelsColor(m_palette.color(QPalette::Text));
-            if (label->pointLabelsFormat() != format)
-                label->setPointLabelsFormat(format);
             setPoints(dot, {{n, target}});
-            m_labelSpots.push_back({label, {n, target}, level});
+            labels.push_back({format, {n, target}, level});
         }
     }
-    for (const auto &[name, pair] : keptMarkers) {
-        for (QScatterSeries *series : {pair.first, pair.second})
-            removeSeries(series), delete series;
-    }
+    for (const auto &[name, dot] : keptMarkers)
+        removeSeries(dot), delete dot;
     m_markers = std::move(markers);
     // The user's room, where one is entered.
     if (m_room && !m_roomMarker) {
@@ -373,7 +345,9 @@ void BirthdayChart::draw()
     applyTextScale();
     m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
                               m_palette.color(QPalette::Text));
-    placeLabels();
+    m_targetLabels->setColour(m_palette.color(QPalette::Text));
+    m_targetLabels->setLabels(std::move(labels),
+                              m_markers.empty() ? nullptr : m_markers.begin()->second);
     emit drawn();
 }
 

@@ -30,6 +30,7 @@ class QScatterSeries;
 namespace explorer {
 
 class IntervalsItem;
+class TargetLabelsItem;
 
 // What the chart says of the question it shows.
 struct ChartQuestion
@@ -71,6 +72,8 @@ public:
     const std::vector<simulation::SimulatedSize> &simulated() const { return m_simulated; }
     // Returns the group size of each row, as drawn.
     const std::vector<double> &groupSizes() const { return m_xs; }
+    // Returns each target label's text and where it stands, in the chart's coordinates.
+    std::vector<std::pair<QString, QRectF>> targetLabels() const;
     // Returns what the chart shows, in sentences, for a screen reader and an SVG drawing.
     const QString &description() const { return m_description; }
 
@@ -91,9 +94,6 @@ private:
     void draw();
     // Takes every line, marker and axis off, for a new palette or axis.
     void clearChart();
-    // Puts each target label above its dot, a line higher for each label close by before it,
-    // and within the plot area, where the plot area now puts them.
-    void placeLabels();
     // Gives the chart's texts the scaled font, where they have another.
     void applyTextScale();
 
@@ -107,17 +107,10 @@ private:
     bool m_drawnOnLogAxis = false;
     bool m_logValues = false;
     bool m_drawnOnLogValues = false;
-    // The lines drawn, by name, and each model's target marker (a dot and its label).
+    // The lines drawn, by name, each model's target dot, and the dots' labels.
     std::map<QString, QLineSeries *> m_lines;
-    std::map<std::string, std::pair<QScatterSeries *, QScatterSeries *>> m_markers;
-    // Where each target label belongs: its dot, and how many labels close by are below it.
-    struct LabelSpot
-    {
-        QScatterSeries *label = nullptr;
-        QPointF dot;
-        int level = 0;
-    };
-    std::vector<LabelSpot> m_labelSpots;
+    std::map<std::string, QScatterSeries *> m_markers;
+    explorer::TargetLabelsItem *m_targetLabels = nullptr;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
     std::vector<simulation::SimulatedSize> m_simulated;

@@ -18,7 +18,7 @@ void IntervalsItem::setIntervals(const std::vector<simulation::SimulatedSize> &p
                                  const QColor &colour)
 {
     m_points = points;
-    m_series = series;
+    m_series = const_cast<QAbstractSeries *>(series);
     m_logValues = logValues;
     // Lighter than the curves, which show through.
     QColor faint = colour;
@@ -33,7 +33,7 @@ void IntervalsItem::updateGeometry()
 {
     QPainterPath path;
     if (m_series) {
-        auto *series = const_cast<QAbstractSeries *>(m_series);
+        QAbstractSeries *series = m_series;
         const QRectF area = m_chart->plotArea();
         const double tick = 3;
         for (const simulation::SimulatedSize &point : m_points) {

@@ -6,11 +6,12 @@
 #include "rooms.h"
 
 #include <QColor>
+#include <QAbstractSeries>
 #include <QGraphicsPathItem>
+#include <QPointer>
 
 #include <vector>
 
-class QAbstractSeries;
 class QChart;
 
 namespace explorer {
@@ -32,7 +33,9 @@ public:
 private:
     QChart *m_chart;
     std::vector<simulation::SimulatedSize> m_points;
-    const QAbstractSeries *m_series = nullptr;
+    // The series the points are placed against, which the chart may delete before it hands a
+    // new one.
+    QPointer<QAbstractSeries> m_series;
     bool m_logValues = false;
 };
 

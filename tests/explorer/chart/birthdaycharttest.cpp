@@ -4,10 +4,8 @@
 
 #include "birthdaychart.h"
 
-#include <QFontMetricsF>
 #include <QGraphicsScene>
 #include <QLineSeries>
-#include <QScatterSeries>
 #include <QTest>
 
 #include <cmath>
@@ -94,27 +92,19 @@ void BirthdayChartTest::closeLabelsStandAboveEachOtherWithinThePlot()
     chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
                       false);
     layOut();
-    QList<QScatterSeries *> labels;
-    for (QAbstractSeries *series : chart->series()) {
-        if (auto *scatter = qobject_cast<QScatterSeries *>(series);
-            scatter && scatter->pointLabelsVisible())
-            labels << scatter;
-    }
-    QCOMPARE(labels.size(), 2);
+    const auto labels = chart->targetLabels();
+    QCOMPARE(labels.size(), 2U);
+    QCOMPARE(labels[0].first, QStringLiteral("a error: 99"));
+    QCOMPARE(labels[1].first, QStringLiteral("b ~x: 100"));
     const QRectF area = chart->plotArea();
-    QList<double> heights;
-    for (QScatterSeries *label : labels) {
-        const QPointF at = chart->mapToPosition(label->at(0), label);
-        const double half =
-            QFontMetricsF(label->pointLabelsFont()).horizontalAdvance(label->pointLabelsFormat()) /
-            2;
-        QVERIFY2(at.x() - half >= area.left() - 1 && at.x() + half <= area.right() + 1,
-                 qPrintable(label->pointLabelsFormat()));
-        heights << at.y();
-    }
+    for (const auto &[text, rect] : labels)
+        QVERIFY2(rect.left() >= area.left() - 1 && rect.right() <= area.right() + 1,
+                 qPrintable(text));
     // The second stands a line above the first, clear of it.
-    QVERIFY2(heights[1] < heights[0] - QFontMetricsF(labels[0]->pointLabelsFont()).height() + 1,
-             qPrintable(QStringLiteral("%1 and %2").arg(heights[0]).arg(heights[1])));
+    QVERIFY2(labels[1].second.bottom() <= labels[0].second.top(),
+             qPrintable(QStringLiteral("%1 and %2")
+                            .arg(labels[0].second.top())
+                            .arg(labels[1].second.bottom())));
     QVERIFY(chart->description().contains(QLatin1String("b ~x: 100 people reach 0.5.")));
 }
 

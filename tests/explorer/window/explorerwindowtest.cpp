@@ -296,29 +296,28 @@ void ExplorerWindowTest::marksEachModelsTargetGroup()
         if (auto *scatter = qobject_cast<QScatterSeries *>(series))
             markers << scatter;
     }
-    QCOMPARE(markers.size(), 2);
+    QCOMPARE(markers.size(), 1);
     QCOMPARE(markers[0]->count(), 1);
     const bool beyond = group > 100 && !options.contains(QStringLiteral("-n"));
     const double shownAt = beyond ? 100 : group;
     QCOMPARE(markers[0]->at(0), QPointF(shownAt, 0.5));
-    QCOMPARE(markers[1]->pointLabelsFormat(),
+    const auto labels = static_cast<explorer::BirthdayChartView *>(m_window->chartView())
+                            ->contents()
+                            ->targetLabels();
+    QCOMPARE(labels.size(), 1U);
+    QCOMPARE(labels[0].first,
              QStringLiteral("365: %1%2").arg(group).arg(beyond ? QStringLiteral(" →") : QString()));
     // Its label stands above the dot, whole within the plot, at the edge too.
-    const QPointF label = markers[1]->at(0);
-    QVERIFY(label.y() > 0.5);
-    QVERIFY(label.x() <= shownAt + 1e-6);
+    const QRectF label = labels[0].second;
+    const QPointF dot = m_window->chart()->mapToPosition(markers[0]->at(0), markers[0]);
+    QVERIFY(label.bottom() < dot.y());
     const QRectF area = m_window->chart()->plotArea();
-    const double half = QFontMetricsF(markers[1]->pointLabelsFont())
-                            .horizontalAdvance(markers[1]->pointLabelsFormat()) /
-        2;
-    const QPointF at = m_window->chart()->mapToPosition(label, markers[1]);
-    QVERIFY2(at.x() - half >= area.left() - 1 && at.x() + half <= area.right() + 1,
-             qPrintable(QStringLiteral("%1 ± %2 in %3..%4")
-                            .arg(at.x())
-                            .arg(half)
+    QVERIFY2(label.left() >= area.left() - 1 && label.right() <= area.right() + 1,
+             qPrintable(QStringLiteral("%1 to %2 in %3..%4")
+                            .arg(label.left())
+                            .arg(label.right())
                             .arg(area.left())
                             .arg(area.right())));
-    QVERIFY(markers[1]->pointLabelsVisible());
     // A screen reader hears the group in words.
     const QString description = m_window->chartView()->accessibleDescription();
     QVERIFY2(description.contains(QStringLiteral("365: %1 people reach 0.5").arg(group)),
