@@ -4,7 +4,7 @@
 #include "application.h"
 #include "birthdaychartview.h"
 #include "errorchartview.h"
-#include "explanation.h"
+#include "explainer.h"
 #include "figuredelegate.h"
 #include "messages.h"
 #include "questionform.h"
@@ -81,12 +81,14 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_chartView, &BirthdayChartView::titleChanged, this, &ExplorerWindow::showTitle);
     connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
             &QLabel::setText);
-    connect(m_chartView, &BirthdayChartView::cursorMoved, this, &ExplorerWindow::explain);
-    m_explainTimer.setSingleShot(true);
-    m_explainTimer.setInterval(120);
-    connect(&m_explainTimer, &QTimer::timeout, this, &ExplorerWindow::writeExplanation);
-    // The explanation is written when it is seen, and follows the cursor from then on.
-    connect(m_ui->lowerTabs, &QTabWidget::currentChanged, this, [this] { explain(m_cursorRow); });
+    // The explanation is written once the chart has been painted (when the rooms are made) and
+    // when it is seen, and follows the cursor from then on.
+    m_explainer = new Explainer(
+        m_ui->explanationView,
+        [this] { return m_rooms && m_ui->lowerTabs->currentWidget() == m_ui->explanationPage; },
+        this);
+    connect(m_chartView, &BirthdayChartView::cursorMoved, m_explainer, &Explainer::explain);
+    connect(m_ui->lowerTabs, &QTabWidget::currentChanged, m_explainer, &Explainer::refresh);
     // The rooms come below the chart once it has been painted, so that the window opens
     // without waiting for them.
     connect(m_chartView, &BirthdayChartView::painted, this, [this] {
@@ -421,7 +423,8 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
     drawChart();
     drawErrors();
     offerWidening();
-    explain(m_cursorRow);
+    m_explainer->setAnswer(&m_shown->values.request, &m_model.table(), &m_shown->sampledSizes,
+                           &m_targets);
     // The chart lays out its new axes and legend now, so that the next paint shows it whole
     // rather than painting it once more after. Before the window shows, its chart has no size
     // yet: it is laid out once it has.
@@ -442,7 +445,7 @@ void ExplorerWindow::clearAnswer()
     drawChart();
     drawErrors();
     offerWidening();
-    explain(m_cursorRow);
+    m_explainer->setAnswer(nullptr, nullptr, nullptr, nullptr);
 }
 
 std::string ExplorerWindow::csvText() const
@@ -467,63 +470,6 @@ void ExplorerWindow::drawChart()
     }
     m_chartView->showAnswer(m_shown ? &m_model.table() : nullptr, m_targets, asked,
                             m_ui->logAxisBox->isChecked());
-}
-
-void ExplorerWindow::explain(qsizetype row)
-{
-    m_cursorRow = row;
-    // The prose is rewritten once the pointer rests, not for each row it crosses, and after the
-    // chart and the table have shown a change.
-    if (!m_explainTimer.isActive())
-        m_explainTimer.start();
-}
-
-void ExplorerWindow::writeExplanation()
-{
-    const qsizetype row = m_cursorRow;
-    // Written once the chart has been painted (when the rooms are made), and when it is seen.
-    if (!m_rooms || m_ui->lowerTabs->currentWidget() != m_ui->explanationPage)
-        return;
-    // With no answer shown, no group to explain: the text is cleared.
-    static const calculator::Request none;
-    const calculator::Table &table = m_model.table();
-    const calculator::Request &request = m_shown ? m_shown->values.request : none;
-    const auto sizeAt = [&](std::size_t r) { return table.rows[r].front().value_or(""); };
-    std::string people;
-    if (row >= 0 && std::size_t(row) < table.rows.size())
-        people = sizeAt(std::size_t(row));
-    else if (!m_targets.rows.empty() && m_targets.rows.front().size() > 1)
-        people = m_targets.rows.front()[1].value_or("");
-    else if (!table.rows.empty())
-        people = table.rows.size() > 23 && request.firstPeople <= calculator::Integer(23)
-            ? "23"
-            : sizeAt(0);
-    const auto size =
-        calculator::parseWholeNumber(people, calculator::Integer(calculator::kMostPeople));
-    if (!size) {
-        m_explanation.clear();
-        m_ui->explanationView->clear();
-        return;
-    }
-    // The values of the group's row, where the table has it.
-    std::vector<std::optional<std::string>> values(request.models.size());
-    const auto found = row >= 0 && std::size_t(row) < table.rows.size()
-        ? table.rows.begin() + row
-        : std::find_if(table.rows.begin(), table.rows.end(),
-                       [&](const auto &cells) { return cells.front() == people; });
-    if (found != table.rows.end()) {
-        for (std::size_t model = 0; model < request.models.size(); ++model) {
-            const auto column =
-                std::find(table.header.begin(), table.header.end(), request.models[model].name);
-            if (column != table.header.end())
-                values[model] = (*found)[std::size_t(column - table.header.begin())];
-        }
-    }
-    const QString text = explorer::explanationOf(request, *size, values);
-    if (text != m_explanation) {
-        m_explanation = text;
-        m_ui->explanationView->setHtml(text);
-    }
 }
 
 void ExplorerWindow::drawErrors()
@@ -597,7 +543,7 @@ void ExplorerWindow::createRooms()
         m_rooms->setQuestion(m_shown->values);
         m_rooms->setTargets(m_targets);
     }
-    explain(m_cursorRow);
+    m_explainer->refresh();
     emit roomsReady();
     m_answering.computeAheadSoon();
 }

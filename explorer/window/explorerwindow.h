@@ -35,6 +35,7 @@ class ExplorerWindow;
 namespace explorer {
 
 class BirthdayChartView;
+class Explainer;
 class ErrorChartView;
 class QuestionForm;
 class RoomPanel;
@@ -127,10 +128,6 @@ private:
     // Hides the busy bar, and stops the timer that would show it, once nothing is computed.
     void hideBusyBarWhenDone();
 
-    // Explains the group under the chart's cursor (row of the table, or -1 for none: then the
-    // first year's target group, or the row nearest 23 people), when the explanation is seen.
-    void explain(qsizetype row);
-    void writeExplanation();
     // Draws the answer shown on the chart, and its approximations' errors where it has them.
     void drawChart();
     void drawErrors();
@@ -153,6 +150,7 @@ private:
     QProgressBar *m_busyBar = nullptr;
     QPushButton *m_widenButton = nullptr; // widens the range to a target group beyond it
     RoomPanel *m_rooms = nullptr;
+    Explainer *m_explainer = nullptr;
     QTimer m_busyTimer;
 
     ResultModel m_model;
@@ -170,9 +168,6 @@ private:
     double m_textScale = 1;
     double m_usualTitleSize = 10;
     QString m_lastRange; // the range the log axis was last chosen for
-    qsizetype m_cursorRow = -1; // the row the chart's cursor stands at, or -1
-    QString m_explanation; // the explanation's text, as it was last set
-    QTimer m_explainTimer;
 };
 
 } // namespace explorer
