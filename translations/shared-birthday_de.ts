@@ -726,6 +726,13 @@ durch:</translation>
         <source>The target is reached outside the range: widen it to show where</source>
         <translation>Das Ziel wird außerhalb des Bereichs erreicht: Erweitern Sie ihn, um zu sehen, wo</translation>
     </message>
+</context>
+<context>
+    <name>explorer::Exports</name>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Diagramm als PNG speichern</translation>
+    </message>
     <message>
         <source>Cannot write %1.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
@@ -735,12 +742,20 @@ durch:</translation>
         <translation>Breite des Bildes in Pixeln (das Diagramm ist auf dem Bildschirm %1 × %2; die Höhe behält die Proportionen):</translation>
     </message>
     <message>
+        <source>Save Chart as SVG</source>
+        <translation>Diagramm als SVG speichern</translation>
+    </message>
+    <message>
         <source>Years: %1. Group sizes %2 to %3.</source>
         <translation>Jahre: %1. Gruppengrößen %2 bis %3.</translation>
     </message>
     <message>
         <source>Target probability %1.</source>
         <translation>Ziel-Wahrscheinlichkeit %1.</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Tabelle als CSV speichern</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>

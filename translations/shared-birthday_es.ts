@@ -726,6 +726,13 @@ detalles:</translation>
         <source>The target is reached outside the range: widen it to show where</source>
         <translation>El objetivo se alcanza fuera del rango: amplíelo para ver dónde</translation>
     </message>
+</context>
+<context>
+    <name>explorer::Exports</name>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Guardar el gráfico como PNG</translation>
+    </message>
     <message>
         <source>Cannot write %1.</source>
         <translation>No se puede escribir %1.</translation>
@@ -735,12 +742,20 @@ detalles:</translation>
         <translation>Anchura de la imagen en píxeles (el gráfico mide %1 × %2 en pantalla; la altura mantiene las proporciones):</translation>
     </message>
     <message>
+        <source>Save Chart as SVG</source>
+        <translation>Guardar el gráfico como SVG</translation>
+    </message>
+    <message>
         <source>Years: %1. Group sizes %2 to %3.</source>
         <translation>Años: %1. Tamaños de grupo de %2 a %3.</translation>
     </message>
     <message>
         <source>Target probability %1.</source>
         <translation>Probabilidad objetivo %1.</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Guardar la tabla como CSV</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>

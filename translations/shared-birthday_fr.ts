@@ -726,6 +726,13 @@ solution&#xa0;:</translation>
         <source>The target is reached outside the range: widen it to show where</source>
         <translation>L&apos;objectif est atteint hors de la plage&#xa0;: élargissez-la pour voir où</translation>
     </message>
+</context>
+<context>
+    <name>explorer::Exports</name>
+    <message>
+        <source>Save Chart as PNG</source>
+        <translation>Enregistrer le graphique en PNG</translation>
+    </message>
     <message>
         <source>Cannot write %1.</source>
         <translation>Impossible d&apos;écrire %1.</translation>
@@ -735,12 +742,20 @@ solution&#xa0;:</translation>
         <translation>Largeur de l&apos;image en pixels (le graphique mesure %1 × %2 à l&apos;écran&#xa0;; la hauteur garde les proportions)&#xa0;:</translation>
     </message>
     <message>
+        <source>Save Chart as SVG</source>
+        <translation>Enregistrer le graphique en SVG</translation>
+    </message>
+    <message>
         <source>Years: %1. Group sizes %2 to %3.</source>
         <translation>Années&#xa0;: %1. Tailles de groupe de %2 à %3.</translation>
     </message>
     <message>
         <source>Target probability %1.</source>
         <translation>Probabilité visée %1.</translation>
+    </message>
+    <message>
+        <source>Save Table as CSV</source>
+        <translation>Enregistrer la table en CSV</translation>
     </message>
     <message>
         <source>Cannot write %1: %2.</source>

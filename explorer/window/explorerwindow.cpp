@@ -65,6 +65,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     setWindowIcon(TApplication::programIcon());
 
     m_chartView = new BirthdayChartView;
+    m_exports = std::make_unique<Exports>(
+        this, m_chartView, &m_model,
+        [this]() -> const std::optional<Requests> & { return m_shown; },
+        [this] { return question(); }, [this] { return !m_targets.rows.empty(); });
     // The chart's title stands above it rather than in it: a new title lays the whole chart out
     // again, its axes' labels too, which cost a change of K a quarter of its drawing. Pictures
     // of the chart take the title in.
@@ -148,7 +152,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     connect(m_ui->printAction, &QAction::triggered, this, [this] {
         QPrinter printer(QPrinter::HighResolution);
         QPrintPreviewDialog preview(&printer, this);
-        connect(&preview, &QPrintPreviewDialog::paintRequested, this, &ExplorerWindow::printTo);
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter *pages) { m_exports->printTo(pages); });
         preview.exec();
     });
     // The chart's and the table's texts grow for the back of the room, kept between starts.
@@ -171,27 +176,27 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         const char *title;
         const char *name;
         const char *filter;
-        bool (*save)(ExplorerWindow *, const QString &);
+        bool (*save)(Exports &, const QString &);
     } exports[] = {
         {m_ui->saveChartPngAction, QT_TR_NOOP("Save Chart as PNG"), "birthdays.png",
          QT_TR_NOOP("PNG pictures (*.png)"),
-         [](ExplorerWindow *window, const QString &path) {
-             const int width = window->askPictureWidth();
-             return width > 0 && window->saveChartAsPng(path, width);
+         [](Exports &exports, const QString &path) {
+             const int width = exports.askPictureWidth();
+             return width > 0 && exports.saveChartAsPng(path, width);
          }},
         {m_ui->saveChartSvgAction, QT_TR_NOOP("Save Chart as SVG"), "birthdays.svg",
          QT_TR_NOOP("SVG drawings (*.svg)"),
-         [](ExplorerWindow *window, const QString &path) { return window->saveChartAsSvg(path); }},
+         [](Exports &exports, const QString &path) { return exports.saveChartAsSvg(path); }},
         {m_ui->saveCsvAction, QT_TR_NOOP("Save Table as CSV"), "birthdays.csv",
          QT_TR_NOOP("CSV files (*.csv)"),
-         [](ExplorerWindow *window, const QString &path) { return window->saveTableAsCsv(path); }},
+         [](Exports &exports, const QString &path) { return exports.saveTableAsCsv(path); }},
     };
     for (const auto &save : exports) {
         connect(save.action, &QAction::triggered, this, [this, save] {
             const QString path = QFileDialog::getSaveFileName(
                 this, tr(save.title), QString::fromLatin1(save.name), tr(save.filter));
             if (!path.isEmpty())
-                save.save(this, path);
+                save.save(*m_exports, path);
         });
     }
 
@@ -446,15 +451,6 @@ void ExplorerWindow::clearAnswer()
     drawErrors();
     offerWidening();
     m_explainer->setAnswer(nullptr, nullptr, nullptr, nullptr);
-}
-
-std::string ExplorerWindow::csvText() const
-{
-    if (!m_shown)
-        return {};
-    options::Settings settings = m_shown->values;
-    settings.format = options::Format::Csv;
-    return options::report(settings, m_model.table(), '.');
 }
 
 void ExplorerWindow::drawChart()

@@ -7,6 +7,7 @@
 // coordinates are those values converted to doubles.
 
 #include "answering.h"
+#include "exports.h"
 #include "question.h"
 #include "resultmodel.h"
 #include "weightsfiles.h"
@@ -62,8 +63,8 @@ public:
     // The answer shown: the table of values, and the target's group sizes (empty for pairs).
     const calculator::Table &values() const { return m_model.table(); }
     const calculator::Table &targets() const { return m_targets; }
-    // Returns the table as shared-birthday-table -f csv writes it for the same question.
-    std::string csvText() const;
+    // Returns what writes out what the window shows: the chart, the table, the printed pages.
+    Exports &exports() { return *m_exports; }
     QChart *chart() const;
     QChartView *chartView() const;
     // Returns the rooms' panel, which is made once the first chart has been painted; until then
@@ -89,19 +90,6 @@ public:
     // it in the settings for the next start.
     void setTextScale(double scale);
     double textScale() const { return m_textScale; }
-
-    // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
-    // file was written, after telling the user where it was not.
-    bool saveChartAsPng(const QString &path);
-    // Writes the chart as a PNG picture width pixels wide.
-    bool saveChartAsPng(const QString &path, int width);
-    // Asks for the width of the PNG picture, twice the chart's on the screen to begin with;
-    // returns 0 where the user cancels.
-    int askPictureWidth();
-    bool saveChartAsSvg(const QString &path);
-    bool saveTableAsCsv(const QString &path);
-    // Prints the chart with its title and the question, then the table, on printer's pages.
-    void printTo(QPrinter *printer);
 
 signals:
     // The chart and the table show the answer to the newest change.
@@ -151,6 +139,7 @@ private:
     QPushButton *m_widenButton = nullptr; // widens the range to a target group beyond it
     RoomPanel *m_rooms = nullptr;
     Explainer *m_explainer = nullptr;
+    std::unique_ptr<Exports> m_exports;
     QTimer m_busyTimer;
 
     ResultModel m_model;

@@ -1,10 +1,11 @@
 // What the window writes out: the chart as a PNG picture or an SVG drawing, the table as CSV,
 // and both on a printer's pages.
 
-#include "explorerwindow.h"
-#include "ui_explorerwindow.h"
+#include "exports.h"
 
 #include "birthdaychartview.h"
+#include "report.h"
+#include "resultmodel.h"
 
 #include <QFileInfo>
 #include <QInputDialog>
@@ -12,24 +13,42 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QWidget>
 
 #include <algorithm>
 
 namespace explorer {
 
-bool ExplorerWindow::saveChartAsPng(const QString &path)
+Exports::Exports(QWidget *window, BirthdayChartView *chart, const ResultModel *model,
+                 std::function<const std::optional<Requests> &()> shown,
+                 std::function<Question()> question, std::function<bool()> targetsShown)
+    : m_window(window), m_chart(chart), m_model(model), m_shown(std::move(shown)),
+      m_question(std::move(question)), m_targetsShown(std::move(targetsShown))
+{ }
+
+std::string Exports::csvText() const
 {
-    if (m_chartView->picture().save(path, "PNG"))
+    const std::optional<Requests> &shown = m_shown();
+    if (!shown)
+        return {};
+    options::Settings settings = shown->values;
+    settings.format = options::Format::Csv;
+    return options::report(settings, m_model->table(), '.');
+}
+
+bool Exports::saveChartAsPng(const QString &path)
+{
+    if (m_chart->picture().save(path, "PNG"))
         return true;
-    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    QMessageBox::warning(m_window, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
     return false;
 }
 
-int ExplorerWindow::askPictureWidth()
+int Exports::askPictureWidth()
 {
-    const int screen = m_chartView->width();
-    const int height = m_chartView->height();
-    QInputDialog ask(this);
+    const int screen = m_chart->width();
+    const int height = m_chart->height();
+    QInputDialog ask(m_window);
     ask.setWindowTitle(tr("Save Chart as PNG"));
     ask.setLabelText(tr("Width of the picture in pixels (the chart is %1 × %2 on the screen; "
                         "the height keeps its proportions):")
@@ -42,23 +61,23 @@ int ExplorerWindow::askPictureWidth()
     return ask.exec() == QDialog::Accepted ? ask.intValue() : 0;
 }
 
-bool ExplorerWindow::saveChartAsPng(const QString &path, int width)
+bool Exports::saveChartAsPng(const QString &path, int width)
 {
-    if (m_chartView->picture(width).save(path, "PNG"))
+    if (m_chart->picture(width).save(path, "PNG"))
         return true;
-    QMessageBox::warning(this, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
+    QMessageBox::warning(m_window, tr("Save Chart as PNG"), tr("Cannot write %1.").arg(path));
     return false;
 }
 
-bool ExplorerWindow::saveChartAsSvg(const QString &path)
+bool Exports::saveChartAsSvg(const QString &path)
 {
-    if (m_chartView->writeSvg(path) && QFileInfo(path).size() > 0)
+    if (m_chart->writeSvg(path) && QFileInfo(path).size() > 0)
         return true;
-    QMessageBox::warning(this, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
+    QMessageBox::warning(m_window, tr("Save Chart as SVG"), tr("Cannot write %1.").arg(path));
     return false;
 }
 
-void ExplorerWindow::printTo(QPrinter *printer)
+void Exports::printTo(QPrinter *printer)
 {
     QPainter painter;
     if (!painter.begin(printer))
@@ -66,11 +85,11 @@ void ExplorerWindow::printTo(QPrinter *printer)
     const QRectF page = printer->pageLayout().paintRectPixels(printer->resolution());
     const QRectF area(0, 0, page.width(), page.height());
     // The question in words above the chart: the years, the group sizes, and the target.
-    QFont text = font();
+    QFont text = m_window->font();
     text.setPointSizeF(10);
     painter.setFont(text);
     const QFontMetricsF metrics(text, printer);
-    const Question asked = question();
+    const Question asked = m_question();
     QStringList years;
     for (const std::string &name : asked.namedModels)
         years << QString::fromStdString(name);
@@ -82,7 +101,7 @@ void ExplorerWindow::printTo(QPrinter *printer)
         tr("Years: %1. Group sizes %2 to %3.")
             .arg(years.join(QLatin1String(", ")), QString::fromStdString(asked.firstPeople),
                  QString::fromStdString(asked.lastPeople));
-    if (!m_targets.rows.empty())
+    if (m_targetsShown())
         words += QLatin1Char(' ') +
             tr("Target probability %1.").arg(QString::fromStdString(asked.target));
     const QRectF wordsBox = painter.boundingRect(area, Qt::TextWordWrap, words);
@@ -90,18 +109,18 @@ void ExplorerWindow::printTo(QPrinter *printer)
     // The chart, as wide as the page and two thirds as high, with its title in it.
     const double top = wordsBox.height() + metrics.height();
     const QRectF chartBox(0, top, area.width(), std::min(area.width() * 0.66, area.height() - top));
-    m_chartView->paintOn(painter, chartBox);
+    m_chart->paintOn(painter, chartBox);
     // Then the table, a line a row, its columns as wide as their widest cell, on as many pages as
     // it takes.
-    const calculator::Table &table = m_model.table();
+    const calculator::Table &table = m_model->table();
     std::vector<double> widths;
-    for (int column = 0; column < m_model.columnCount(); ++column) {
+    for (int column = 0; column < m_model->columnCount(); ++column) {
         double widest =
-            metrics.horizontalAdvance(m_model.headerData(column, Qt::Horizontal).toString());
-        for (int row = 0; row < m_model.rowCount() && row < 2000; ++row)
+            metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; row < m_model->rowCount() && row < 2000; ++row)
             widest = std::max(
                 widest,
-                metrics.horizontalAdvance(m_model.data(m_model.index(row, column)).toString()));
+                metrics.horizontalAdvance(m_model->data(m_model->index(row, column)).toString()));
         widths.push_back(widest + metrics.averageCharWidth() * 2);
     }
     const auto line = [&](double y, const auto &cell) {
@@ -114,31 +133,31 @@ void ExplorerWindow::printTo(QPrinter *printer)
     };
     double y = chartBox.bottom() + metrics.height();
     const auto header = [&] {
-        line(y, [&](int column) { return m_model.headerData(column, Qt::Horizontal).toString(); });
+        line(y, [&](int column) { return m_model->headerData(column, Qt::Horizontal).toString(); });
         y += metrics.height() * 1.3;
     };
     if (!table.rows.empty())
         header();
-    for (int row = 0; row < m_model.rowCount(); ++row) {
+    for (int row = 0; row < m_model->rowCount(); ++row) {
         if (y + metrics.height() > area.height()) {
             printer->newPage();
             y = 0;
             header();
         }
-        line(y, [&](int column) { return m_model.data(m_model.index(row, column)).toString(); });
+        line(y, [&](int column) { return m_model->data(m_model->index(row, column)).toString(); });
         y += metrics.height();
     }
     painter.end();
 }
 
-bool ExplorerWindow::saveTableAsCsv(const QString &path)
+bool Exports::saveTableAsCsv(const QString &path)
 {
     QSaveFile file(path);
     const std::string text = csvText();
     if (file.open(QIODevice::WriteOnly) &&
         file.write(text.data(), qint64(text.size())) == qint64(text.size()) && file.commit())
         return true;
-    QMessageBox::warning(this, tr("Save Table as CSV"),
+    QMessageBox::warning(m_window, tr("Save Table as CSV"),
                          tr("Cannot write %1: %2.").arg(path, file.errorString()));
     return false;
 }

@@ -249,7 +249,7 @@ void ExplorerWindowTest::showsWhatTheTableProgramPrints()
     QFETCH(bool, logAxis);
     ask(options.isEmpty() ? explorer::Question {} : questionFor(options));
     const QByteArray expected = tableProgram(table + QStringList {"-f", "csv"});
-    QCOMPARE(QByteArray::fromStdString(m_window->csvText()), expected);
+    QCOMPARE(QByteArray::fromStdString(m_window->exports().csvText()), expected);
     // The view shows the table cell for cell (the model's own test covers the view's text).
     QCOMPARE(csvOf(m_window->values()).toUtf8(), expected);
     // One line a column of values, each through every row.
@@ -369,7 +369,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
     ask(questionFor({"-m", "365,us-births", "-n", "1..100"}));
     QTemporaryDir folder;
     const QString csv = folder.filePath(QStringLiteral("table.csv"));
-    QVERIFY(m_window->saveTableAsCsv(csv));
+    QVERIFY(m_window->exports().saveTableAsCsv(csv));
     QFile csvFile(csv);
     QVERIFY(csvFile.open(QIODevice::ReadOnly));
     QCOMPARE(csvFile.readAll(), tableProgram({"-m", "365,us-births", "-n", "1..100", "-f", "csv"}));
@@ -396,7 +396,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
                  qPrintable(QString::number(curveColumns.size())));
     };
     const QString png = folder.filePath(QStringLiteral("chart.png"));
-    QVERIFY(m_window->saveChartAsPng(png));
+    QVERIFY(m_window->exports().saveChartAsPng(png));
     drawsTheCurve(QImage(png));
     const QSize screen = m_window->chartView()->size();
     int offered = 0;
@@ -406,10 +406,10 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
         offered = ask->intValue();
         ask->accept();
     });
-    const int width = m_window->askPictureWidth();
+    const int width = m_window->exports().askPictureWidth();
     QCOMPARE(offered, 2 * screen.width());
     QCOMPARE(width, offered);
-    QVERIFY(m_window->saveChartAsPng(png, width));
+    QVERIFY(m_window->exports().saveChartAsPng(png, width));
     const QImage large(png);
     QCOMPARE(large.width(), 2 * screen.width());
     QVERIFY(std::abs(large.height() - 2 * screen.height()) <= 1);
@@ -417,7 +417,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
 
     // The drawing is SVG text that holds the curve as a path and the chart's title.
     const QString svg = folder.filePath(QStringLiteral("chart.svg"));
-    QVERIFY(m_window->saveChartAsSvg(svg));
+    QVERIFY(m_window->exports().saveChartAsSvg(svg));
     QFile svgFile(svg);
     QVERIFY(svgFile.open(QIODevice::ReadOnly));
     const QByteArray drawing = svgFile.readAll();
@@ -442,7 +442,7 @@ void ExplorerWindowTest::exportsTheTableAndTheChart()
         }
     });
     closer.start(50);
-    QVERIFY(!m_window->saveTableAsCsv(QStringLiteral("/nonexistent/table.csv")));
+    QVERIFY(!m_window->exports().saveTableAsCsv(QStringLiteral("/nonexistent/table.csv")));
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed_data()
@@ -499,7 +499,7 @@ void ExplorerWindowTest::everyBadFieldIsMarked()
     atLeast->setText(QStringLiteral("2"));
     QVERIFY(!atLeast->property("invalid").toBool());
     QVERIFY(days->property("invalid").toBool());
-    QVERIFY(m_window->csvText().empty());
+    QVERIFY(m_window->exports().csvText().empty());
     days->clear();
     QVERIFY(!days->property("invalid").toBool());
     // An emptied target is a fault of its own, and the chart keeps no target of before.
@@ -508,7 +508,7 @@ void ExplorerWindowTest::everyBadFieldIsMarked()
     target->clear();
     QVERIFY(target->property("invalid").toBool());
     QVERIFY(m_window->targets().rows.empty());
-    QVERIFY(m_window->csvText().empty());
+    QVERIFY(m_window->exports().csvText().empty());
 }
 
 void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
@@ -517,7 +517,7 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QFETCH(QString, text);
     QFETCH(QString, says);
     ask(explorer::Question {});
-    QVERIFY(!m_window->csvText().empty());
+    QVERIFY(!m_window->exports().csvText().empty());
     auto *edit = m_window->findChild<QLineEdit *>(field);
     QVERIFY(edit);
     QSignalSpy updated(m_window.get(), &explorer::ExplorerWindow::updated);
@@ -528,7 +528,7 @@ void ExplorerWindowTest::aBadFieldIsMarkedAndNotComputed()
     QTest::qWait(50);
     QCOMPARE(updated.size(), 0);
     // Nothing is shown as the answer of a question that is no longer in the fields.
-    QVERIFY(m_window->csvText().empty());
+    QVERIFY(m_window->exports().csvText().empty());
     QVERIFY(m_window->targets().rows.empty());
     // Mended, the mark goes and the answer comes.
     edit->setText(QString::fromStdString(field == "targetEdit"       ? "0.5"
@@ -699,7 +699,7 @@ void ExplorerWindowTest::printsTheChartAndTheWholeTable()
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
-    m_window->printTo(&printer);
+    m_window->exports().printTo(&printer);
     QFile pdf(path);
     QVERIFY(pdf.open(QIODevice::ReadOnly));
     const QByteArray bytes = pdf.readAll();
@@ -787,14 +787,15 @@ void ExplorerWindowTest::readsAWeightsFileOffItsThreadAndRefusesAPipe()
     QTRY_VERIFY(button->property("invalid").toBool());
     QCOMPARE(m_window->values().header, (std::vector<std::string> {"people", "365"}));
     QCOMPARE(m_window->values().rows.front().size(), 2U);
-    QVERIFY(!QString::fromStdString(m_window->csvText()).contains(QStringLiteral("weights")));
+    QVERIFY(
+        !QString::fromStdString(m_window->exports().csvText()).contains(QStringLiteral("weights")));
     for (QLineSeries *line : lines())
         QVERIFY(line->name() != QStringLiteral("weights"));
     // With no other year, nothing is left to show.
     question.namedModels.clear();
     m_window->setQuestion(question);
     QTRY_VERIFY(m_window->values().header.empty());
-    QVERIFY(m_window->csvText().empty());
+    QVERIFY(m_window->exports().csvText().empty());
 }
 
 void ExplorerWindowTest::resetReturnsToTheClassicPair()
@@ -805,7 +806,7 @@ void ExplorerWindowTest::resetReturnsToTheClassicPair()
     if (updated.isEmpty())
         QVERIFY(updated.wait(30000));
     QVERIFY(m_window->question() == explorer::Question {});
-    QCOMPARE(QByteArray::fromStdString(m_window->csvText()),
+    QCOMPARE(QByteArray::fromStdString(m_window->exports().csvText()),
              tableProgram({"-n", "1..100", "-f", "csv"}));
 }
 

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the explorer's window writes out: the chart as a PNG picture or an SVG drawing, the table
+// as CSV, and both, with the question in words, on a printer's pages. Each export tells the user,
+// in a message over the window, where a file could not be written.
+
+#include "question.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+class QPrinter;
+class QWidget;
+
+namespace explorer {
+
+class BirthdayChartView;
+class ResultModel;
+
+class Exports
+{
+    Q_DECLARE_TR_FUNCTIONS(explorer::Exports)
+
+public:
+    // Writes out what window shows: chart, and model's table for the settings shown() returns
+    // (none where nothing is shown); question() is what the form asks, and targetsShown() whether
+    // the chart shows a target. All outlive it.
+    Exports(QWidget *window, BirthdayChartView *chart, const ResultModel *model,
+            std::function<const std::optional<Requests> &()> shown,
+            std::function<Question()> question, std::function<bool()> targetsShown);
+
+    // Returns the table as shared-birthday-table -f csv writes it for the same question.
+    std::string csvText() const;
+    // Write the chart as a PNG picture or an SVG drawing, or the table as CSV; return whether the
+    // file was written, after telling the user where it was not.
+    bool saveChartAsPng(const QString &path);
+    // Writes the chart as a PNG picture width pixels wide.
+    bool saveChartAsPng(const QString &path, int width);
+    // Asks for the width of the PNG picture, twice the chart's on the screen to begin with;
+    // returns 0 where the user cancels.
+    int askPictureWidth();
+    bool saveChartAsSvg(const QString &path);
+    bool saveTableAsCsv(const QString &path);
+    // Prints the chart with its title and the question, then the table, on printer's pages.
+    void printTo(QPrinter *printer);
+
+private:
+    QWidget *m_window;
+    BirthdayChartView *m_chart;
+    const ResultModel *m_model;
+    std::function<const std::optional<Requests> &()> m_shown;
+    std::function<Question()> m_question;
+    std::function<bool()> m_targetsShown;
+};
+
+} // namespace explorer
