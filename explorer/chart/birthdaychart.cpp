@@ -17,6 +17,25 @@
 
 namespace explorer {
 
+// What the steps of one drawing share: the axes, the range drawn, the lines of the drawing
+// before that no step has drawn again yet, each model's colour by its name, and the sentences
+// that describe it.
+struct BirthdayChart::Frame
+{
+    QAbstractAxis *xAxis = nullptr;
+    QAbstractAxis *yAxis = nullptr;
+    bool logAxis = false;
+    double xLow = 0;
+    double xHigh = 1;
+    double lowest = 0;
+    double highest = 1;
+    double smallest = 1; // the smallest value above 0, for a logarithmic axis of values
+    std::map<QString, QLineSeries *> kept;
+    std::map<std::string, QColor> colours;
+    QStringList description;
+    std::vector<TargetLabelsItem::Label> labels; // placed once the axes have their ranges
+};
+
 BirthdayChart::BirthdayChart()
 {
     legend()->setAlignment(Qt::AlignBottom);
@@ -142,9 +161,27 @@ void BirthdayChart::draw()
         emit drawn();
         return;
     }
-    const bool pairs = m_question.pairs;
-    const bool dark = isDark(m_palette);
+    Frame frame = frameFor(table, logAxis);
+    drawColumns(frame, table);
+    drawTargets(frame);
+    drawRoom(frame);
+    drawSimulated(frame);
+    for (const auto &[name, series] : frame.kept)
+        removeSeries(series), delete series;
+    setRanges(frame);
+    m_description =
+        m_question.title + QLatin1String(". ") + frame.description.join(QLatin1Char(' '));
+    applyTextScale();
+    m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
+                              m_palette.color(QPalette::Text));
+    m_targetLabels->setColour(m_palette.color(QPalette::Text));
+    m_targetLabels->setLabels(std::move(frame.labels),
+                              m_markers.empty() ? nullptr : m_markers.begin()->second);
+    emit drawn();
+}
 
+BirthdayChart::Frame BirthdayChart::frameFor(const calculator::Table &table, bool logAxis)
+{
     if (axes().isEmpty()) {
         QAbstractAxis *xAxis = groupSizeAxis(logAxis);
         xAxis->setTitleText(tr("group size (people)"));
@@ -159,42 +196,46 @@ void BirthdayChart::draw()
         }
         applyPalette(this, m_palette);
     }
-    QAbstractAxis *xAxis = axes(Qt::Horizontal).front();
-    QAbstractAxis *yAxis = axes(Qt::Vertical).front();
-
+    Frame frame;
+    frame.xAxis = axes(Qt::Horizontal).front();
+    frame.yAxis = axes(Qt::Vertical).front();
+    frame.logAxis = logAxis;
     for (const auto &figures : table.figures)
         m_xs.push_back(figures.front());
-    double lowest = 0;
-    double highest = pairs ? 0 : 1;
-    double xLow = m_xs.empty() ? 0 : m_xs.front();
-    double xHigh = m_xs.empty() ? 1 : m_xs.back();
+    frame.highest = m_question.pairs ? 0 : 1;
+    frame.xLow = m_xs.empty() ? 0 : m_xs.front();
+    frame.xHigh = m_xs.empty() ? 1 : m_xs.back();
     if (logAxis)
-        xLow = std::max(xLow, 1.0);
-    double smallest = 1; // the smallest value above 0, for a logarithmic axis of values
+        frame.xLow = std::max(frame.xLow, 1.0);
+    m_lines.swap(frame.kept);
+    return frame;
+}
+
+QLineSeries *BirthdayChart::line(Frame &frame, const QString &name, const QPen &pen)
+{
+    QLineSeries *series = nullptr;
+    if (const auto found = frame.kept.find(name); found != frame.kept.end()) {
+        series = found->second;
+        frame.kept.erase(found);
+    } else {
+        series = new QLineSeries;
+        series->setName(name);
+        addSeries(series);
+        series->attachAxis(frame.xAxis);
+        series->attachAxis(frame.yAxis);
+    }
+    if (series->pen() != pen)
+        series->setPen(pen);
+    m_lines[name] = series;
+    return series;
+}
+
+void BirthdayChart::drawColumns(Frame &frame, const calculator::Table &table)
+{
+    const bool dark = isDark(m_palette);
     std::size_t model = 0;
-    // Each model's colour, which its approximations take too, and its target's dot by its name.
+    // Each model's colour, which its approximations take too.
     std::map<std::size_t, QColor> colours;
-    std::map<std::string, QColor> namedColours;
-    std::map<QString, QLineSeries *> kept;
-    m_lines.swap(kept);
-    // Returns the line named name, kept from before or new, with pen.
-    const auto line = [&](const QString &name, const QPen &pen) {
-        QLineSeries *series = nullptr;
-        if (const auto found = kept.find(name); found != kept.end()) {
-            series = found->second;
-            kept.erase(found);
-        } else {
-            series = new QLineSeries;
-            series->setName(name);
-            addSeries(series);
-            series->attachAxis(xAxis);
-            series->attachAxis(yAxis);
-        }
-        if (series->pen() != pen)
-            series->setPen(pen);
-        m_lines[name] = series;
-        return series;
-    };
     for (std::size_t column = 1; column < table.header.size(); ++column) {
         const std::string &name = table.header[column];
         const calculator::Table::Role role = table.roles[column];
@@ -202,39 +243,44 @@ void BirthdayChart::draw()
         if (role.kind == calculator::Table::Kind::Error)
             continue;
         const bool approximation = role.kind == calculator::Table::Kind::Approximation;
-        Curve curve = curveOf(table, column, m_xs, logAxis);
+        Curve curve = curveOf(table, column, m_xs, frame.logAxis);
         if (m_logValues) {
             // A logarithmic axis has no 0: the values above it, from the smallest.
             curve.points.removeIf([](const QPointF &point) { return point.y() <= 0; });
             for (const QPointF &point : curve.points)
-                smallest = std::min(smallest, point.y());
+                frame.smallest = std::min(frame.smallest, point.y());
         }
-        highest = std::max(highest, curve.highest);
-        lowest = std::min(lowest, curve.lowest);
+        frame.highest = std::max(frame.highest, curve.highest);
+        frame.lowest = std::min(frame.lowest, curve.lowest);
         QPen pen(approximation ? colours[role.model] : lineColour(model, dark));
         pen.setWidthF(approximation ? 1.5 : 2.0);
         if (approximation)
             pen.setStyle(formulaStyle(table.roles, column));
         else
-            pen.setStyle(lineStyle(model)), colours[role.model] = namedColours[name] = pen.color();
+            pen.setStyle(lineStyle(model)), colours[role.model] = frame.colours[name] = pen.color();
         model += approximation ? 0 : 1;
-        setPoints(line(QString::fromStdString(name), pen), curve.points);
+        setPoints(line(frame, QString::fromStdString(name), pen), curve.points);
     }
-    QStringList description;
-    // The markers too stay, a dot a model, moved to the new group sizes.
+}
+
+void BirthdayChart::drawTargets(Frame &frame)
+{
+    // The markers stay, a dot a model, moved to the new group sizes.
     std::map<std::string, QScatterSeries *> markers;
     std::map<std::string, QScatterSeries *> keptMarkers;
     keptMarkers.swap(m_markers);
-    std::vector<TargetLabelsItem::Label> labels;
-    if (!pairs && m_question.target && !m_targets.rows.empty()) {
+    std::vector<TargetLabelsItem::Label> &labels = frame.labels;
+    const double xLow = frame.xLow;
+    const double xHigh = frame.xHigh;
+    if (!m_question.pairs && m_question.target && !m_targets.rows.empty()) {
         const double target = *m_question.target;
         QPen pen(m_palette.color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
-        setPoints(line(tr("target %1").arg(m_question.targetText), pen),
+        setPoints(line(frame, tr("target %1").arg(m_question.targetText), pen),
                   {{xLow, target}, {xHigh, target}});
         // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
         // raised a step where it would cover the label of a group close by.
-        const auto position = [&](double n) { return logAxis ? std::log(n) : n; };
+        const auto position = [&](double n) { return frame.logAxis ? std::log(n) : n; };
         const double span = std::max(position(xHigh) - position(xLow), 1e-9);
         std::optional<double> previous;
         int level = 0;
@@ -242,9 +288,9 @@ void BirthdayChart::draw()
             const auto &row = m_targets.rows[r];
             const std::string modelName = *row[0];
             const std::string people = *row[1];
-            description << tr("%1: %2 people reach %3.")
-                               .arg(QString::fromStdString(modelName),
-                                    QString::fromStdString(people), m_question.targetText);
+            frame.description << tr("%1: %2 people reach %3.")
+                                     .arg(QString::fromStdString(modelName),
+                                          QString::fromStdString(people), m_question.targetText);
             // A group beyond the range is marked at the chart's edge, its label pointing on.
             const double group = m_targets.figures[r][1];
             const double n = std::clamp(group, xLow, xHigh);
@@ -263,12 +309,12 @@ void BirthdayChart::draw()
                 dot->setName(tr("%1 reaches the target").arg(QString::fromStdString(modelName)));
                 dot->setMarkerSize(9);
                 addSeries(dot);
-                dot->attachAxis(xAxis);
-                dot->attachAxis(yAxis);
+                dot->attachAxis(frame.xAxis);
+                dot->attachAxis(frame.yAxis);
                 for (QLegendMarker *entry : legend()->markers(dot))
                     entry->setVisible(false);
             }
-            dot->setColor(namedColours[modelName]);
+            dot->setColor(frame.colours[modelName]);
             dot->setBorderColor(m_palette.color(QPalette::Base));
             setPoints(dot, {{n, target}});
             labels.push_back({format, {n, target}, level});
@@ -277,7 +323,10 @@ void BirthdayChart::draw()
     for (const auto &[name, dot] : keptMarkers)
         removeSeries(dot), delete dot;
     m_markers = std::move(markers);
-    // The user's room, where one is entered.
+}
+
+void BirthdayChart::drawRoom(Frame &frame)
+{
     if (m_room && !m_roomMarker) {
         m_roomMarker = new QScatterSeries;
         m_roomMarker->setName(tr("your room"));
@@ -287,68 +336,64 @@ void BirthdayChart::draw()
         m_roomMarker->setPointLabelsFormat(tr("your room: @xPoint"));
         m_roomMarker->setPointLabelsClipping(false);
         addSeries(m_roomMarker);
-        m_roomMarker->attachAxis(xAxis);
-        m_roomMarker->attachAxis(yAxis);
+        m_roomMarker->attachAxis(frame.xAxis);
+        m_roomMarker->attachAxis(frame.yAxis);
     }
-    if (m_roomMarker) {
-        m_roomMarker->setColor(m_palette.color(QPalette::Text));
-        m_roomMarker->setPointLabelsColor(m_palette.color(QPalette::Text));
-        const bool shown = m_room && m_room->x() >= xLow && m_room->x() <= xHigh;
-        setPoints(m_roomMarker, shown ? QList<QPointF> {*m_room} : QList<QPointF> {});
-        if (shown)
-            description << tr("Your room of %1 people has a chance of %2.")
-                               .arg(m_room->x())
-                               .arg(m_room->y());
-    }
-    // What rooms of each size measured, beside the curves.
+    if (!m_roomMarker)
+        return;
+    m_roomMarker->setColor(m_palette.color(QPalette::Text));
+    m_roomMarker->setPointLabelsColor(m_palette.color(QPalette::Text));
+    const bool shown = m_room && m_room->x() >= frame.xLow && m_room->x() <= frame.xHigh;
+    setPoints(m_roomMarker, shown ? QList<QPointF> {*m_room} : QList<QPointF> {});
+    if (shown)
+        frame.description
+            << tr("Your room of %1 people has a chance of %2.").arg(m_room->x()).arg(m_room->y());
+}
+
+void BirthdayChart::drawSimulated(Frame &frame)
+{
     if (!m_simulated.empty() && !m_simulatedMarker) {
         m_simulatedMarker = new QScatterSeries;
-        m_simulatedMarker->setName(pairs ? tr("simulated rooms (mean, 95 %)")
-                                         : tr("simulated rooms (share, 95 %)"));
+        m_simulatedMarker->setName(m_question.pairs ? tr("simulated rooms (mean, 95 %)")
+                                                    : tr("simulated rooms (share, 95 %)"));
         m_simulatedMarker->setMarkerSize(5);
         addSeries(m_simulatedMarker);
-        m_simulatedMarker->attachAxis(xAxis);
-        m_simulatedMarker->attachAxis(yAxis);
+        m_simulatedMarker->attachAxis(frame.xAxis);
+        m_simulatedMarker->attachAxis(frame.yAxis);
     }
-    if (m_simulatedMarker) {
-        // Hollow, so that the curve shows through.
-        QColor faint = m_palette.color(QPalette::Text);
-        faint.setAlphaF(0.7f);
-        m_simulatedMarker->setColor(Qt::transparent);
-        m_simulatedMarker->setBorderColor(faint);
-        QList<QPointF> points;
-        for (const simulation::SimulatedSize &point : m_simulated) {
-            if (m_logValues && point.mean <= 0)
-                continue;
-            points.append({point.people, point.mean});
-            highest = std::max(highest, point.high);
-        }
-        setPoints(m_simulatedMarker, points);
-        for (QLegendMarker *entry : legend()->markers(m_simulatedMarker))
-            entry->setVisible(!points.isEmpty());
-        if (!m_simulated.empty())
-            description << tr("Rooms were run for %1 group sizes.").arg(m_simulated.size());
+    if (!m_simulatedMarker)
+        return;
+    // Hollow, so that the curve shows through.
+    QColor faint = m_palette.color(QPalette::Text);
+    faint.setAlphaF(0.7f);
+    m_simulatedMarker->setColor(Qt::transparent);
+    m_simulatedMarker->setBorderColor(faint);
+    QList<QPointF> points;
+    for (const simulation::SimulatedSize &point : m_simulated) {
+        if (m_logValues && point.mean <= 0)
+            continue;
+        points.append({point.people, point.mean});
+        frame.highest = std::max(frame.highest, point.high);
     }
-    for (const auto &[name, series] : kept)
-        removeSeries(series), delete series;
+    setPoints(m_simulatedMarker, points);
+    for (QLegendMarker *entry : legend()->markers(m_simulatedMarker))
+        entry->setVisible(!points.isEmpty());
+    if (!m_simulated.empty())
+        frame.description << tr("Rooms were run for %1 group sizes.").arg(m_simulated.size());
+}
 
-    setGroupSizes(xAxis, xLow, xHigh);
+void BirthdayChart::setRanges(const Frame &frame)
+{
+    setGroupSizes(frame.xAxis, frame.xLow, frame.xHigh);
     if (m_logValues)
-        yAxis->setRange(std::pow(10, std::floor(std::log10(smallest))),
-                        highest > smallest ? highest : smallest * 10);
+        frame.yAxis->setRange(std::pow(10, std::floor(std::log10(frame.smallest))),
+                              frame.highest > frame.smallest ? frame.highest : frame.smallest * 10);
     else
-        yAxis->setRange(lowest, highest > lowest ? highest : lowest + 1);
-    const QString yTitle = pairs ? tr("expected number that share") : tr("probability");
-    if (yAxis->titleText() != yTitle)
-        yAxis->setTitleText(yTitle);
-    m_description = m_question.title + QLatin1String(". ") + description.join(QLatin1Char(' '));
-    applyTextScale();
-    m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
-                              m_palette.color(QPalette::Text));
-    m_targetLabels->setColour(m_palette.color(QPalette::Text));
-    m_targetLabels->setLabels(std::move(labels),
-                              m_markers.empty() ? nullptr : m_markers.begin()->second);
-    emit drawn();
+        frame.yAxis->setRange(frame.lowest,
+                              frame.highest > frame.lowest ? frame.highest : frame.lowest + 1);
+    const QString yTitle = m_question.pairs ? tr("expected number that share") : tr("probability");
+    if (frame.yAxis->titleText() != yTitle)
+        frame.yAxis->setTitleText(yTitle);
 }
 
 void BirthdayChart::showCursor(std::optional<std::size_t> row)

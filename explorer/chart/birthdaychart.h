@@ -25,6 +25,7 @@
 
 class QGraphicsLineItem;
 class QLineSeries;
+class QPen;
 class QScatterSeries;
 
 namespace explorer {
@@ -91,7 +92,20 @@ signals:
     void drawn();
 
 private:
+    struct Frame;
+
+    // Draws the whole chart again, step by step: the frame with its axes, the columns' lines,
+    // the target's line with each model's dot and label, the user's room, the simulated rooms,
+    // and the ranges of the axes.
     void draw();
+    Frame frameFor(const calculator::Table &table, bool logAxis);
+    // Returns the line named name, kept from the drawing before or new, with pen.
+    QLineSeries *line(Frame &frame, const QString &name, const QPen &pen);
+    void drawColumns(Frame &frame, const calculator::Table &table);
+    void drawTargets(Frame &frame);
+    void drawRoom(Frame &frame);
+    void drawSimulated(Frame &frame);
+    void setRanges(const Frame &frame);
     // Takes every line, marker and axis off, for a new palette or axis.
     void clearChart();
     // Gives the chart's texts the scaled font, where they have another.
