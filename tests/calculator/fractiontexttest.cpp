@@ -41,7 +41,11 @@ TEST(FractionText, WritesWhatFlintWrites)
         Rational(huge * tenToMillion + Integer(42), Integer(1)),
         Rational(huge * tenToMillion - Integer(1), huge),
     };
-    const Budget budget;
+    // Writing these takes seconds, and longer on a loaded machine: the clock is not what is
+    // tested here, so the budget has a day.
+    Limits unhurried;
+    unhurried.time = std::chrono::hours(24);
+    const Budget budget(unhurried);
     for (const Rational &x : cases) {
         const std::string expected = x.toString();
         EXPECT_EQ(fractionText(x, budget), expected) << expected.size() << " characters";
