@@ -20,10 +20,6 @@
         <translation>die Tage gewichtet mit den Zahlen aus %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Geburtstage, die höchstens %1 Tage auseinanderliegen, zählen als gemeinsam, auch über den Jahreswechsel hinweg. Stellen Sie sich die %2 Tage als Kreis vor: Keine zwei der %3 Geburtstage liegen so nah beieinander, wenn auf jeden mindestens %1 freie Tage folgen. Die Möglichkeiten, sie so zu setzen, werden exakt gezählt: Die Wahrscheinlichkeit, dass nichts zusammentrifft, ist (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), und die gesuchte Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Bei %1 Personen gibt es niemanden, mit dem man den Geburtstag teilen könnte: Die Wahrscheinlichkeit ist 0.&lt;/p&gt;</translation>
     </message>
@@ -56,10 +52,6 @@
         <translation>&lt;p&gt;Eine bestimmte Person steht außerhalb der Gruppe, und die Frage ist, ob mindestens %1 der %2 ihren Geburtstag haben. Jede hat ihn mit der Wahrscheinlichkeit %3/%4, unabhängig von den anderen, also ist ihre Anzahl binomialverteilt: P ist die Summe über j von %1 bis %2 von C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Auf irgendeinen Tag müssen %1 oder mehr der %2 Personen fallen. Der Rechner zählt das Gegenteil, dass auf jeden Tag höchstens %3 von ihnen fallen: Die Zahl der Möglichkeiten ist %2! mal der Koeffizient von x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, ein Faktor je Tag, und sie wird durch %4&lt;sup&gt;%2&lt;/sup&gt; geteilt. Die Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Alle teilen, wenn niemand einen Geburtstag für sich allein hat: Jeder Tag, auf den jemand fällt, hat zwei oder mehr. Der Rechner zählt das mit Ein- und Ausschließen über die Personen, die an ihrem Tag allein sind: Er addiert und subtrahiert die Wahrscheinlichkeiten, dass j bestimmte Personen allein sind, für j von 0 bis %1; das ist %1!/%2&lt;sup&gt;%1&lt;/sup&gt; mal der Koeffizient von x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
@@ -70,10 +62,6 @@
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die erwartete Anzahl der Gruppen zu %1, die einen Geburtstag teilen: Es gibt C(%2, %1) Gruppen zu %1, und jede teilt mit der Wahrscheinlichkeit 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt; einen Tag, also ist der Mittelwert das Produkt. Er ist eine Anzahl, keine Wahrscheinlichkeit, und er übersteigt 1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In %1 (%2) sind die Tage nicht gleich wahrscheinlich, und ein Treffer kommt etwas früher als bei gleichen Tagen. Die Wahrscheinlichkeit, dass auf keinen Tag %3 oder mehr fallen, ist %4! mal der Koeffizient von x&lt;sup&gt;%4&lt;/sup&gt; im Produkt über alle Tage von %5, wobei p die Wahrscheinlichkeit des Tages ist; der Rechner multipliziert das exakt aus, Tage gleichen Gewichts zusammen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
@@ -102,6 +90,26 @@
     <message>
         <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Geburtstage, die höchstens %1 Tage auseinanderliegen, zählen als gemeinsam, auch über den Jahreswechsel hinweg. Stellen Sie sich die %2 Tage als Kreis vor: Keine zwei der %3 Geburtstage liegen so nah beieinander, wenn auf jeden mindestens %1 freie Tage folgen. Die Möglichkeiten, sie so zu setzen, werden exakt gezählt: Die Wahrscheinlichkeit, dass nichts zusammentrifft, ist (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), und die gesuchte Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a chance of only 1/%4, and with %3 pairs only %5 of them share on average: a match is unlikely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 Personen bilden %1×%2/2 = %3 Paare. Jedes Paar hat nur mit der Wahrscheinlichkeit 1/%4 denselben Geburtstag, und bei %3 Paaren sind es im Mittel nur %5: Ein Treffer ist unwahrscheinlich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs, each sharing a birthday with a chance of 1/%4, so %5 of them share on average: a match is all but certain.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 Personen bilden %1×%2/2 = %3 Paare, von denen jedes mit der Wahrscheinlichkeit 1/%4 denselben Geburtstag hat, also sind es im Mittel %5: Ein Treffer ist so gut wie sicher.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The question is whether some day holds %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Frage ist, ob auf irgendeinen Tag %1 oder mehr der %2 Personen fallen. Der Rechner zählt das Gegenteil, dass auf jeden Tag höchstens %3 von ihnen fallen: Die Zahl der Möglichkeiten ist %2! mal der Koeffizient von x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, ein Faktor je Tag, und sie wird durch %4&lt;sup&gt;%2&lt;/sup&gt; geteilt. Die Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;In %1 (%2) sind die Tage nicht gleich wahrscheinlich, und ein Treffer kommt früher als bei %6 gleich wahrscheinlichen Tagen. Die Wahrscheinlichkeit, dass auf keinen Tag %3 oder mehr fallen, ist %4! mal der Koeffizient von x&lt;sup&gt;%4&lt;/sup&gt; im Produkt über alle Tage von %5, wobei p die Wahrscheinlichkeit des Tages ist; der Rechner multipliziert das exakt aus, Tage gleichen Gewichts zusammen.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>los días ponderados por los recuentos de %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Los cumpleaños separados como mucho %1 días cuentan como compartidos, también a través del fin de año. Imagine los %2 días como un círculo: ningún par de los %3 cumpleaños está tan cerca si a cada uno le siguen al menos %1 días libres. Las formas de colocarlos así se cuentan exactamente: la probabilidad de que no coincida ninguno es (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), y la probabilidad buscada es 1 menos esa.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Con %1 personas no hay nadie con quien compartir cumpleaños: la probabilidad es 0.&lt;/p&gt;</translation>
     </message>
@@ -56,10 +52,6 @@
         <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si al menos %1 de las %2 comparten su cumpleaños. Cada una lo tiene con una probabilidad de %3/%4, hagan lo que hagan las demás, así que su número es binomial: P es la suma sobre j de %1 a %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Algún día debe reunir %1 o más de las %2 personas. La calculadora cuenta lo contrario, que cada día reúna como mucho %3 de ellas: el número de formas es %2! por el coeficiente de x&lt;sup&gt;%2&lt;/sup&gt; en (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un factor por día, y se divide entre %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilidad es 1 menos eso.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Todos comparten cuando nadie tiene un cumpleaños solo suyo: cada día en que cae alguien tiene dos o más. La calculadora lo cuenta por inclusión y exclusión sobre las personas que están solas en su día: suma y resta las probabilidades de que j personas concretas estén solas, para j de 0 a %1; es decir, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; por el coeficiente de x&lt;sup&gt;%1&lt;/sup&gt; en (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
@@ -70,10 +62,6 @@
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;El número esperado de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la media es su producto. Es un número, no una probabilidad, y supera 1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En %1 (%2), los días no son equiprobables, y una coincidencia llega un poco antes que con días iguales. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
@@ -102,6 +90,26 @@
     <message>
         <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1, exactamente en las cifras mostradas: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Los cumpleaños separados como mucho %1 días cuentan como compartidos, también a través del fin de año. Imagine los %2 días como un círculo: ningún par de los %3 cumpleaños está tan cerca si a cada uno le siguen al menos %1 días libres. Las formas de colocarlos así se cuentan exactamente: la probabilidad de que no coincida ninguno es (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), y la probabilidad buscada es 1 menos esa.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a chance of only 1/%4, and with %3 pairs only %5 of them share on average: a match is unlikely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 personas forman %1×%2/2 = %3 parejas. Cada pareja comparte cumpleaños con una probabilidad de solo 1/%4, y con %3 parejas solo %5 de ellas comparten en promedio: una coincidencia es improbable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs, each sharing a birthday with a chance of 1/%4, so %5 of them share on average: a match is all but certain.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 personas forman %1×%2/2 = %3 parejas, cada una de las cuales comparte cumpleaños con una probabilidad de 1/%4, así que en promedio %5 de ellas comparten: una coincidencia es casi segura.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The question is whether some day holds %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La pregunta es si algún día reúne %1 o más de las %2 personas. La calculadora cuenta lo contrario, que cada día reúna como mucho %3 de ellas: el número de formas es %2! por el coeficiente de x&lt;sup&gt;%2&lt;/sup&gt; en (%5)&lt;sup&gt;%4&lt;/sup&gt;, un factor por día, y se divide entre %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilidad es 1 menos eso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;En %1 (%2), los días no son equiprobables, y una coincidencia llega antes que con %6 días equiprobables. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -20,10 +20,6 @@
         <translation>les jours pondérés par les effectifs de %1</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Des anniversaires séparés d&apos;au plus %1 jours comptent comme partagés, y compris d&apos;une année sur l&apos;autre. Représentez-vous les %2 jours sur un cercle&#xa0;: aucun des %3 anniversaires n&apos;est aussi proche d&apos;un autre si au moins %1 jours libres suivent chacun. Les façons de les placer ainsi se comptent exactement&#xa0;: la probabilité de n&apos;avoir aucune coïncidence est (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), et la probabilité cherchée vaut 1 moins celle-ci.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;With %1 people there is no one to share a birthday with: the probability is 0.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Avec %1 personnes, il n&apos;y a personne avec qui partager un anniversaire&#xa0;: la probabilité est 0.&lt;/p&gt;</translation>
     </message>
@@ -56,10 +52,6 @@
         <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si au moins %1 des %2 personnes partagent son anniversaire. Chacune l&apos;a avec une probabilité de %3/%4, quoi que fassent les autres, donc leur nombre suit une loi binomiale&#xa0;: P est la somme sur j de %1 à %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Some day must hold %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 less that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Un jour doit réunir %1 des %2 personnes ou plus. Le calculateur compte le contraire, chaque jour en réunissant au plus %3&#xa0;: le nombre de façons est %2! fois le coefficient de x&lt;sup&gt;%2&lt;/sup&gt; dans (1 + x + x²/2! + … + x&lt;sup&gt;%3&lt;/sup&gt;/%3!)&lt;sup&gt;%4&lt;/sup&gt;, un facteur par jour, et il est divisé par %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilité vaut 1 moins ce rapport.&lt;/p&gt;</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;a d&apos;anniversaire à soi seul&#xa0;: chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là&#xa0;: il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1&#xa0;; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
@@ -70,10 +62,6 @@
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Le nombre attendu de groupes de %1 qui partagent un anniversaire&#xa0;: il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il dépasse 1.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes a little sooner than with equal days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive un peu plus tôt qu&apos;avec des jours égaux. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
@@ -102,6 +90,26 @@
     <message>
         <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;%1, exactement aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Des anniversaires séparés d&apos;au plus %1 jours comptent comme partagés, y compris d&apos;une année sur l&apos;autre. Représentez-vous les %2 jours sur un cercle&#xa0;: aucun des %3 anniversaires n&apos;est aussi proche d&apos;un autre si au moins %1 jours libres suivent chacun. Les façons de les placer ainsi se comptent exactement&#xa0;: la probabilité de n&apos;avoir aucune coïncidence est (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), et la probabilité cherchée vaut 1 moins celle-ci.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a chance of only 1/%4, and with %3 pairs only %5 of them share on average: a match is unlikely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 personnes forment %1×%2/2 = %3 paires. Chaque paire partage un anniversaire avec une probabilité de seulement 1/%4, et avec %3 paires, seulement %5 d&apos;entre elles partagent en moyenne&#xa0;: une coïncidence est peu probable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs, each sharing a birthday with a chance of 1/%4, so %5 of them share on average: a match is all but certain.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;%1 personnes forment %1×%2/2 = %3 paires, chacune partageant un anniversaire avec une probabilité de 1/%4, donc %5 d&apos;entre elles partagent en moyenne&#xa0;: une coïncidence est presque certaine.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The question is whether some day holds %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 minus that.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La question est de savoir si un jour réunit %1 des %2 personnes ou plus. Le calculateur compte le contraire, chaque jour en réunissant au plus %3&#xa0;: le nombre de façons est %2! fois le coefficient de x&lt;sup&gt;%2&lt;/sup&gt; dans (%5)&lt;sup&gt;%4&lt;/sup&gt;, un facteur par jour, et il est divisé par %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilité vaut 1 moins ce rapport.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive plus tôt qu&apos;avec %6 jours équiprobables. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>

@@ -43,6 +43,29 @@ constexpr int kLongestWritten = 15;
 
 const calculator::Integer kOne(1);
 
+// Returns the series of terms x^j/j! for j from 0 to most, in rich text: "1 + x + x²/2!", or
+// with the terms between the third and the last left out, "1 + x + x²/2! + … + x⁹/9!". Where x
+// is more than one letter, its powers are bracketed: "(px)²/2!".
+QString seriesUpTo(unsigned long most, const QString &x)
+{
+    const QString base = x.size() > 1 ? QStringLiteral("(%1)").arg(x) : x;
+    const auto term = [&](unsigned long j) {
+        if (j == 0)
+            return QStringLiteral("1");
+        if (j == 1)
+            return x;
+        return QStringLiteral("%1<sup>%2</sup>/%2!").arg(base, QString::number(j));
+    };
+    QStringList terms;
+    for (unsigned long j = 0; j <= most && j <= 2; ++j)
+        terms << term(j);
+    if (most > 3)
+        terms << QStringLiteral("…");
+    if (most >= 3)
+        terms << term(most);
+    return terms.join(QStringLiteral(" + "));
+}
+
 QString Explanation::daysOf(const calculator::Model &model)
 {
     const std::string days = model.days.toString();
@@ -80,7 +103,7 @@ QString Explanation::anyOfEqualDays(const calculator::Model &model) const
                   "year too. Picture the %2 days as a circle: no two of the %3 birthdays are "
                   "that close when at least %1 free days follow each one. The ways to seat them "
                   "so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / "
-                  "((%2 − %3×%4)! × %2<sup>%3 − 1</sup>), and the probability is 1 less "
+                  "((%2 − %3×%4)! × %2<sup>%3 − 1</sup>), and the probability is 1 minus "
                   "that.</p>")
             .arg(W, d, n, QString::number(m_request.within + 1));
     }
@@ -106,18 +129,30 @@ QString Explanation::anyOfEqualDays(const calculator::Model &model) const
            "the chance that no two share is a product of %1 fractions, and</p>"
            "<p align=\"center\">P = 1 − %3</p>")
             .arg(n, d, factors.join(QStringLiteral(" × ")));
-    // n(n−1)/2 pairs, each sharing with chance 1/d.
+    // n(n−1)/2 pairs, each sharing with chance 1/d: why few are enough, where that holds.
     if (m_people <= calculator::Integer(4000000000UL)) {
         const unsigned long people = m_people.toUnsigned();
         const unsigned long pairs = people * (people - 1) / 2;
         const double expected = double(pairs) / model.days.toDouble();
-        text += tr("<p>Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any "
-                   "of them may be the match. Each pair shares a birthday with a chance of only "
-                   "1/%4, but with %3 pairs %5 of them share on average, and so many small "
-                   "chances make a match %6.</p>")
-                    .arg(n, QString::fromStdString(last.toString()), QString::number(pairs), d,
-                         QString::number(expected, 'g', 3),
-                         expected >= 0.5 ? tr("likely") : tr("possible"));
+        const QString each = QString::fromStdString(last.toString());
+        const QString mean = QString::number(expected, 'g', 3);
+        if (expected < 0.1)
+            text += tr("<p>%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a "
+                       "chance of only 1/%4, and with %3 pairs only %5 of them share on "
+                       "average: a match is unlikely.</p>")
+                        .arg(n, each, QString::number(pairs), d, mean);
+        else if (expected > 3)
+            text += tr("<p>%1 people make %1×%2/2 = %3 pairs, each sharing a birthday with a "
+                       "chance of 1/%4, so %5 of them share on average: a match is all but "
+                       "certain.</p>")
+                        .arg(n, each, QString::number(pairs), d, mean);
+        else
+            text += tr("<p>Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and "
+                       "any of them may be the match. Each pair shares a birthday with a chance "
+                       "of only 1/%4, but with %3 pairs %5 of them share on average, and so many "
+                       "small chances make a match %6.</p>")
+                        .arg(n, each, QString::number(pairs), d, mean,
+                             expected >= 0.5 ? tr("likely") : tr("possible"));
     }
     return text;
 }
@@ -151,12 +186,13 @@ QString Explanation::ofEqualDays(const calculator::Model &model) const
     case calculator::Question::Any:
         if (m_request.atLeast == 2)
             return anyOfEqualDays(model);
-        return tr("<p>Some day must hold %1 or more of the %2 people. The calculator counts the "
-                  "opposite, every day holding at most %3 of them: the number of ways is %2! "
-                  "times the coefficient of x<sup>%2</sup> in (1 + x + x²/2! + … + "
-                  "x<sup>%3</sup>/%3!)<sup>%4</sup>, one factor a day, and it is divided by "
-                  "%4<sup>%2</sup>. The probability is 1 less that.</p>")
-            .arg(K, n, QString::number(m_request.atLeast - 1), d);
+        return tr("<p>The question is whether some day holds %1 or more of the %2 people. The "
+                  "calculator counts the opposite, every day holding at most %3 of them: the "
+                  "number of ways is %2! times the coefficient of x<sup>%2</sup> in "
+                  "(%5)<sup>%4</sup>, one factor a day, and it is divided by %4<sup>%2</sup>. "
+                  "The probability is 1 minus that.</p>")
+            .arg(K, n, QString::number(m_request.atLeast - 1), d,
+                 seriesUpTo(m_request.atLeast - 1, QStringLiteral("x")));
     case calculator::Question::Given:
         return givenOfEqualDays(model);
     case calculator::Question::Everyone:
@@ -188,16 +224,17 @@ QString Explanation::ofWeightedDays(const calculator::Model &model) const
     const QString year = weightedYear(model);
     switch (m_request.question) {
     case calculator::Question::Any: {
-        const QString factor = m_request.atLeast == 2
-            ? QStringLiteral("(1 + px)")
-            : QStringLiteral("(1 + px + … + (px)<sup>%1</sup>/%1!)")
-                  .arg(QString::number(m_request.atLeast - 1));
-        return tr("<p>In %1 (%2), the days are not equally likely, and a match comes a little "
-                  "sooner than with equal days. The chance that no day holds %3 or more is %4! "
-                  "times the coefficient of x<sup>%4</sup> in the product over every day of %5, "
-                  "p being the day's chance; the calculator multiplies these out exactly, days "
-                  "of equal weight together.</p>")
-            .arg(QString::fromStdString(model.name), year, K, n, factor);
+        // Days of unequal chances bring a match sooner than as many days of equal ones, for any
+        // K: the chance of no match is greatest when the chances are equal.
+        const QString factor =
+            QStringLiteral("(%1)").arg(seriesUpTo(m_request.atLeast - 1, QStringLiteral("px")));
+        return tr("<p>In %1 (%2), the days are not equally likely, and a match comes sooner "
+                  "than with %6 equally likely days. The chance that no day holds %3 or more is "
+                  "%4! times the coefficient of x<sup>%4</sup> in the product over every day of "
+                  "%5, p being the day's chance; the calculator multiplies these out exactly, "
+                  "days of equal weight together.</p>")
+            .arg(QString::fromStdString(model.name), year, K, n, factor,
+                 QString::fromStdString(model.dayCount().toString()));
     }
     case calculator::Question::Given:
         return tr("<p>In %1 (%2), the given person's birthday falls on each day with that day's "

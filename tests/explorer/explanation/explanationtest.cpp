@@ -37,7 +37,12 @@ void ExplanationTest::writesTheQuestionsOwnNumbers_data()
                                                "365: 0.507297; quarter: 0.506323"};
     QTest::newRow("three, written out")
         << "365" << any << 2 << 0 << 3L
-        << QStringList {"1 − 365/365 × 364/365 × 363/365", "3×2/2 = 3 pairs", "match possible"};
+        << QStringList {"1 − 365/365 × 364/365 × 363/365", "3×2/2 = 3 pairs", "match is unlikely"};
+    // Where few are not enough, or are far more than enough, it does not say they are.
+    QTest::newRow("near certain") << "365" << any << 2 << 0 << 89L
+                                  << QStringList {"89×88/2 = 3916 pairs", "all but certain"};
+    QTest::newRow("a hash, too few")
+        << "2^64" << any << 2 << 0 << 34717L << QStringList {"a match is unlikely"};
     QTest::newRow("one person") << "365" << any << 2 << 0 << 1L
                                 << QStringList {"no one to share", "is 0"};
     QTest::newRow("more people than days")
@@ -46,11 +51,20 @@ void ExplanationTest::writesTheQuestionsOwnNumbers_data()
                                    << QStringList {"2^64/2^64 × (2^64 − 1)/2^64 × … × (2^64 − "
                                                    "4999999999)/2^64"};
     QTest::newRow("within a day") << "365" << any << 2 << 1 << 14L
-                                  << QStringList {"(365 − 14×1 − 1)! / ((365 − 14×2)!"};
-    QTest::newRow("three sharing")
-        << "365,us-births" << any << 3 << 0 << 88L
-        << QStringList {"at most 2 of them", "x<sup>2</sup>/2!)<sup>365</sup>", "In us-births",
-                        "(px)<sup>2</sup>/2!"};
+                                  << QStringList {"(365 − 14×1 − 1)! / ((365 − 14×2)!",
+                                                  "1 minus that"};
+    QTest::newRow("three sharing") << "365,us-births" << any << 3 << 0 << 88L
+                                   << QStringList {"at most 2 of them",
+                                                   "(1 + x + x<sup>2</sup>/2!)<sup>365</sup>",
+                                                   "In us-births",
+                                                   "(1 + px + (px)<sup>2</sup>/2!)",
+                                                   "sooner than with 366 equally likely days",
+                                                   "1 minus that"};
+    QTest::newRow("four sharing") << "365" << any << 4 << 0 << 187L
+                                  << QStringList {"(1 + x + x<sup>2</sup>/2! + x<sup>3</sup>/3!)"};
+    QTest::newRow("six sharing")
+        << "365" << any << 6 << 0 << 500L
+        << QStringList {"(1 + x + x<sup>2</sup>/2! + … + x<sup>5</sup>/5!)<sup>365</sup>"};
     QTest::newRow("given") << "365" << int(Question::Given) << 2 << 0 << 253L
                            << QStringList {"P = 1 − ((365 − 1)/365)<sup>253</sup>"};
     QTest::newRow("given, three") << "365,gregorian" << int(Question::Given) << 3 << 0 << 500L
