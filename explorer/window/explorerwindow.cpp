@@ -101,6 +101,12 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     });
     m_ui->chartLayout->insertWidget(0, m_chartTitle);
     m_ui->chartLayout->insertWidget(1, m_chartView, 3);
+    // Tab follows the screen: the form on the left, then the chart at the top of the middle and
+    // what lies below it, then the table on the right.
+    QWidget::setTabOrder(m_ui->resetButton, m_chartView);
+    QWidget::setTabOrder(m_chartView, m_ui->lowerTabs);
+    QWidget::setTabOrder(m_ui->lowerTabs, m_ui->explanationView);
+    QWidget::setTabOrder(m_ui->explanationView, m_ui->tableView);
     // The chart keeps most of the height; the rooms scroll where they have too little.
     m_ui->chartSplitter->setStretchFactor(0, 3);
     m_ui->chartSplitter->setStretchFactor(1, 2);

@@ -596,6 +596,12 @@ void ExplorerWindowTest::tabLeavesTheTableAndF11FillsTheScreen()
     QTest::keyClick(table, Qt::Key_Tab);
     QVERIFY(!table->hasFocus());
     QVERIFY(QApplication::focusWidget());
+    // From the form, Tab comes to the chart, at the top of the middle, before the table.
+    auto *reset = m_window->findChild<QPushButton *>(QStringLiteral("resetButton"));
+    reset->setFocus();
+    QTRY_VERIFY(reset->hasFocus());
+    QTest::keyClick(reset, Qt::Key_Tab);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(m_window->chartView()));
     // Ctrl+A and Ctrl+C copy the whole table with its headings.
     table->setFocus();
     table->selectAll();
