@@ -142,17 +142,26 @@ void QuestionForm::setRange(const QString &first, const QString &last)
 
 void QuestionForm::showFaults(const std::vector<std::pair<Field, QString>> &faults)
 {
-    const std::pair<QWidget *, Field> fields[] = {
-        {m_ui->questionBox, Field::Question}, {m_ui->atLeastEdit, Field::AtLeast},
-        {m_ui->withinEdit, Field::Within},    {m_ui->firstEdit, Field::People},
-        {m_ui->lastEdit, Field::People},      {m_ui->daysEdit, Field::Days},
-        {m_ui->targetEdit, Field::Target},    {m_ui->digitsBox, Field::Digits},
-        {m_ui->modelsGroup, Field::Models},   {m_ui->weightsButton, Field::Weights},
+    // Each widget with the fields whose faults it shows: the range's last end shows the range's
+    // and its own.
+    const std::pair<QWidget *, std::vector<Field>> widgets[] = {
+        {m_ui->questionBox, {Field::Question}},
+        {m_ui->atLeastEdit, {Field::AtLeast}},
+        {m_ui->withinEdit, {Field::Within}},
+        {m_ui->firstEdit, {Field::People}},
+        {m_ui->lastEdit, {Field::People, Field::LastPeople}},
+        {m_ui->daysEdit, {Field::Days}},
+        {m_ui->targetEdit, {Field::Target}},
+        {m_ui->digitsBox, {Field::Digits}},
+        {m_ui->modelsGroup, {Field::Models}},
+        {m_ui->weightsButton, {Field::Weights}},
     };
-    for (const auto &[widget, its] : fields) {
-        const auto fault = std::find_if(faults.begin(), faults.end(),
-                                        [its = its](const auto &f) { return f.first == its; });
-        markField(widget, fault != faults.end() ? fault->second : QString());
+    for (const auto &entry : widgets) {
+        const std::vector<Field> &fields = entry.second;
+        const auto fault = std::find_if(faults.begin(), faults.end(), [&](const auto &f) {
+            return std::find(fields.begin(), fields.end(), f.first) != fields.end();
+        });
+        markField(entry.first, fault != faults.end() ? fault->second : QString());
     }
 }
 

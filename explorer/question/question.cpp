@@ -201,6 +201,7 @@ std::vector<Fault> fieldFaults(const Question &question, const options::WeightsR
 std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
 {
     std::vector<Field> reset;
+    std::vector<Field> mended; // the faults' fields, each mended once
     const Question usual;
     // A fault a field: at most one round for each field.
     for (int round = 0; round < 10; ++round) {
@@ -211,9 +212,28 @@ std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
         });
         const auto *fault = std::get_if<Fault>(&asked);
         if (!fault || fault->field == Field::None ||
-            std::find(reset.begin(), reset.end(), fault->field) != reset.end())
+            std::find(mended.begin(), mended.end(), fault->field) != mended.end())
             break;
-        // The fields of text back at their defaults; both ends of the range for the sizes.
+        mended.push_back(fault->field);
+        if (fault->field == Field::People) {
+            // Each end that is wrong by itself; both where neither is.
+            const auto wrong = [](const std::string &end) {
+                return end.find("..") != std::string::npos ||
+                    options::OptionReader().take(Option::People, end).has_value();
+            };
+            const bool first = wrong(question.firstPeople);
+            const bool last = wrong(question.lastPeople);
+            if (first || !last) {
+                question.firstPeople = usual.firstPeople;
+                reset.push_back(Field::People);
+            }
+            if (last || !first) {
+                question.lastPeople = usual.lastPeople;
+                reset.push_back(Field::LastPeople);
+            }
+            continue;
+        }
+        // The fields of text back at their defaults.
         for (const TextField &text : kTextFields) {
             if (text.field == fault->field)
                 question.*text.member = usual.*text.member;

@@ -40,8 +40,22 @@ struct Question
 // The named years, in the order of their check boxes.
 inline const std::vector<std::string> kNamedModels {"365", "quarter", "gregorian", "us-births"};
 
-// The fields a fault can be shown at.
-enum class Field { Question, AtLeast, Within, People, Models, Days, Weights, Target, Digits, None };
+// The fields a fault can be shown at. People is the range of group sizes, both its ends, or its
+// first end alone where LastPeople, its last end, is named apart (as when a saved question's
+// ends are set back one by one).
+enum class Field {
+    Question,
+    AtLeast,
+    Within,
+    People,
+    LastPeople,
+    Models,
+    Days,
+    Weights,
+    Target,
+    Digits,
+    None
+};
 
 // A field of the question written as text: where the form shows it, the option that reads it, the
 // member of Question that holds it and the key it is saved under. The group sizes have two, one
@@ -110,7 +124,9 @@ std::vector<Fault> fieldFaults(const Question &question,
 
 // Returns question with each field that holds a fault set to its default value, and the fields
 // so set, in the form's order; the weights file is not read (a fault in it is shown once it
-// is). A fault of the fields together is left as it is.
+// is). Of the range, only an end that is wrong by itself is set back (People for the first,
+// LastPeople for the last), both where neither is. A fault of the fields together is left as
+// it is.
 std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question);
 
 // Returns the questions a user most often asks next after asked: each named year not chosen, on

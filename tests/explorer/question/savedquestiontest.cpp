@@ -1,5 +1,6 @@
-// The question kept between runs: every field comes back as it was written, --exact too, and a
-// settings file that lacks a key or the whole question gives the defaults.
+// The question kept between runs: every field comes back as it was written, --exact too; a
+// settings file that lacks a key or the whole question gives the defaults; and a saved field the
+// form does not take is set back alone, each end of the range by itself.
 
 #include "savedquestion.h"
 
@@ -14,6 +15,7 @@ class SavedQuestionTest : public QObject
 private slots:
     void everyFieldComesBackAsItWasWritten();
     void aMissingQuestionOrKeyGivesTheDefault();
+    void onlyTheFaultyEndOfTheRangeIsSetBack();
 };
 
 void SavedQuestionTest::everyFieldComesBackAsItWasWritten()
@@ -64,6 +66,47 @@ void SavedQuestionTest::aMissingQuestionOrKeyGivesTheDefault()
     explorer::Question expected;
     expected.question = "pairs";
     QCOMPARE(explorer::readSavedQuestion(settings), expected);
+}
+
+void SavedQuestionTest::onlyTheFaultyEndOfTheRangeIsSetBack()
+{
+    using explorer::Field;
+    const explorer::Question usual;
+    const struct
+    {
+        const char *first;
+        const char *last;
+        const char *firstAfter;
+        const char *lastAfter;
+        std::vector<Field> reset;
+    } cases[] = {
+        {"5", "oops", "5", usual.lastPeople.c_str(), {Field::LastPeople}},
+        {"-1", "50", usual.firstPeople.c_str(), "50", {Field::People}},
+        {"x",
+         "y",
+         usual.firstPeople.c_str(),
+         usual.lastPeople.c_str(),
+         {Field::People, Field::LastPeople}},
+        // Backwards, neither end is wrong by itself: both are set back.
+        {"90",
+         "10",
+         usual.firstPeople.c_str(),
+         usual.lastPeople.c_str(),
+         {Field::People, Field::LastPeople}},
+    };
+    for (const auto &c : cases) {
+        explorer::Question saved;
+        saved.firstPeople = c.first;
+        saved.lastPeople = c.last;
+        saved.atLeast = "1"; // wrong too, and set back on its own
+        const auto [question, reset] = explorer::withDefaultsForFaults(saved);
+        QCOMPARE(question.firstPeople, std::string(c.firstAfter));
+        QCOMPARE(question.lastPeople, std::string(c.lastAfter));
+        QCOMPARE(question.atLeast, usual.atLeast);
+        std::vector<Field> expected {Field::AtLeast};
+        expected.insert(expected.end(), c.reset.begin(), c.reset.end());
+        QVERIFY2(reset == expected, c.last);
+    }
 }
 
 QTEST_GUILESS_MAIN(SavedQuestionTest)
