@@ -26,17 +26,18 @@ void setPoints(QXYSeries *series, const QList<QPointF> &points)
 
 QColor lineColour(std::size_t model, bool dark)
 {
-    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73", "#CC79A7",
-                                        "#E69F00", "#56B4E9", "#000000"};
-    static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442", "#CC79A7",
-                                           "#00C08B", "#FF7F50", "#FFFFFF"};
-    return QColor(dark ? darkOnes[model % 7] : light[model % 7]);
+    // Neither list holds the text's colour, which the target's line and the user's room take.
+    static const char *const light[] = {"#0072B2", "#D55E00", "#009E73",
+                                        "#CC79A7", "#E69F00", "#56B4E9"};
+    static const char *const darkOnes[] = {"#56B4E9", "#E69F00", "#F0E442",
+                                           "#CC79A7", "#00C08B", "#FF7F50"};
+    return QColor(dark ? darkOnes[model % kLineColours] : light[model % kLineColours]);
 }
 
 Qt::PenStyle lineStyle(std::size_t model)
 {
     static const Qt::PenStyle styles[] = {Qt::SolidLine, Qt::DashDotLine, Qt::DashDotDotLine};
-    return styles[model / 7 % 3];
+    return styles[model / kLineColours % 3];
 }
 
 bool isDark(const QPalette &palette)

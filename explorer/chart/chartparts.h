@@ -24,10 +24,13 @@ namespace explorer {
 // replace, and a change mostly leaves some lines as they were.
 void setPoints(QXYSeries *series, const QList<QPointF> &points);
 
+// The colours the models' lines take in turn.
+inline constexpr std::size_t kLineColours = 6;
 // Returns the colour of the line of the model-th model: Okabe and Ito's, which stay apart for the
-// colour-blind too, in an order that reads on a light background, or on a dark one.
+// colour-blind too, in an order that reads on a light background, or on a dark one, and none of
+// them the text's colour, which the target's line and the user's room are drawn in.
 QColor lineColour(std::size_t model, bool dark);
-// Returns the pen style of the model-th model's line: solid for the first seven, then, as the
+// Returns the pen style of the model-th model's line: solid for the first six, then, as the
 // colours come round again, dash-dotted, then dash-dot-dotted.
 Qt::PenStyle lineStyle(std::size_t model);
 // Returns whether palette is a dark one.

@@ -3,9 +3,11 @@
 // the plot; and the cursor reads the exact values of its row only.
 
 #include "birthdaychart.h"
+#include "chartparts.h"
 
 #include <QGraphicsScene>
 #include <QLineSeries>
+#include <QSet>
 #include <QTest>
 
 #include <cmath>
@@ -51,6 +53,7 @@ private slots:
     void drawsEachColumnAsItsKind();
     void closeLabelsStandAboveEachOtherWithinThePlot();
     void theCursorReadsTheExactValues();
+    void everyLineStandsApartFromTheMarks();
 };
 
 void BirthdayChartTest::drawsEachColumnAsItsKind()
@@ -129,6 +132,28 @@ void BirthdayChartTest::theCursorReadsTheExactValues()
     QCOMPARE(chart->rowNearest(at23 + 1), std::optional<std::size_t>(22));
     QCOMPARE(chart->rowNearest(area.left() - 50), std::optional<std::size_t>(0));
     QCOMPARE(chart->rowNearest(area.right() + 50), std::optional<std::size_t>(99));
+}
+
+void BirthdayChartTest::everyLineStandsApartFromTheMarks()
+{
+    // On either background: no line in the text's colour, which the target's line and the room
+    // take; the first lines differ in colour, and a line whose colour comes round again differs in
+    // its dash from every line of that colour before it.
+    for (const bool dark : {false, true}) {
+        const QColor text = dark ? QColor(Qt::white) : QColor(Qt::black);
+        QSet<QRgb> colours;
+        for (std::size_t model = 0; model < 18; ++model) {
+            const QColor colour = explorer::lineColour(model, dark);
+            QVERIFY(colour != text);
+            if (model < explorer::kLineColours)
+                colours.insert(colour.rgb());
+            for (std::size_t before = 0; before < model; ++before) {
+                if (explorer::lineColour(before, dark) == colour)
+                    QVERIFY(explorer::lineStyle(before) != explorer::lineStyle(model));
+            }
+        }
+        QCOMPARE(colours.size(), qsizetype(explorer::kLineColours));
+    }
 }
 
 QTEST_MAIN(BirthdayChartTest)
