@@ -5,6 +5,7 @@
 #include "daytext.h"
 #include "roomsetting.h"
 #include "roomview.h"
+#include "wheelguard.h"
 
 #include <QKeySequence>
 #include <QScrollArea>
@@ -42,6 +43,7 @@ RoomFillPanel::RoomFillPanel(QWidget *parent)
     connect(m_ui->paceBox, &QSpinBox::valueChanged, this,
             [this](int pace) { m_fillTimer.setInterval(1000 / pace); });
     m_fillTimer.setInterval(1000 / m_ui->paceBox->value());
+    guardFromWheel(m_ui->paceBox);
 }
 
 RoomFillPanel::~RoomFillPanel() = default;

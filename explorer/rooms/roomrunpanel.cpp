@@ -7,6 +7,7 @@
 #include "roomfillpanel.h"
 #include "roomsetting.h"
 #include "roomview.h"
+#include "wheelguard.h"
 
 #include <QKeySequence>
 #include <QShortcut>
@@ -32,6 +33,8 @@ RoomRunPanel::RoomRunPanel(QWidget *parent)
     m_ui->seedEdit->setMaxLength(30);
     connect(m_ui->sizeEdit, &QLineEdit::textChanged, this, [this] { roomSize(); });
     connect(m_ui->seedEdit, &QLineEdit::textChanged, this, [this] { seed(); });
+    // The panel scrolls under the wheel; the number of rooms changes only once it is chosen.
+    guardFromWheel(m_ui->roomsBox);
     m_ui->progressBar->setRange(0, 1000);
     m_ui->progressBar->setValue(0);
     auto *run = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);

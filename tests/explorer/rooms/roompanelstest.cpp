@@ -17,7 +17,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 
@@ -58,6 +60,7 @@ private slots:
     void aRoomDrawnShowsItsExactValue();
     void eachPanelClearsOnlyItsOwnRoom();
     void aRoomFillsToItsFirstMatch();
+    void theWheelScrollsRatherThanChangeTheRooms();
 };
 
 void RoomPanelsTest::takesAKeptExactValueFromTheTable()
@@ -156,6 +159,33 @@ void RoomPanelsTest::aRoomFillsToItsFirstMatch()
         QVERIFY(people >= 2 && people <= 366);
     fill.forget();
     QVERIFY(fill.filledRooms().empty());
+}
+
+void RoomPanelsTest::theWheelScrollsRatherThanChangeTheRooms()
+{
+    Classic classic;
+    explorer::RoomView view;
+    explorer::RoomRunPanel run;
+    run.share(&classic.setting, &view);
+    run.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&run));
+    auto *rooms = run.findChild<QSpinBox *>(QStringLiteral("roomsBox"));
+    const int before = rooms->value();
+    const auto turn = [&] {
+        const QPointF at(rooms->width() / 2.0, rooms->height() / 2.0);
+        QWheelEvent wheel(at, rooms->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(rooms, &wheel);
+    };
+    // Not chosen, the box lets the wheel go by, and takes no focus from it.
+    turn();
+    QCOMPARE(rooms->value(), before);
+    QVERIFY(!rooms->hasFocus());
+    // Chosen, it takes the wheel.
+    rooms->setFocus();
+    QTRY_VERIFY(rooms->hasFocus());
+    turn();
+    QVERIFY(rooms->value() > before);
 }
 
 QTEST_MAIN(RoomPanelsTest)
