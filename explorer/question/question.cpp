@@ -27,6 +27,17 @@ bool readAlone(Field field)
     return field == Field::Question || field == Field::AtLeast || field == Field::Within;
 }
 
+// Returns the fault of one end of the range by itself, or nullopt: a range in the field of one
+// group size, or the option's own fault.
+std::optional<Fault> endFault(const std::string &end)
+{
+    if (end.find("..") != std::string::npos)
+        return Fault {Field::People, {}, Fault::Kind::RangeInOneField};
+    if (auto fault = options::OptionReader().take(Option::People, end))
+        return Fault {Field::People, std::move(fault->message)};
+    return std::nullopt;
+}
+
 std::string modelList(const Question &question)
 {
     std::vector<std::string> entries = question.namedModels;
@@ -166,12 +177,8 @@ std::vector<Fault> fieldFaults(const Question &question, const options::WeightsR
             own(text.field, text.option, question.*text.member);
     }
     for (const std::string *end : {&question.firstPeople, &question.lastPeople}) {
-        if (end->find("..") != std::string::npos) {
-            faults.push_back({Field::People, {}, Fault::Kind::RangeInOneField});
-            break;
-        }
-        if (auto fault = options::OptionReader().take(Option::People, *end)) {
-            faults.push_back({Field::People, std::move(fault->message)});
+        if (auto fault = endFault(*end)) {
+            faults.push_back(std::move(*fault));
             break;
         }
     }
@@ -217,12 +224,8 @@ std::pair<Question, std::vector<Field>> withDefaultsForFaults(Question question)
         mended.push_back(fault->field);
         if (fault->field == Field::People) {
             // Each end that is wrong by itself; both where neither is.
-            const auto wrong = [](const std::string &end) {
-                return end.find("..") != std::string::npos ||
-                    options::OptionReader().take(Option::People, end).has_value();
-            };
-            const bool first = wrong(question.firstPeople);
-            const bool last = wrong(question.lastPeople);
+            const bool first = endFault(question.firstPeople).has_value();
+            const bool last = endFault(question.lastPeople).has_value();
             if (first || !last) {
                 question.firstPeople = usual.firstPeople;
                 reset.push_back(Field::People);

@@ -17,8 +17,8 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QHeaderView>
+#include <QPointF>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>

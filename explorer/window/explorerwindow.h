@@ -13,11 +13,9 @@
 #include "weightsfiles.h"
 
 #include <QMainWindow>
-#include <QPointF>
 #include <QString>
 #include <QTimer>
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -25,7 +23,6 @@
 class QChart;
 class QChartView;
 class QLabel;
-class QPrinter;
 class QProgressBar;
 class QPushButton;
 
