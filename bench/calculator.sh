@@ -62,8 +62,8 @@ slow_requests=(
     "-q everyone -m 1000 -p 0.5"
     "-q everyone -m gregorian -p 0.999"
     # Slower than 2 s until their largest products and conversions ran on the spare cores and
-    # their fractions reached lowest terms by the days' primes; the K-sharing searches and table
-    # still take longer.
+    # their fractions reached lowest terms by the days' primes, and (the K-sharing searches) until
+    # the product's coefficients were read from its values around a circle.
     "-m 2^256 -n 194461 --exact"
     "-m 995896908136 -n 658341 --exact"
     "-q pairs -k 1000000 -n 10^18 -m gregorian"

@@ -7,9 +7,11 @@
 
 // FLINT 3 holds Arb among its own headers; FLINT 2 left it to a library of its own.
 #if __has_include(<flint/arb.h>)
+#include <flint/acb_dft.h>
 #include <flint/arb.h>
 #include <flint/arb_poly.h>
 #else
+#include <acb_dft.h>
 #include <arb.h>
 #include <arb_poly.h>
 #endif

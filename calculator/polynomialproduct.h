@@ -67,6 +67,35 @@ std::optional<BallPolynomial> fastSeries(const GroupedDays &year, ulong length, 
 // be good to enough bits.
 std::optional<double> fastSeriesSeconds(const GroupedDays &year, ulong length, slong enough);
 
+// The whole product prod_days (sum_{j < K} (w x / T)^j / j!), of degree D (K - 1), from its
+// values at a power of two of points, more than its degree, around the circle |x| = c: their
+// inverse discrete Fourier transform is each coefficient a_n times c^n, in balls whose radius is
+// about 2^-prec of the sum of all of them. The terms a_n c^n peak near n = c, where the chances
+// are good to nearly prec bits, and fall away from it, where they are good to fewer.
+class CircleCoefficients
+{
+public:
+    // Returns the points the transforms take, or nothing where they would take too many.
+    static std::optional<ulong> points(const GroupedDays &year);
+    // Returns the estimated seconds of making the coefficients at prec bits, or nothing where
+    // the transforms would take too many points.
+    static std::optional<double> seconds(const GroupedDays &year, slong prec);
+
+    // Makes the coefficients about the circle of radius centre (at least 1), where points()
+    // gives a number.
+    CircleCoefficients(const GroupedDays &year, ulong centre, slong prec, const Budget &budget);
+
+    // Returns the chance that no day holds K of n people, n! a_n.
+    Ball none(ulong n) const;
+    ulong centre() const { return m_centre; }
+    slong precision() const { return m_precision; }
+
+private:
+    ulong m_centre;
+    slong m_precision;
+    std::vector<Ball> m_terms; // a_n c^n
+};
+
 class PolynomialProduct : public Column
 {
 public:
@@ -95,6 +124,8 @@ protected:
 
 private:
     static constexpr slong kSearchPrecision = 64;
+    // The circle's balls lose the bits of the terms' spread and of the transforms.
+    static constexpr slong kCirclePrecision = 128;
     // A pass's and a search's precision is the bits their digits need and 64 more: a series good
     // to 16 of those 64 rounds all but a few rows in 2^16 directly.
     static constexpr slong kBitsBeyondDigits = 48;
@@ -107,6 +138,13 @@ private:
     // Returns whether the chance for n people (n below the series' length) is at least target:
     // from the series where its ball decides, else from the series at more bits, else exactly.
     bool decide(ulong n, const Rational &target, slong &prec, const Budget &budget);
+    // Returns whether the chance for n people reaches target, where balls cannot decide it.
+    bool decideExactly(ulong n, const Rational &target, const Budget &budget);
+    // The search on the coefficients about a circle: out from the estimate in growing steps
+    // until the group is bracketed, then by halves, each size decided on the circle about it.
+    Integer circleSearch(const Rational &target, const Budget &budget);
+    // Returns the estimated seconds of that search, or nothing where it cannot run.
+    std::optional<double> circleSeconds() const;
     // (K - 1) D people can still leave every day below K; one more cannot.
     Integer mostWithoutCertainty() const
     {

@@ -17,8 +17,10 @@ Estimate PolynomialProduct::searchEstimate(const Rational &target, const Budget 
 {
     // The series as far as the search starts it, and a quarter more for the times it grows.
     const double length = std::min(mostWithoutCertainty().toDouble() + 1, searchLength(target));
-    const double seconds = 1.25 *
+    double seconds = 1.25 *
         seriesSeconds(m_year, length, kSearchPrecision, kSearchPrecision - kBitsBeyondDigits);
+    if (const auto circle = circleSeconds())
+        seconds = std::min(seconds, *circle);
     const double allowed = std::chrono::duration<double>(budget.limits().time).count();
     if (mostWithoutCertainty().bits() > 40 || seconds > allowed)
         throw Refusal(Refusal::Code::TooSlow, {}, "a search", seconds, allowed);
@@ -48,8 +50,12 @@ Integer PolynomialProduct::smallestGroupReaching(const Rational &target, const B
         }
         return high;
     }
-    ulong low = 0; // does not reach it
     const double guess = searchLength(target);
+    if (const auto circle = circleSeconds();
+        circle && *circle < seriesSeconds(m_year, std::min(guess, certain.toDouble()),
+                                          kSearchPrecision, kSearchPrecision - kBitsBeyondDigits))
+        return circleSearch(target, budget);
+    ulong low = 0; // does not reach it
     ulong length = std::min(ulong(std::min(guess, 1e12)), certain.toUnsigned());
     slong prec = kSearchPrecision;
     while (true) {
@@ -86,11 +92,74 @@ bool PolynomialProduct::decide(ulong n, const Rational &target, slong &prec, con
         prec *= 2;
         m_series = productSeries(m_year, m_seriesLength, prec, prec - kBitsBeyondDigits, budget);
     }
+    return decideExactly(n, target, budget);
+}
+
+bool PolynomialProduct::decideExactly(ulong n, const Rational &target, const Budget &budget)
+{
     const Integer people(n);
     if (prepareBits(people) > budget.limits().bits)
         throw Refusal(Refusal::Code::Undecidable, {}, people.toString());
     prepare(people, budget);
     return compare(exact(people), target) >= 0;
+}
+
+// The estimated seconds of a search on the circle: the coefficients made about the estimate and
+// mostly once more about a size beyond their reach.
+std::optional<double> PolynomialProduct::circleSeconds() const
+{
+    const auto once = CircleCoefficients::seconds(m_year, kCirclePrecision);
+    if (!once)
+        return std::nullopt;
+    return 2 * *once;
+}
+
+Integer PolynomialProduct::circleSearch(const Rational &target, const Budget &budget)
+{
+    const ulong certain = certainAt()->toUnsigned(); // reaches it
+    slong prec = kCirclePrecision;
+    std::optional<CircleCoefficients> circle;
+    const auto reaches = [&](ulong n) {
+        while (true) {
+            if (!circle || circle->precision() != prec)
+                circle.emplace(m_year, n, prec, budget);
+            if (const auto decided = atLeast(oneMinus(circle->none(n), prec), target, prec))
+                return *decided;
+            // Too far from the circle's peak for its bits: about the size itself, and then at
+            // more bits.
+            if (circle->centre() != n)
+                circle.emplace(m_year, n, prec, budget);
+            else if (2 * prec <= kMostPrecision)
+                prec *= 2;
+            else
+                return decideExactly(n, target, budget);
+        }
+    };
+    ulong low = 0; // does not reach it
+    ulong high = certain;
+    bool lowSeen = false;
+    bool highSeen = false;
+    ulong probe = std::clamp<ulong>(ulong(poissonEstimate(target)), 1, certain - 1);
+    ulong step = std::max<ulong>(1, ulong(std::sqrt(double(probe))));
+    while (high - low > 1) {
+        if (reaches(probe)) {
+            high = probe;
+            highSeen = true;
+        } else {
+            low = probe;
+            lowSeen = true;
+        }
+        budget.poll();
+        if (lowSeen && highSeen) {
+            probe = low + (high - low) / 2;
+            continue;
+        }
+        // One side of the group is known: a step twice the last beyond it, within the bounds.
+        probe = highSeen ? (high - low > step ? high - step : low + (high - low) / 2)
+                         : (high - low > step ? low + step : low + (high - low) / 2);
+        step *= 2;
+    }
+    return Integer(high);
 }
 
 // Returns the length of the search's first series: a twentieth and 16 beyond the Poisson

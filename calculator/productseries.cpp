@@ -77,7 +77,7 @@ double seriesSeconds(const GroupedDays &year, double length, slong prec, slong e
     double products = std::log2(double(year.groups.size()) + 1) + 1;
     for (const DayGroup &group : year.groups)
         products = std::max(products, 2 * std::log2(double(group.days) + 1));
-    return 2.5e-7 * length * std::log2(length + 1) * products * double(prec) / 128;
+    return 2.5e-7 * length * std::log2(length + 1) * products * double(std::max<slong>(prec, 128)) / 128;
 }
 
 // Returns the series prod_days (sum_{j < K} (w x / T)^j / j!) up to x^(length - 1) in balls
