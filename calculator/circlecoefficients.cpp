@@ -50,7 +50,7 @@ std::optional<ulong> CircleCoefficients::points(const GroupedDays &year)
     return points;
 }
 
-// A transform of M points takes about 0.12 us a point and a halving at 128 bits, one for each
+// A transform of M points takes about 0.08 us a point and a halving at 128 bits, one for each
 // group and one back; raising a point to a group's days about 1.5 products a bit of the days, at
 // about 0.15 us each (both measured).
 std::optional<double> CircleCoefficients::seconds(const GroupedDays &year, slong prec)
@@ -64,7 +64,7 @@ std::optional<double> CircleCoefficients::seconds(const GroupedDays &year, slong
     for (const DayGroup &group : year.groups)
         powers += 1.5 * std::log2(double(group.days) + 1) + 1;
     return scale *
-        (double(year.groups.size() + 1) * 1.2e-7 * size * std::log2(size) + size * powers * 1.5e-7);
+        (double(year.groups.size() + 1) * 0.8e-7 * size * std::log2(size) + size * powers * 1.5e-7);
 }
 
 CircleCoefficients::CircleCoefficients(const GroupedDays &year, ulong centre, slong prec,

@@ -104,14 +104,14 @@ bool PolynomialProduct::decideExactly(ulong n, const Rational &target, const Bud
     return compare(exact(people), target) >= 0;
 }
 
-// The estimated seconds of a search on the circle: the coefficients made about the estimate and
-// mostly once more about a size beyond their reach.
+// The estimated seconds of a search on the circle: the coefficients made about the estimate,
+// and a quarter more for the times the group lies beyond their reach and they are made again.
 std::optional<double> PolynomialProduct::circleSeconds() const
 {
     const auto once = CircleCoefficients::seconds(m_year, kCirclePrecision);
     if (!once)
         return std::nullopt;
-    return 2 * *once;
+    return 1.25 * *once;
 }
 
 Integer PolynomialProduct::circleSearch(const Rational &target, const Budget &budget)
