@@ -771,6 +771,13 @@ solution&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::LogTicksItem</name>
+    <message>
+        <source>1 in %1</source>
+        <translation>1 sur %1</translation>
+    </message>
+</context>
+<context>
     <name>explorer::QuestionForm</name>
     <message>
         <source>K or more share a day: 2 to 1000000</source>

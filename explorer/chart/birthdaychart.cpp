@@ -1,4 +1,5 @@
 #include "birthdaychart.h"
+#include "logticksitem.h"
 
 #include "chartparts.h"
 #include "intervalsitem.h"
@@ -46,6 +47,9 @@ BirthdayChart::BirthdayChart()
     m_cursorLine->hide();
     m_intervals = new IntervalsItem(this);
     m_targetLabels = new TargetLabelsItem(this);
+    m_logTicks = new LogTicksItem(this);
+    // Ticks thin out as the plot narrows, rather than their labels shorten.
+    connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::thinTicks);
     applyPalette(this, m_palette);
 }
 
@@ -110,6 +114,7 @@ void BirthdayChart::applyTextScale()
             axis->setTitleFont(title);
     }
     m_targetLabels->setFont(text);
+    m_logTicks->setFont(text);
     if (m_roomMarker && m_roomMarker->pointLabelsFont() != text)
         m_roomMarker->setPointLabelsFont(text);
 }
@@ -175,6 +180,10 @@ void BirthdayChart::draw()
     m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
                               m_palette.color(QPalette::Text));
     m_targetLabels->setColour(m_palette.color(QPalette::Text));
+    thinTicks();
+    m_logTicks->setAxes(qobject_cast<QLogValueAxis *>(frame.xAxis),
+                        qobject_cast<QLogValueAxis *>(frame.yAxis), !m_question.pairs);
+    m_logTicks->setColour(m_palette.color(QPalette::Text));
     m_targetLabels->setLabels(std::move(frame.labels),
                               m_markers.empty() ? nullptr : m_markers.begin()->second);
     emit drawn();
@@ -189,7 +198,7 @@ BirthdayChart::Frame BirthdayChart::frameFor(const calculator::Table &table, boo
         if (m_logValues) {
             auto *values = new QLogValueAxis;
             values->setBase(10);
-            values->setLabelFormat(QStringLiteral("%.0e"));
+            values->setLabelFormat(QStringLiteral("%g"));
             addAxis(values, Qt::AlignLeft);
         } else {
             addAxis(new QValueAxis, Qt::AlignLeft);
@@ -394,6 +403,30 @@ void BirthdayChart::setRanges(const Frame &frame)
     const QString yTitle = m_question.pairs ? tr("expected number that share") : tr("probability");
     if (frame.yAxis->titleText() != yTitle)
         frame.yAxis->setTitleText(yTitle);
+}
+
+void BirthdayChart::thinTicks()
+{
+    const QRectF area = plotArea();
+    for (QAbstractAxis *axis : axes()) {
+        auto *log = qobject_cast<QLogValueAxis *>(axis);
+        if (!log)
+            continue;
+        // Their own labels keep their room in the layout but are written by the ticks' item.
+        if (axis->labelsColor() != Qt::transparent)
+            axis->setLabelsColor(Qt::transparent);
+        const QFontMetricsF metrics(axis->labelsFont());
+        // Room for the widest label across, and for a label and its odds above it down the side.
+        if (axis->orientation() == Qt::Horizontal)
+            thinLogTicks(log, area.width(), 2 * metrics.horizontalAdvance(QStringLiteral("10¹⁸")));
+        else
+            thinLogTicks(log, area.height(), (m_question.pairs ? 2 : 2.5) * metrics.height());
+    }
+}
+
+std::vector<std::pair<QString, QRectF>> BirthdayChart::logTicks() const
+{
+    return m_logTicks->placed();
 }
 
 void BirthdayChart::showCursor(std::optional<std::size_t> row)

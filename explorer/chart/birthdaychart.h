@@ -31,6 +31,7 @@ class QScatterSeries;
 namespace explorer {
 
 class IntervalsItem;
+class LogTicksItem;
 class TargetLabelsItem;
 
 // What the chart says of the question it shows.
@@ -75,6 +76,9 @@ public:
     const std::vector<double> &groupSizes() const { return m_xs; }
     // Returns each target label's text and where it stands, in the chart's coordinates.
     std::vector<std::pair<QString, QRectF>> targetLabels() const;
+    // Returns the labels of the logarithmic axes' ticks and the chances' odds, "1 in 10⁶", and
+    // where they stand.
+    std::vector<std::pair<QString, QRectF>> logTicks() const;
     // Returns what the chart shows, in sentences, for a screen reader and an SVG drawing.
     const QString &description() const { return m_description; }
 
@@ -110,6 +114,8 @@ private:
     void clearChart();
     // Gives the chart's texts the scaled font, where they have another.
     void applyTextScale();
+    // Gives each logarithmic axis the base at which its labels fit the plot.
+    void thinTicks();
 
     const calculator::Table *m_values = nullptr;
     calculator::Table m_targets;
@@ -125,6 +131,7 @@ private:
     std::map<QString, QLineSeries *> m_lines;
     std::map<std::string, QScatterSeries *> m_markers;
     explorer::TargetLabelsItem *m_targetLabels = nullptr;
+    explorer::LogTicksItem *m_logTicks = nullptr;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
     std::vector<simulation::SimulatedSize> m_simulated;

@@ -152,4 +152,32 @@ void setGroupSizes(QAbstractAxis *axis, double low, double high)
     linear->setTickInterval(std::max(interval, 1.0));
 }
 
+void thinLogTicks(QLogValueAxis *axis, double length, double extent)
+{
+    const double decades = std::log10(axis->max() / axis->min());
+    if (!std::isfinite(decades) || decades <= 0 || extent <= 0)
+        return;
+    const double room = std::max(1.0, std::floor(length / extent));
+    // The ticks are the powers of the base within the range, one more than its steps.
+    int step = 1;
+    while (decades / step + 1 > room && step < 300)
+        ++step;
+    const double base = std::pow(10.0, step);
+    if (axis->base() != base)
+        axis->setBase(base);
+}
+
+QString powerOfTen(int exponent)
+{
+    if (exponent >= 0 && exponent <= 3)
+        return QString::number(std::pow(10, exponent), 'f', 0);
+    static const QString superscripts = QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹");
+    QString written = QStringLiteral("10");
+    if (exponent < 0)
+        written += QChar(0x207B);
+    for (const QChar digit : QString::number(std::abs(exponent)))
+        written += superscripts.at(digit.digitValue());
+    return written;
+}
+
 } // namespace explorer

@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QList>
 #include <QPointF>
+#include <QString>
 
 #include <cstddef>
 #include <string>
@@ -15,6 +16,7 @@
 
 class QAbstractAxis;
 class QChart;
+class QLogValueAxis;
 class QPalette;
 class QXYSeries;
 
@@ -59,5 +61,11 @@ Qt::PenStyle formulaStyle(const std::vector<calculator::Table::Role> &roles, std
 QAbstractAxis *groupSizeAxis(bool logAxis);
 // Shows the group sizes from low to high on axis, a decade at least on a logarithmic one.
 void setGroupSizes(QAbstractAxis *axis, double low, double high);
+
+// Sets a logarithmic axis's base to the power of ten, 10^s, that leaves each label room of extent
+// pixels along the axis's length, so that its ticks thin out rather than its labels shorten.
+void thinLogTicks(QLogValueAxis *axis, double length, double extent);
+// Returns 10^exponent as it is written compactly: 10, 100, 1000, 10⁴, 10⁻⁶.
+QString powerOfTen(int exponent);
 
 } // namespace explorer

@@ -6,6 +6,7 @@
 #include "chartparts.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QLineSeries>
 #include <QSet>
 #include <QTest>
@@ -36,6 +37,38 @@ calculator::Table tableOfKinds()
     return table;
 }
 
+// A table of one column, 2^64 days' chance that two share, at sizes spread evenly on a
+// logarithmic scale from 1 to last.
+calculator::Table sampledTable(double last)
+{
+    calculator::Table table;
+    table.header = {"people", "2^64"};
+    table.roles = {{Kind::People, 0}, {Kind::Exact, 0}};
+    for (int i = 0; i <= 200; ++i) {
+        const double n = std::round(std::pow(last, i / 200.0));
+        const double p = -std::expm1(-n * (n - 1) / 2 / std::pow(2.0, 64));
+        table.rows.push_back({std::to_string(n), std::to_string(p)});
+        table.figures.push_back({n, p});
+    }
+    return table;
+}
+
+// Returns the texts that the chart's items show, Qt Charts' own labels and titles among them,
+// with where each stands: those in a transparent colour are not shown.
+QList<QPair<QString, QRectF>> shownTexts(const QGraphicsItem *chart)
+{
+    QList<QPair<QString, QRectF>> texts;
+    QList<QGraphicsItem *> items = chart->childItems();
+    while (!items.isEmpty()) {
+        QGraphicsItem *item = items.takeLast();
+        items += item->childItems();
+        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
+            text && item->isVisible() && text->defaultTextColor().alpha() > 0)
+            texts.append({text->toPlainText(), item->mapRectToScene(item->boundingRect())});
+    }
+    return texts;
+}
+
 // Lays out what a scene holds, as the event loop would.
 void layOut()
 {
@@ -54,6 +87,9 @@ private slots:
     void closeLabelsStandAboveEachOtherWithinThePlot();
     void theCursorReadsTheExactValues();
     void everyLineStandsApartFromTheMarks();
+    void logarithmicTicksReadWholeAndApart_data();
+    void logarithmicTicksReadWholeAndApart();
+    void powersOfTenAreWrittenCompactly();
 };
 
 void BirthdayChartTest::drawsEachColumnAsItsKind()
@@ -154,6 +190,56 @@ void BirthdayChartTest::everyLineStandsApartFromTheMarks()
         }
         QCOMPARE(colours.size(), qsizetype(explorer::kLineColours));
     }
+}
+
+void BirthdayChartTest::logarithmicTicksReadWholeAndApart_data()
+{
+    QTest::addColumn<double>("last");
+    QTest::addColumn<QSizeF>("size");
+    QTest::addColumn<double>("scale");
+    QTest::newRow("10^18 people, wide") << 1e18 << QSizeF(900, 500) << 1.0;
+    QTest::newRow("10^18 people, small") << 1e18 << QSizeF(420, 300) << 1.0;
+    QTest::newRow("10^18 people, large text") << 1e18 << QSizeF(640, 400) << 2.5;
+    QTest::newRow("10^10 people") << 1e10 << QSizeF(640, 400) << 1.0;
+    QTest::newRow("a thousand people") << 1e3 << QSizeF(640, 400) << 1.0;
+}
+
+void BirthdayChartTest::logarithmicTicksReadWholeAndApart()
+{
+    // With both axes logarithmic, every text the chart shows is whole; the ticks' labels and odds
+    // stand clear of each other; the odds of the chances read "1 in N".
+    QFETCH(double, last);
+    QFETCH(QSizeF, size);
+    QFETCH(double, scale);
+    const calculator::Table table = sampledTable(last);
+    QGraphicsScene scene;
+    auto *chart = new explorer::BirthdayChart;
+    scene.addItem(chart);
+    chart->resize(size);
+    chart->setTextScale(QFont(), scale);
+    chart->setLogValues(true);
+    chart->showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}}, true);
+    layOut();
+    for (const auto &[text, rect] : shownTexts(chart))
+        QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
+    const auto ticks = chart->logTicks();
+    QVERIFY(ticks.size() >= 4);
+    int odds = 0;
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        odds += ticks[i].first.startsWith(QLatin1String("1 in "));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!ticks[i].second.intersects(ticks[j].second),
+                     qPrintable(ticks[i].first + QLatin1String(" and ") + ticks[j].first));
+    }
+    QVERIFY(odds >= 1);
+}
+
+void BirthdayChartTest::powersOfTenAreWrittenCompactly()
+{
+    QCOMPARE(explorer::powerOfTen(0), QStringLiteral("1"));
+    QCOMPARE(explorer::powerOfTen(3), QStringLiteral("1000"));
+    QCOMPARE(explorer::powerOfTen(18), QStringLiteral("10¹⁸"));
+    QCOMPARE(explorer::powerOfTen(-6), QStringLiteral("10⁻⁶"));
 }
 
 QTEST_MAIN(BirthdayChartTest)
