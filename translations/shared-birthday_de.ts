@@ -669,6 +669,13 @@ durch:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::Explainer</name>
+    <message>
+        <source>being computed</source>
+        <translation>wird berechnet</translation>
+    </message>
+</context>
+<context>
     <name>explorer::ExplorerWindow</name>
     <message>
         <source>no year is chosen: check one, enter days, or open a weights file</source>

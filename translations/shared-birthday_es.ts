@@ -669,6 +669,13 @@ detalles:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::Explainer</name>
+    <message>
+        <source>being computed</source>
+        <translation>calculándose</translation>
+    </message>
+</context>
+<context>
     <name>explorer::ExplorerWindow</name>
     <message>
         <source>no year is chosen: check one, enter days, or open a weights file</source>

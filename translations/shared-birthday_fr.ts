@@ -669,6 +669,13 @@ solution&#xa0;:</translation>
     </message>
 </context>
 <context>
+    <name>explorer::Explainer</name>
+    <message>
+        <source>being computed</source>
+        <translation>en cours de calcul</translation>
+    </message>
+</context>
+<context>
     <name>explorer::ExplorerWindow</name>
     <message>
         <source>no year is chosen: check one, enter days, or open a weights file</source>

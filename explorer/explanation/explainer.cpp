@@ -1,6 +1,7 @@
 #include "explainer.h"
 
 #include "explanation.h"
+#include "messages.h"
 
 #include <QTextBrowser>
 
@@ -16,6 +17,46 @@ Explainer::Explainer(QTextBrowser *view, std::function<bool()> seen, QObject *pa
     m_timer.setSingleShot(true);
     m_timer.setInterval(120);
     connect(&m_timer, &QTimer::timeout, this, &Explainer::write);
+    connect(&m_worker, &EvaluationWorker::answered, this, &Explainer::onComputed);
+    connect(&m_worker, &EvaluationWorker::refused, this, [this](const calculator::Refusal &refusal) {
+        m_computed.done = true;
+        m_computed.why = QString::fromStdString(options::describe(refusal));
+        write();
+    });
+    connect(&m_worker, &EvaluationWorker::failed, this, [this](const QString &message) {
+        m_computed.done = true;
+        m_computed.why = message;
+        write();
+    });
+}
+
+void Explainer::compute(const calculator::Integer &size)
+{
+    calculator::Request one = *m_request;
+    one.firstPeople = size;
+    one.lastPeople = size;
+    one.target.reset();
+    one.approximations = false;
+    std::string identity = calculator::identityOf(one);
+    if (identity == m_computed.identity)
+        return;
+    m_computed = {std::move(identity), false, {}, {}};
+    m_worker.evaluate(std::move(one));
+}
+
+void Explainer::onComputed(const std::vector<calculator::Table> &tables)
+{
+    m_computed.done = true;
+    m_computed.values.assign(m_request ? m_request->models.size() : 0, std::nullopt);
+    if (!tables.empty() && !tables.front().rows.empty()) {
+        const calculator::Table &table = tables.front();
+        for (std::size_t column = 1; column < table.roles.size(); ++column) {
+            const calculator::Table::Role role = table.roles[column];
+            if (role.kind == calculator::Table::Kind::Exact && role.model < m_computed.values.size())
+                m_computed.values[role.model] = table.rows.front()[column];
+        }
+    }
+    write();
 }
 
 void Explainer::setAnswer(const calculator::Request *request, const calculator::Table *values,
@@ -97,7 +138,16 @@ void Explainer::write()
                 values[role.model] = m_values->rows[*row][column];
         }
     }
-    const QString text = explanationOf(*m_request, *size, values);
+    // A group the table does not hold: its values once computed, and till then that they are.
+    QString missing;
+    if (!row) {
+        compute(*size);
+        if (m_computed.done)
+            values = m_computed.values;
+        missing = m_computed.done ? m_computed.why : tr("being computed");
+        values.resize(m_request->models.size());
+    }
+    const QString text = explanationOf(*m_request, *size, values, missing);
     if (text != m_text) {
         m_text = text;
         m_view->setHtml(text);

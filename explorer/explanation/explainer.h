@@ -3,8 +3,11 @@
 // Keeps the explanation beside the chart in step with what the window shows: the group under the
 // chart's cursor (or, with none, the first year's target group, or the row nearest 23 people),
 // written once the pointer rests rather than for each row it crosses, and only while it is seen.
+// A group the table does not hold, as the target's in a sampled range, has its exact values
+// computed off the window's thread as it is explained.
 
 #include "calculator.h"
+#include "evaluationworker.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +46,20 @@ private:
     // Returns the row of the group size, where the table has one.
     std::optional<std::size_t> rowOf(const calculator::Integer &size) const;
 
+    // Computes the values of a group the table does not hold, unless they are those computed
+    // last: a request for that group alone, named by its identity.
+    void compute(const calculator::Integer &size);
+    void onComputed(const std::vector<calculator::Table> &tables);
+
+    // The values of the group computed last, or why they were not.
+    struct Computed
+    {
+        std::string identity;
+        bool done = false;
+        std::vector<std::optional<std::string>> values;
+        QString why;
+    };
+
     QTextBrowser *m_view;
     std::function<bool()> m_seen;
     const calculator::Request *m_request = nullptr;
@@ -52,6 +69,8 @@ private:
     qsizetype m_row = -1;
     QString m_text; // the explanation as it was last set
     QTimer m_timer;
+    EvaluationWorker m_worker;
+    Computed m_computed;
 };
 
 } // namespace explorer

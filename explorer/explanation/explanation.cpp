@@ -260,7 +260,8 @@ QString Explanation::ofWeightedDays(const calculator::Model &model) const
 } // namespace
 
 QString explanationOf(const calculator::Request &request, const calculator::Integer &people,
-                      const std::vector<std::optional<std::string>> &values)
+                      const std::vector<std::optional<std::string>> &values,
+                      const QString &missing)
 {
     const Explanation words(request, people);
     QString text;
@@ -281,7 +282,8 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
     for (std::size_t i = 0; i < request.models.size(); ++i) {
         const QString value = i < values.size() && values[i]
             ? QString::fromStdString(*values[i]).toHtmlEscaped()
-            : Explanation::tr("outside the table's range");
+            : !missing.isEmpty() ? missing.toHtmlEscaped()
+                                 : Explanation::tr("outside the table's range");
         lines << QStringLiteral("%1: <b>%2</b>")
                      .arg(QString::fromStdString(request.models[i].name).toHtmlEscaped(), value);
     }

@@ -17,8 +17,10 @@ namespace explorer {
 // for two sharing in a year of equally likely days the product written out and the number of
 // pairs, for the other questions and years what is counted and how, then each year's value;
 // values holds the value of each of request's models as the table shows it (nullopt where the
-// group lies outside the table).
+// group lies outside the table), and missing what a value not there reads as (by default, that
+// it lies outside the table's range).
 QString explanationOf(const calculator::Request &request, const calculator::Integer &people,
-                      const std::vector<std::optional<std::string>> &values);
+                      const std::vector<std::optional<std::string>> &values,
+                      const QString &missing = {});
 
 } // namespace explorer

@@ -1,6 +1,7 @@
 // The explanation follows what the window shows: the row under the cursor, else the target's
 // group, else 23 people where the table holds them; the group sizes of a sampled range are its
-// samples; with nothing shown, nothing is explained; and nothing is written while unseen.
+// samples, and a group between them has its value computed; with nothing shown, nothing is
+// explained; and nothing is written while unseen.
 
 #include "explainer.h"
 #include "requestfor.h"
@@ -65,6 +66,13 @@ void ExplainerTest::explainsTheGroupShown()
     explainer.setAnswer(&wide, &two, &sampled, nullptr);
     explainer.explain(1);
     QTRY_VERIFY(shown(view).contains(QLatin1String("1000 people")));
+    // A group between the samples, as a target's mostly is, has its exact value computed.
+    targets.rows = {{"365", "23"}};
+    explainer.setAnswer(&wide, &two, &sampled, &targets);
+    explainer.explain(-1);
+    QTRY_VERIFY(shown(view).contains(QLatin1String("23 people")));
+    QTRY_VERIFY_WITH_TIMEOUT(shown(view).contains(QLatin1String("365: 0.507297.")), 60000);
+    QVERIFY(!shown(view).contains(QLatin1String("outside")));
     // Nothing shown: nothing explained.
     explainer.setAnswer(nullptr, nullptr, nullptr, nullptr);
     QTRY_VERIFY(shown(view).isEmpty());
