@@ -56,12 +56,12 @@
         <translation>&lt;p&gt;Todos comparten cuando nadie tiene un cumpleaños solo suyo: cada día en que cae alguien tiene dos o más. La calculadora lo cuenta por inclusión y exclusión sobre las personas que están solas en su día: suma y resta las probabilidades de que j personas concretas estén solas, para j de 0 a %1; es decir, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; por el coeficiente de x&lt;sup&gt;%1&lt;/sup&gt; en (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El número esperado de parejas cuyos cumpleaños están separados como mucho %1 días: cada una de las C(%2, 2) parejas está así de cerca con una probabilidad de (2×%1 + 1)/%3, y la media es su producto. Es un número, no una probabilidad, y supera 1.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El número esperado de parejas cuyos cumpleaños están separados como mucho %1 días: cada una de las C(%2, 2) parejas está así de cerca con una probabilidad de (2×%1 + 1)/%3, y la media es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it passes 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El número esperado de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la media es su producto. Es un número, no una probabilidad, y supera 1.&lt;/p&gt;</translation>
+        <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;El número esperado de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la media es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>

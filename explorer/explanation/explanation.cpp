@@ -208,12 +208,12 @@ QString Explanation::ofEqualDays(const calculator::Model &model) const
             return tr("<p>The expected number of pairs whose birthdays are at most %1 days "
                       "apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + "
                       "1)/%3, and the mean is their product. It is a number, not a probability, "
-                      "and it passes 1.</p>")
+                      "and it can be more than 1.</p>")
                 .arg(W, n, d);
         return tr("<p>The expected number of groups of %1 that share a birthday: there are C(%2, "
                   "%1) groups of %1, and each shares a day with a chance of 1/%3<sup>%1 − "
                   "1</sup>, so the mean is their product. It is a number, not a probability, and "
-                  "it passes 1.</p>")
+                  "it can be more than 1.</p>")
             .arg(K, n, d);
     }
     return {};

@@ -1,12 +1,18 @@
 // The explanation beside the chart: for each question and kind of year it writes the question's
 // own numbers (the product for 23 people, the pairs, the given person's power), the corners a
-// class asks about (one person, more people than days), and every year's value.
+// class asks about (one person, more people than days), and every year's value; and each formula
+// it writes, worked out as written (in GMP's fractions), is the calculator's exact value.
 
 #include "explanation.h"
 #include "requestfor.h"
 
 #include <QTest>
 #include <QTextDocument>
+
+#include <gmpxx.h>
+
+#include <functional>
+#include <vector>
 
 using calculator::Question;
 
@@ -17,7 +23,90 @@ class ExplanationTest : public QObject
 private slots:
     void writesTheQuestionsOwnNumbers_data();
     void writesTheQuestionsOwnNumbers();
+    void itsFormulasGiveTheCalculatorsValues_data();
+    void itsFormulasGiveTheCalculatorsValues();
 };
+
+namespace {
+
+using Series = std::vector<mpq_class>; // coefficients of x^0, x^1, ...
+
+// Returns a / b in lowest terms, as GMP's arithmetic on fractions needs them.
+mpq_class fraction(const mpz_class &a, const mpz_class &b)
+{
+    mpq_class q(a, b);
+    q.canonicalize();
+    return q;
+}
+
+Series times(const Series &a, const Series &b, std::size_t terms)
+{
+    Series product(terms);
+    for (std::size_t i = 0; i < a.size() && i < terms; ++i)
+        for (std::size_t j = 0; j < b.size() && i + j < terms; ++j)
+            product[i + j] += a[i] * b[j];
+    return product;
+}
+
+// Returns [x^n] of series to the power m.
+mpq_class coefficientOfPower(const Series &series, unsigned long m, unsigned long n)
+{
+    Series result {mpq_class(1)};
+    Series base = series;
+    for (; m > 0; m >>= 1) {
+        if (m & 1)
+            result = times(result, base, n + 1);
+        base = times(base, base, n + 1);
+    }
+    return n < result.size() ? result[n] : mpq_class(0);
+}
+
+mpz_class factorial(unsigned long n)
+{
+    mpz_class f;
+    mpz_fac_ui(f.get_mpz_t(), n);
+    return f;
+}
+
+mpz_class power(unsigned long base, unsigned long exponent)
+{
+    mpz_class p;
+    mpz_ui_pow_ui(p.get_mpz_t(), base, exponent);
+    return p;
+}
+
+mpz_class choose(unsigned long n, unsigned long k)
+{
+    mpz_class c;
+    mpz_bin_uiui(c.get_mpz_t(), n, k);
+    return c;
+}
+
+// sum_{j<k} x^j/j!, or with k = 0 every term up to x^n less the term x: e^x − x.
+Series exponentialTerms(unsigned long k, unsigned long n, bool withoutX)
+{
+    Series series;
+    for (unsigned long j = 0; j < (withoutX ? n + 1 : k); ++j)
+        series.emplace_back(fraction(1, factorial(j)));
+    if (withoutX && series.size() > 1)
+        series[1] = 0;
+    return series;
+}
+
+struct Formula
+{
+    int question;
+    unsigned long atLeast;
+    unsigned long within;
+    unsigned long days;
+    unsigned long people;
+    QString written; // the formula as the explanation writes it, or a part of it
+    std::function<mpq_class(unsigned long d, unsigned long n)> value; // worked out as written
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Formula)
 
 void ExplanationTest::writesTheQuestionsOwnNumbers_data()
 {
@@ -107,6 +196,91 @@ void ExplanationTest::writesTheQuestionsOwnNumbers()
         QVERIFY(plain.contains(QString::fromStdString(model.name) + QLatin1String(": ")));
     if (people != 23)
         QVERIFY(plain.contains(QLatin1String("outside the table's range")));
+}
+
+void ExplanationTest::itsFormulasGiveTheCalculatorsValues_data()
+{
+    QTest::addColumn<Formula>("formula");
+    const int any = int(Question::Any);
+    const int given = int(Question::Given);
+    QTest::newRow("two share") << Formula {any, 2, 0, 365, 23, "1 − 365/365 × 364/365 × … × 343/365",
+        [](unsigned long d, unsigned long n) -> mpq_class {
+            mpq_class none = 1;
+            for (unsigned long i = 0; i < n; ++i)
+                none *= fraction(d - i, d);
+            return 1 - none;
+        }};
+    QTest::newRow("within two days")
+        << Formula {any, 2, 2, 365, 10,
+                    "(365 − 10×2 − 1)! / ((365 − 10×3)! × 365<sup>10 − 1</sup>)",
+                    [](unsigned long d, unsigned long n) -> mpq_class {
+                        return 1 - fraction(factorial(d - n * 2 - 1),
+                                                    factorial(d - n * 3) * power(d, n - 1));
+                    }};
+    for (const unsigned long k : {3UL, 4UL, 5UL}) {
+        QTest::addRow("%lu share", k) << Formula {
+            any, k, 0, 365, 40, "coefficient of x<sup>40</sup>",
+            [k](unsigned long d, unsigned long n) -> mpq_class {
+                return 1 - coefficientOfPower(exponentialTerms(k, n, false), d, n) * factorial(n) /
+                    power(d, n);
+            }};
+    }
+    QTest::newRow("given") << Formula {given, 2, 1, 365, 100,
+                                       "P = 1 − ((365 − (2×1 + 1))/365)<sup>100</sup>",
+                                       [](unsigned long d, unsigned long n) -> mpq_class {
+                                           const mpq_class miss = fraction(d - 3, d);
+                                           mpq_class all = 1;
+                                           for (unsigned long i = 0; i < n; ++i)
+                                               all *= miss;
+                                           return 1 - all;
+                                       }};
+    QTest::newRow("given, three") << Formula {
+        given, 3, 0, 365, 300, "sum over j from 2 to 300 of C(300, j) (1/365)",
+        [](unsigned long d, unsigned long n) -> mpq_class {
+            mpq_class sum = 0;
+            const mpq_class q = fraction(1, d);
+            for (unsigned long j = 2; j <= n; ++j) {
+                mpq_class term = choose(n, j);
+                for (unsigned long i = 0; i < j; ++i)
+                    term *= q;
+                for (unsigned long i = j; i < n; ++i)
+                    term *= 1 - q;
+                sum += term;
+            }
+            return sum;
+        }};
+    QTest::newRow("everyone") << Formula {
+        int(Question::Everyone), 2, 0, 10, 25, "25!/10<sup>25</sup> times the coefficient",
+        [](unsigned long d, unsigned long n) -> mpq_class {
+            return coefficientOfPower(exponentialTerms(0, n, true), d, n) * factorial(n) /
+                power(d, n);
+        }};
+    QTest::newRow("pairs of three") << Formula {
+        int(Question::Pairs), 3, 0, 365, 60, "C(60, 3) groups of 3",
+        [](unsigned long d, unsigned long n) -> mpq_class { return fraction(choose(n, 3), power(d, 2)); }};
+    QTest::newRow("pairs within a day") << Formula {
+        int(Question::Pairs), 2, 1, 365, 60, "(2×1 + 1)/365",
+        [](unsigned long d, unsigned long n) -> mpq_class { return fraction(choose(n, 2) * 3, d); }};
+}
+
+void ExplanationTest::itsFormulasGiveTheCalculatorsValues()
+{
+    QFETCH(Formula, formula);
+    const std::string days = std::to_string(formula.days);
+    calculator::Request request = requestFor(days.c_str(), Question(formula.question),
+                                             long(formula.people), long(formula.people));
+    request.atLeast = formula.atLeast;
+    request.within = formula.within;
+    request.exact = true;
+    const QString text = explorer::explanationOf(request, calculator::Integer(long(formula.people)),
+                                                 {std::nullopt});
+    QVERIFY2(text.contains(formula.written), qPrintable(text));
+    const mpq_class expected = formula.value(formula.days, formula.people);
+    const calculator::Table exact = calculator::evaluate(request);
+    mpq_class value(*exact.rows.at(0).at(1));
+    value.canonicalize();
+    QCOMPARE(QString::fromStdString(value.get_str()),
+             QString::fromStdString(expected.get_str()));
 }
 
 QTEST_MAIN(ExplanationTest)
