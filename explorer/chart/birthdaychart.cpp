@@ -48,8 +48,10 @@ BirthdayChart::BirthdayChart()
     m_intervals = new IntervalsItem(this);
     m_targetLabels = new TargetLabelsItem(this);
     m_logTicks = new LogTicksItem(this);
-    // Ticks thin out as the plot narrows, rather than their labels shorten.
+    // Ticks thin out as the plot narrows, rather than their labels shorten, and a title the
+    // plot is too short for steps aside.
     connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::thinTicks);
+    connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::fitTitles);
     applyPalette(this, m_palette);
 }
 
@@ -181,6 +183,7 @@ void BirthdayChart::draw()
                               m_palette.color(QPalette::Text));
     m_targetLabels->setColour(m_palette.color(QPalette::Text));
     thinTicks();
+    fitTitles();
     m_logTicks->setAxes(qobject_cast<QLogValueAxis *>(frame.xAxis),
                         qobject_cast<QLogValueAxis *>(frame.yAxis), !m_question.pairs);
     m_logTicks->setColour(m_palette.color(QPalette::Text));
@@ -421,6 +424,20 @@ void BirthdayChart::thinTicks()
             thinLogTicks(log, area.width(), 2 * metrics.horizontalAdvance(QStringLiteral("10¹⁸")));
         else
             thinLogTicks(log, area.height(), (m_question.pairs ? 2 : 2.5) * metrics.height());
+    }
+}
+
+void BirthdayChart::fitTitles()
+{
+    // Qt Charts shortens an axis title that is longer than its side of the plot to "…"; such a
+    // title is left out instead, the chart's own title above saying what is drawn.
+    const QRectF area = plotArea();
+    for (QAbstractAxis *axis : axes()) {
+        const double room = axis->orientation() == Qt::Horizontal ? area.width() : area.height();
+        const bool fits =
+            QFontMetricsF(axis->titleFont()).horizontalAdvance(axis->titleText()) <= room;
+        if (axis->isTitleVisible() != fits)
+            axis->setTitleVisible(fits);
     }
 }
 

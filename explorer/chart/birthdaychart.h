@@ -116,6 +116,8 @@ private:
     void applyTextScale();
     // Gives each logarithmic axis the base at which its labels fit the plot.
     void thinTicks();
+    // Shows each axis's title only where its side of the plot holds it whole.
+    void fitTitles();
 
     const calculator::Table *m_values = nullptr;
     calculator::Table m_targets;

@@ -1,6 +1,7 @@
 #include "birthdaychartview.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,12 +35,11 @@ BirthdayChartView::BirthdayChartView(QWidget *parent)
 {
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(320, 240);
     setAccessibleName(tr("Chart"));
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     connect(m_chart, &BirthdayChart::drawn, this, &BirthdayChartView::onDrawn);
-    m_chart->setTextScale(font(), m_textScale);
+    setTextScale(m_textScale);
     m_chart->usePalette(palette());
 }
 
@@ -62,6 +62,11 @@ void BirthdayChartView::setTextScale(double scale)
 {
     m_textScale = scale;
     m_chart->setTextScale(font(), m_textScale);
+    // High enough for a plot of a few lines with its ticks, axis title and legend in the chart's
+    // text, and no higher, so that the rooms keep their calendar and buttons on a screen 768 high.
+    QFont text = font();
+    text.setPointSizeF(font().pointSizeF() * m_textScale);
+    setMinimumSize(320, 13 * QFontMetrics(text).height());
 }
 
 void BirthdayChartView::onDrawn()
@@ -90,6 +95,8 @@ void BirthdayChartView::changeEvent(QEvent *event)
     QChartView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         m_chart->usePalette(palette());
+    if (event->type() == QEvent::FontChange)
+        setTextScale(m_textScale);
 }
 
 void BirthdayChartView::paintEvent(QPaintEvent *event)

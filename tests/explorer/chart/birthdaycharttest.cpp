@@ -202,6 +202,7 @@ void BirthdayChartTest::logarithmicTicksReadWholeAndApart_data()
     QTest::newRow("10^18 people, large text") << 1e18 << QSizeF(640, 400) << 2.5;
     QTest::newRow("10^10 people") << 1e10 << QSizeF(640, 400) << 1.0;
     QTest::newRow("a thousand people") << 1e3 << QSizeF(640, 400) << 1.0;
+    QTest::newRow("a short chart") << 1e18 << QSizeF(640, 190) << 1.0;
 }
 
 void BirthdayChartTest::logarithmicTicksReadWholeAndApart()
@@ -223,7 +224,9 @@ void BirthdayChartTest::logarithmicTicksReadWholeAndApart()
     for (const auto &[text, rect] : shownTexts(chart))
         QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
     const auto ticks = chart->logTicks();
-    QVERIFY(ticks.size() >= 4);
+    // A chart too short for more shows two chances' ticks and no odds, but whole.
+    const bool room = size.height() >= 300;
+    QVERIFY(ticks.size() >= (room ? 4U : 2U));
     int odds = 0;
     for (std::size_t i = 0; i < ticks.size(); ++i) {
         odds += ticks[i].first.startsWith(QLatin1String("1 in "));
@@ -231,7 +234,7 @@ void BirthdayChartTest::logarithmicTicksReadWholeAndApart()
             QVERIFY2(!ticks[i].second.intersects(ticks[j].second),
                      qPrintable(ticks[i].first + QLatin1String(" and ") + ticks[j].first));
     }
-    QVERIFY(odds >= 1);
+    QVERIFY(odds >= (room ? 1 : 0));
 }
 
 void BirthdayChartTest::powersOfTenAreWrittenCompactly()
