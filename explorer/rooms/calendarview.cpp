@@ -49,13 +49,14 @@ int labelsWidth(const QFontMetrics &metrics)
 
 QSize CalendarView::sizeHint() const
 {
-    const int line = fontMetrics().height() + 2;
+    // A month a line of text high, so that the year stays in view beside a room's buttons.
+    const int line = fontMetrics().height();
     return {labelsWidth(fontMetrics()) + 31 * line, 12 * line};
 }
 
 QSize CalendarView::minimumSizeHint() const
 {
-    const int line = fontMetrics().height() + 2;
+    const int line = fontMetrics().height();
     return {labelsWidth(fontMetrics()) + 31 * 8, 12 * line};
 }
 

@@ -35,6 +35,7 @@ RoomFillPanel::RoomFillPanel(QWidget *parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::RoomFillPanel>())
 {
     m_ui->setupUi(this);
+    showNote(m_ui->fillLabel, {});
     connect(m_ui->fillButton, &QPushButton::clicked, this, &RoomFillPanel::fillRoom);
     connect(m_ui->stepButton, &QPushButton::clicked, this, &RoomFillPanel::addPerson);
     auto *fill = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_L), this);
@@ -74,7 +75,7 @@ void RoomFillPanel::forget()
     pause();
     m_tally.clear();
     m_fillNumber = 0;
-    m_ui->fillLabel->clear();
+    showNote(m_ui->fillLabel, {});
 }
 
 void RoomFillPanel::fillRoom()
@@ -181,7 +182,7 @@ void RoomFillPanel::showFilling()
                        .arg(QString::number(m_tally.size()), last.join(QLatin1String(", ")),
                             QString::number(mean, 'f', 1)));
     }
-    m_ui->fillLabel->setText(text);
+    showNote(m_ui->fillLabel, text);
     // Above the calendar too, where the class is looking.
     if (m_filling->match())
         m_view->setNote(tr("Filling room %1: %2").arg(m_fillNumber).arg(matchText));

@@ -1,23 +1,52 @@
 #include "roompanel.h"
 #include "ui_roompanel.h"
 
+#include "calendarview.h"
 #include "roomfillpanel.h"
 #include "roomrunpanel.h"
 #include "roomview.h"
 #include "yourroompanel.h"
 
 #include <QBoxLayout>
+#include <QGroupBox>
 #include <QKeySequence>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 namespace explorer {
 
 RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::RoomPanel>())
 {
     m_ui->setupUi(this);
+    // Where the panels are tabs: the one shown over the bar of tabs, just above the calendar, so
+    // that the bar is in view with a room's buttons.
+    m_titles[0] = m_ui->tryGroup->title();
+    m_titles[1] = m_ui->yourGroup->title();
+    m_tabbedParts = new QWidget(this);
+    auto *tabbedLayout = new QVBoxLayout(m_tabbedParts);
+    tabbedLayout->setContentsMargins(0, 0, 0, 0);
+    tabbedLayout->setSpacing(0);
+    m_stack = new QVBoxLayout;
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_tabBar = new QTabBar;
+    m_tabBar->setObjectName(QStringLiteral("roomTabs"));
+    m_tabBar->setShape(QTabBar::RoundedSouth);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    m_tabBar->addTab(m_titles[0]);
+    m_tabBar->addTab(m_titles[1]);
+    tabbedLayout->addLayout(m_stack);
+    tabbedLayout->addWidget(m_tabBar, 0, Qt::AlignLeft);
+    m_tabbedParts->hide();
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int shown) {
+        showPanel(shown);
+        emit panelShown();
+    });
     m_setting.readYear = [this] { chooseYear(); };
     m_setting.seed = [this] { return m_ui->tryGroup->seed(); };
     m_ui->tryGroup->share(&m_setting, m_ui->calendarColumn);
@@ -38,14 +67,73 @@ RoomPanel::~RoomPanel() = default;
 void RoomPanel::fitTo(int width)
 {
     auto *parts = static_cast<QBoxLayout *>(layout());
+    const std::array<QGroupBox *, 2> groups {m_ui->tryGroup, m_ui->yourGroup};
     int wide = parts->contentsMargins().left() + parts->contentsMargins().right();
     for (QWidget *part :
-         {static_cast<QWidget *>(m_ui->tryGroup), static_cast<QWidget *>(m_ui->calendarColumn),
-          static_cast<QWidget *>(m_ui->yourGroup)})
+         {static_cast<QWidget *>(groups[0]), static_cast<QWidget *>(m_ui->calendarColumn),
+          static_cast<QWidget *>(groups[1])})
         wide += part->minimumSizeHint().width() + parts->spacing();
-    const auto direction = width >= wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    if (parts->direction() != direction)
-        parts->setDirection(direction);
+    const bool tabbed = width < wide;
+    if (tabbed == m_tabbed)
+        return;
+    m_tabbed = tabbed;
+    if (tabbed) {
+        // The panels go into the stack, under tabs that take their titles.
+        for (std::size_t i = 0; i < 2; ++i) {
+            groups[i]->setTitle(QString());
+            groups[i]->setFlat(true);
+            // The tab frames them: no margin above or below.
+            m_margins[i] = groups[i]->layout()->contentsMargins();
+            groups[i]->layout()->setContentsMargins(m_margins[i].left(), 0, m_margins[i].right(),
+                                                    0);
+            parts->removeWidget(groups[i]);
+            m_stack->addWidget(groups[i]);
+        }
+        parts->setDirection(QBoxLayout::TopToBottom);
+        parts->insertWidget(0, m_tabbedParts);
+        showPanel(m_tabBar->currentIndex());
+        m_tabbedParts->show();
+        return;
+    }
+    parts->removeWidget(m_tabbedParts);
+    m_tabbedParts->hide();
+    for (std::size_t i = 0; i < 2; ++i) {
+        m_stack->removeWidget(groups[i]);
+        groups[i]->setTitle(m_titles[i]);
+        groups[i]->setFlat(false);
+        groups[i]->layout()->setContentsMargins(m_margins[i]);
+    }
+    parts->setDirection(QBoxLayout::LeftToRight);
+    parts->insertWidget(0, groups[0]);
+    parts->addWidget(groups[1]);
+    groups[0]->show();
+    groups[1]->show();
+}
+
+void RoomPanel::showPanel(int shown)
+{
+    if (!m_tabbed)
+        return;
+    // The panel not shown is hidden, and takes no room.
+    m_ui->tryGroup->setVisible(shown == 0);
+    m_ui->yourGroup->setVisible(shown == 1);
+}
+
+void RoomPanel::showYourRoom()
+{
+    if (m_tabbed)
+        m_tabBar->setCurrentIndex(1);
+}
+
+QRect RoomPanel::workArea() const
+{
+    const QWidget *buttons = m_tabbed && m_tabBar->currentIndex() == 1
+        ? static_cast<const QWidget *>(m_ui->yourGroup)
+        : m_ui->tryGroup->firstButton();
+    const QWidget *calendar = m_ui->calendarColumn->calendar();
+    const QPoint top = buttons->mapTo(this, QPoint(0, 0));
+    const QPoint bottom = calendar->mapTo(this, QPoint(calendar->width(), calendar->height()));
+    return QRect(QPoint(0, std::min(top.y(), bottom.y())), QPoint(width(), bottom.y()));
 }
 
 void RoomPanel::setQuestion(const options::Settings &settings)

@@ -10,6 +10,7 @@
 #include "rooms.h"
 #include "roomsetting.h"
 
+#include <QMargins>
 #include <QWidget>
 
 #include <cstdint>
@@ -21,6 +22,9 @@
 namespace Ui {
 class RoomPanel;
 }
+
+class QVBoxLayout;
+class QTabBar;
 
 namespace explorer {
 
@@ -62,10 +66,18 @@ public:
     // after the other, telling each size's result as it comes.
     void runEverySize();
 
-    // Lays its three parts out beside each other where width holds them, else one below the
-    // other, so that the calendar always shows its 31 days; the window calls it as the room the
-    // panel has changes.
+    // Lays its three parts out beside each other where width holds them, else the two panels as
+    // tabs above the calendar they share, so that the calendar always shows its 31 days and a
+    // room's buttons stand close above it; the window calls it as the room the panel has changes.
     void fitTo(int width);
+    // Returns whether the panels are tabs above the calendar.
+    bool isTabbed() const { return m_tabbed; }
+    // Shows the user's room's panel, a tab away where the panels are tabs.
+    void showYourRoom();
+    // Returns the part of the panel a room is worked in, in its coordinates: from the buttons
+    // that draw and fill rooms (or the user's room's entry, where its tab is shown) down to the
+    // calendar's last month.
+    QRect workArea() const;
 
 signals:
     // A run ended, whole or stopped.
@@ -77,12 +89,23 @@ signals:
     // The user's room stands at people, with the exact chance that a room of that size has what
     // it has; nullopt where there is no room to mark.
     void roomEntered(std::optional<double> people, double chance);
+    // The other panel's tab was shown, with a work area of its own.
+    void panelShown();
 
 private:
     // Reads the year chosen, and tells the panels.
     void chooseYear();
 
     std::unique_ptr<Ui::RoomPanel> m_ui;
+    // Shows the panel of the tab shown, where the panels are tabs.
+    void showPanel(int shown);
+
+    QWidget *m_tabbedParts = nullptr; // the two panels, where they are tabs, and their bar
+    QVBoxLayout *m_stack = nullptr; // the panels there, one shown
+    QTabBar *m_tabBar = nullptr;
+    bool m_tabbed = false;
+    QString m_titles[2]; // the panels' titles, which their tabs take
+    QMargins m_margins[2]; // and their margins, which the tabs leave out
     RoomSetting m_setting;
     std::string m_questionIdentity; // the question the rooms were run and filled for
 };

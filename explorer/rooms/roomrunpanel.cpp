@@ -28,6 +28,8 @@ RoomRunPanel::RoomRunPanel(QWidget *parent)
     : QGroupBox(parent), m_ui(std::make_unique<Ui::RoomRunPanel>())
 {
     m_ui->setupUi(this);
+    showNote(m_ui->shareLabel, {});
+    showNote(m_ui->exactLabel, {});
     // Taken as typed, and marked where they hold no size or seed, never read as another one.
     m_ui->sizeEdit->setMaxLength(30);
     m_ui->seedEdit->setMaxLength(30);
@@ -62,9 +64,10 @@ RoomRunPanel::RoomRunPanel(QWidget *parent)
                 showExact(cell ? QString::fromStdString(*cell) : tr("n/a"));
             });
     connect(&m_exact, &EvaluationWorker::refused, this, [this](const calculator::Refusal &refusal) {
-        m_ui->exactLabel->setText(
+        showNote(
+            m_ui->exactLabel,
             m_ui->exactLabel->text() + QLatin1Char(' ') +
-            tr("No exact value: %1").arg(QString::fromStdString(options::describe(refusal))));
+                tr("No exact value: %1").arg(QString::fromStdString(options::describe(refusal))));
     });
     connect(&m_run, &RoomRun::progressed, this, [this](std::uint64_t done, std::uint64_t rooms) {
         if (!m_runningSizes) {
@@ -114,6 +117,11 @@ void RoomRunPanel::share(const RoomSetting *setting, RoomView *view)
 RoomFillPanel *RoomRunPanel::fillPanel() const
 {
     return m_ui->fillPanel;
+}
+
+QWidget *RoomRunPanel::firstButton() const
+{
+    return m_ui->drawButton;
 }
 
 void RoomRunPanel::setYears(const QStringList &names)
@@ -179,9 +187,10 @@ void RoomRunPanel::askExact(std::uint64_t people)
 
 void RoomRunPanel::showExact(const QString &value)
 {
-    m_ui->exactLabel->setText(m_setting->question.event == simulation::Event::Pairs
-                                  ? tr("Exact expectation: %1").arg(value)
-                                  : tr("Exact probability: %1").arg(value));
+    showNote(m_ui->exactLabel,
+             m_setting->question.event == simulation::Event::Pairs
+                 ? tr("Exact expectation: %1").arg(value)
+                 : tr("Exact probability: %1").arg(value));
 }
 
 void RoomRunPanel::setTargets(const calculator::Table &targets)
@@ -262,8 +271,8 @@ void RoomRunPanel::runRooms()
     m_ui->runButton->setEnabled(false);
     m_ui->everySizeButton->setEnabled(false);
     m_ui->stopButton->setEnabled(true);
-    m_ui->shareLabel->setText(
-        tr("Running %1 rooms of %2 people…").arg(grouped(rooms), grouped(*people)));
+    showNote(m_ui->shareLabel,
+             tr("Running %1 rooms of %2 people…").arg(grouped(rooms), grouped(*people)));
     askExact(*people);
     m_run.start(m_setting->question, m_setting->year->year, *people, rooms, *runSeed);
 }
@@ -280,19 +289,20 @@ void RoomRunPanel::showRun(const simulation::RunResult &result)
                                        : tr("%1 rooms").arg(grouped(result.rooms));
     const simulation::RoomQuestion &question = m_setting->question;
     if (question.event == simulation::Event::Pairs) {
-        m_ui->shareLabel->setText(tr("%1: on average %2 %3.")
-                                      .arg(ran,
-                                           QString::fromStdString(simulation::countText(
-                                               result.scaledMean(), result.shift, 4, '.')),
-                                           eventText(question)));
+        showNote(m_ui->shareLabel,
+                 tr("%1: on average %2 %3.")
+                     .arg(ran,
+                          QString::fromStdString(
+                              simulation::countText(result.scaledMean(), result.shift, 4, '.')),
+                          eventText(question)));
     } else {
         const auto interval = simulation::intervalOf(result, question.event);
-        m_ui->shareLabel->setText(
-            tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
-                .arg(ran, grouped(std::uint64_t(result.total)), eventText(question))
-                .arg(result.mean(), 0, 'f', 4)
-                .arg(interval.low, 0, 'f', 4)
-                .arg(interval.high, 0, 'f', 4));
+        showNote(m_ui->shareLabel,
+                 tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
+                     .arg(ran, grouped(std::uint64_t(result.total)), eventText(question))
+                     .arg(result.mean(), 0, 'f', 4)
+                     .arg(interval.low, 0, 'f', 4)
+                     .arg(interval.high, 0, 'f', 4));
     }
     emit runEnded();
 }
@@ -345,18 +355,20 @@ void RoomRunPanel::runNextSize()
         m_ui->everySizeButton->setEnabled(bool(m_setting->year));
         m_ui->stopButton->setEnabled(false);
         m_ui->progressBar->setValue(1000);
-        m_ui->shareLabel->setText(
+        showNote(
+            m_ui->shareLabel,
             tr("Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.")
                 .arg(m_sizesRun.size()));
         emit runEnded();
         return;
     }
     const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
-    m_ui->shareLabel->setText(tr("Running %1 rooms of %2 people (size %3 of %4)…")
-                                  .arg(grouped(rooms))
-                                  .arg(m_sizesToRun.front())
-                                  .arg(m_sizesRun.size() + 1)
-                                  .arg(m_sizesRun.size() + m_sizesToRun.size()));
+    showNote(m_ui->shareLabel,
+             tr("Running %1 rooms of %2 people (size %3 of %4)…")
+                 .arg(grouped(rooms))
+                 .arg(m_sizesToRun.front())
+                 .arg(m_sizesRun.size() + 1)
+                 .arg(m_sizesRun.size() + m_sizesToRun.size()));
     // Each size its own rooms: the seed moved on by the size's place.
     m_run.start(m_setting->question, m_setting->year->year, m_sizesToRun.front(), rooms,
                 m_sizesSeed + m_sizesRun.size());

@@ -38,6 +38,8 @@ public:
     void share(const RoomSetting *setting, RoomView *view);
     // The panel that fills a room, which stands among this one's buttons.
     RoomFillPanel *fillPanel() const;
+    // Returns the first of the buttons that draw, run and fill rooms, the top of their rows.
+    QWidget *firstButton() const;
 
     // Offers the years of names, keeping the one chosen where it is still offered.
     void setYears(const QStringList &names);

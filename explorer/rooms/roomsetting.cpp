@@ -1,6 +1,7 @@
 #include "roomsetting.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QLocale>
 
 #include <string>
@@ -80,6 +81,12 @@ QString grouped(std::uint64_t count)
     QLocale grouping = QLocale::c();
     grouping.setNumberOptions(QLocale::DefaultNumberOptions);
     return grouping.toString(qulonglong(count));
+}
+
+void showNote(QLabel *label, const QString &text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
 }
 
 } // namespace explorer

@@ -11,6 +11,8 @@
 
 #include <QString>
 
+class QLabel;
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -46,5 +48,8 @@ QString eventText(const simulation::RoomQuestion &question);
 
 // Returns count with its digits grouped, "10,000", in the buttons and the results alike.
 QString grouped(std::uint64_t count);
+// Writes text on a label of the panels, which shows only while it has some, so that the rooms'
+// buttons and calendar stay close together.
+void showNote(QLabel *label, const QString &text);
 
 } // namespace explorer

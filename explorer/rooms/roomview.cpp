@@ -14,6 +14,7 @@ namespace explorer {
 RoomView::RoomView(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<Ui::RoomView>())
 {
     m_ui->setupUi(this);
+    showNote(m_ui->roomLabel, {});
     m_calendar = new CalendarView;
     m_ui->calendarLayout->insertWidget(1, m_calendar);
 }
@@ -27,12 +28,12 @@ void RoomView::clearIfShownBy(const QObject *shower)
     m_shower = nullptr;
     m_calendar->setCounts({});
     m_ui->sharedList->clear();
-    m_ui->roomLabel->setText(QString());
+    showNote(m_ui->roomLabel, QString());
 }
 
 void RoomView::setNote(const QString &note)
 {
-    m_ui->roomLabel->setText(note);
+    showNote(m_ui->roomLabel, note);
 }
 
 void RoomView::setCalendarShown(bool shown)
@@ -115,16 +116,16 @@ void RoomView::showRoom(const simulation::RoomYear &year,
         }
     }
     const bool pairs = question.event == simulation::Event::Pairs;
-    m_ui->roomLabel->setText(
-        pairs ? tr("%1: %2 people, %3 %4.")
-                    .arg(what)
-                    .arg(birthdays.size())
-                    .arg(measured)
-                    .arg(eventText(question))
-              : tr("%1: %2 people; %3: %4.")
-                    .arg(what)
-                    .arg(birthdays.size())
-                    .arg(eventText(question), measured > 0 ? tr("yes") : tr("no")));
+    showNote(m_ui->roomLabel,
+             pairs ? tr("%1: %2 people, %3 %4.")
+                         .arg(what)
+                         .arg(birthdays.size())
+                         .arg(measured)
+                         .arg(eventText(question))
+                   : tr("%1: %2 people; %3: %4.")
+                         .arg(what)
+                         .arg(birthdays.size())
+                         .arg(eventText(question), measured > 0 ? tr("yes") : tr("no")));
     if (!year.dates.empty()) {
         std::vector<std::uint32_t> calendar(simulation::calendarDates().size());
         for (const auto &[day, count] : counts)

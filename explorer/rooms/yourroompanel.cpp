@@ -13,6 +13,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace explorer {
 
@@ -57,6 +59,11 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
     : QGroupBox(parent), m_ui(std::make_unique<Ui::YourRoomPanel>())
 {
     m_ui->setupUi(this);
+    // A few lines high, so that the calendar below stays in view as birthdays are typed; a
+    // long list scrolls.
+    QPlainTextEdit *edit = m_ui->birthdaysEdit;
+    edit->setMaximumHeight(4 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() +
+                           int(2 * edit->document()->documentMargin()));
     m_ui->birthdaysEdit->setPlaceholderText(QString::fromLatin1(
         explorer::kBirthdayForms.data(), qsizetype(explorer::kBirthdayForms.size())));
     m_ui->birthdaysEdit->setToolTip(

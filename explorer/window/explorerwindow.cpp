@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,14 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_chartTitle = new QLabel;
     m_chartTitle->setObjectName(QStringLiteral("chartTitle"));
     m_chartTitle->setAlignment(Qt::AlignCenter);
-    // One line, which a longer title leaves as high: the chart below keeps its size.
-    m_chartTitle->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    // A title longer than the line wraps to a second one rather than being cut: the chart below
+    // gives up the line's height.
+    m_chartTitle->setWordWrap(true);
+    QSizePolicy titlePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    titlePolicy.setHeightForWidth(true);
+    m_chartTitle->setSizePolicy(titlePolicy);
     m_chartTitle->setFont(m_chartView->chart()->titleFont());
     m_usualTitleSize = m_chartView->chart()->titleFont().pointSizeF();
-    // A title longer than the line is shortened at its end, whole in its tooltip and to a screen
-    // reader, rather than cut at both sides.
-    m_chartTitle->installEventFilter(this);
     connect(m_chartView, &BirthdayChartView::titleChanged, this, &ExplorerWindow::showTitle);
     connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
             &QLabel::setText);
@@ -93,6 +95,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         this);
     connect(m_chartView, &BirthdayChartView::cursorMoved, m_explainer, &Explainer::explain);
     connect(m_ui->lowerTabs, &QTabWidget::currentChanged, m_explainer, &Explainer::refresh);
+    // The rooms take the height their buttons and calendar need as their tab is shown, once it
+    // is laid out.
+    connect(m_ui->lowerTabs, &QTabWidget::currentChanged, this,
+            [this] { QTimer::singleShot(0, this, &ExplorerWindow::fitRooms); });
     // The rooms come below the chart once it has been painted, so that the window opens
     // without waiting for them.
     connect(m_chartView, &BirthdayChartView::painted, this, [this] {
@@ -533,6 +539,11 @@ void ExplorerWindow::createRooms()
     m_rooms->setValues(&m_model.table());
     m_ui->roomArea->setWidget(m_rooms);
     m_ui->roomArea->viewport()->installEventFilter(this);
+    // A room's lines change the height its buttons and calendar take, and so does the other
+    // panel's tab.
+    m_rooms->installEventFilter(this);
+    connect(m_rooms, &RoomPanel::panelShown, this, &ExplorerWindow::fitRooms,
+            Qt::QueuedConnection);
     m_rooms->fitTo(m_ui->roomArea->viewport()->width());
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {
@@ -546,8 +557,39 @@ void ExplorerWindow::createRooms()
         m_rooms->setTargets(m_targets);
     }
     m_explainer->refresh();
+    fitRooms();
     emit roomsReady();
     m_answering.computeAheadSoon();
+}
+
+void ExplorerWindow::fitRooms()
+{
+    if (!m_rooms || m_ui->lowerTabs->currentWidget() != m_ui->roomsPage)
+        return;
+    const QRect work = m_rooms->workArea();
+    const int shown = m_ui->roomArea->viewport()->height();
+    const QList<int> sizes = m_ui->chartSplitter->sizes();
+    if (sizes.size() == 2 && work.height() > shown) {
+        // Taken from the chart, which keeps its least height and its title's and hint's lines
+        // whole, as they wrap at its width.
+        const int total = sizes[0] + sizes[1];
+        const int width = m_ui->chartColumn->width();
+        const QMargins margins = m_ui->chartLayout->contentsMargins();
+        const int keep = m_chartView->minimumHeight() + m_chartTitle->heightForWidth(width) +
+            m_ui->cursorLabel->heightForWidth(width) + 2 * m_ui->chartLayout->spacing() +
+            margins.top() + margins.bottom();
+        const int lower = std::min(sizes[1] + work.height() - shown + 4, total - keep);
+        if (lower > sizes[1])
+            m_ui->chartSplitter->setSizes({total - lower, lower});
+    }
+    // Once laid out anew: the calendar's end in view, and the buttons, which come first.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_rooms)
+            return;
+        const QRect area = m_rooms->workArea();
+        m_ui->roomArea->ensureVisible(0, area.bottom(), 0, 2);
+        m_ui->roomArea->ensureVisible(0, area.top(), 0, 2);
+    });
 }
 
 void ExplorerWindow::changeEvent(QEvent *event)
@@ -594,19 +636,16 @@ void ExplorerWindow::showEvent(QShowEvent *event)
 void ExplorerWindow::showTitle()
 {
     const QString &title = m_chartView->title();
-    const QString shown =
-        m_chartTitle->fontMetrics().elidedText(title, Qt::ElideRight, m_chartTitle->width());
-    m_chartTitle->setText(shown);
-    m_chartTitle->setToolTip(shown == title ? QString() : title);
+    m_chartTitle->setText(title);
     m_chartTitle->setAccessibleName(title);
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_chartTitle && event->type() == QEvent::Resize)
-        showTitle();
     if (m_rooms && watched == m_ui->roomArea->viewport() && event->type() == QEvent::Resize)
         m_rooms->fitTo(static_cast<QResizeEvent *>(event)->size().width());
+    if (m_rooms && watched == m_rooms && event->type() == QEvent::LayoutRequest)
+        QTimer::singleShot(0, this, &ExplorerWindow::fitRooms);
     return QMainWindow::eventFilter(watched, event);
 }
 

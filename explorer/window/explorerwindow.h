@@ -110,6 +110,9 @@ private:
     void showStatus(const QString &message);
     // Shows the chart's title above it, shortened to the line where it is longer.
     void showTitle();
+    // Gives the rooms, where their tab is shown, the height to show a room's buttons and its
+    // calendar together, and scrolls those into view.
+    void fitRooms();
     // Hides the busy bar, and stops the timer that would show it, once nothing is computed.
     void hideBusyBarWhenDone();
 

@@ -43,6 +43,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -141,6 +143,7 @@ private slots:
     void tabLeavesTheTableAndF11FillsTheScreen();
     void theExplanationFollowsTheCursor();
     void opensWithinTheScreenAndTheRoomsFitTheirWidth();
+    void aRoomsButtonsAndCalendarShowTogether();
     void printsTheChartAndTheWholeTable();
     void largerTextGrowsTheChartAndTheTableAndIsKept();
     void readsAWeightsFileOffItsThreadAndRefusesAPipe();
@@ -666,6 +669,36 @@ void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
         QVERIFY(calendar);
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
     }
+}
+
+void ExplorerWindowTest::aRoomsButtonsAndCalendarShowTogether()
+{
+    // In a window of a screen 1024 by 768, less its title bar: once the rooms' tab is shown and a
+    // room drawn, its buttons, the whole calendar and the tab of the user's room are in view
+    // together, with no scroll bar sideways; that tab shows the user's room in one click.
+    ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
+    m_window->resize(1024, 720);
+    QTRY_COMPARE(m_window->size(), QSize(1024, 720));
+    auto *lower = m_window->findChild<QTabWidget *>(QStringLiteral("lowerTabs"));
+    lower->setCurrentWidget(m_window->findChild<QWidget *>(QStringLiteral("roomsPage")));
+    explorer::RoomPanel *rooms = m_window->rooms();
+    rooms->drawRoom();
+    auto *area = m_window->findChild<QScrollArea *>(QStringLiteral("roomArea"));
+    const auto inView = [area](const QWidget *widget) {
+        return widget->isVisible() &&
+            area->viewport()->rect().contains(
+                QRect(widget->mapTo(area->viewport(), QPoint(0, 0)), widget->size()));
+    };
+    auto *button = rooms->findChild<QPushButton *>(QStringLiteral("drawButton"));
+    auto *calendar = rooms->findChild<explorer::CalendarView *>();
+    auto *panels = rooms->findChild<QTabBar *>(QStringLiteral("roomTabs"));
+    QVERIFY(button && calendar && panels);
+    QTRY_VERIFY(inView(button) && inView(calendar) && inView(panels));
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QTest::mouseClick(panels, Qt::LeftButton, {}, panels->tabRect(1).center());
+    auto *birthdays = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
+    QTRY_VERIFY(inView(birthdays) && inView(calendar));
 }
 
 void ExplorerWindowTest::largerTextGrowsTheChartAndTheTableAndIsKept()
