@@ -1,8 +1,10 @@
 #include "chartparts.h"
 
 #include <QChart>
+#include <QGuiApplication>
 #include <QLogValueAxis>
 #include <QPalette>
+#include <QScreen>
 #include <QValueAxis>
 #include <QXYSeries>
 
@@ -165,6 +167,17 @@ void thinLogTicks(QLogValueAxis *axis, double length, double extent)
     const double base = std::pow(10.0, step);
     if (axis->base() != base)
         axis->setBase(base);
+}
+
+QFont screenFont(const QFont &font)
+{
+    if (font.pointSizeF() <= 0)
+        return font;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96;
+    QFont sized = font;
+    sized.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * dpi / 72))));
+    return sized;
 }
 
 QString powerOfTen(int exponent)

@@ -6,6 +6,7 @@
 #include "calculator.h"
 
 #include <QColor>
+#include <QFont>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -65,6 +66,10 @@ void setGroupSizes(QAbstractAxis *axis, double low, double high);
 // Sets a logarithmic axis's base to the power of ten, 10^s, that leaves each label room of extent
 // pixels along the axis's length, so that its ticks thin out rather than its labels shorten.
 void thinLogTicks(QLogValueAxis *axis, double length, double extent);
+// Returns font with its size in pixels, as large as it is on the screen: a label an item paints
+// then keeps its size against the chart when the chart is printed, where a size in points would
+// be taken at the printer's resolution as well as scaled with the chart.
+QFont screenFont(const QFont &font);
 // Returns 10^exponent as it is written compactly: 10, 100, 1000, 10⁴, 10⁻⁶.
 QString powerOfTen(int exponent);
 

@@ -54,6 +54,8 @@ void IntervalsItem::updateGeometry()
         }
     }
     setPath(path);
+    // An empty path painted to a PDF closes a path that was never begun.
+    setVisible(!path.isEmpty());
 }
 
 } // namespace explorer

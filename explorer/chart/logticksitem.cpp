@@ -41,9 +41,10 @@ void LogTicksItem::setAxes(QLogValueAxis *horizontal, QLogValueAxis *vertical, b
 
 void LogTicksItem::setFont(const QFont &font)
 {
-    if (font == m_font)
+    const QFont sized = screenFont(font);
+    if (sized == m_font)
         return;
-    m_font = font;
+    m_font = sized;
     updateGeometry();
 }
 
@@ -93,21 +94,22 @@ void LogTicksItem::place(const QLogValueAxis *axis, bool horizontal)
             // label of the chances stands.
             const double x = area.left() + share * area.width();
             const double left = std::max(x - width / 2, area.left());
-            m_texts.push_back({label, QRectF(left, area.bottom() + 4, width, metrics.height()),
-                               Qt::AlignCenter});
+            m_texts.push_back(
+                {label, QRectF(left, area.bottom() + 4, width, metrics.height()), Qt::AlignCenter});
             continue;
         }
         const double y = area.bottom() - share * area.height();
-        m_texts.push_back({label,
-                           QRectF(area.left() - 6 - width, y - metrics.height() / 2, width,
-                                  metrics.height()),
-                           Qt::AlignRight | Qt::AlignVCenter});
+        m_texts.push_back(
+            {label,
+             QRectF(area.left() - 6 - width, y - metrics.height() / 2, width, metrics.height()),
+             Qt::AlignRight | Qt::AlignVCenter});
         if (exponent >= 0 || !m_chances)
             continue;
         const QString odds = -exponent <= 4
             ? QLocale().toString(std::llround(std::pow(10.0, -exponent)))
             : powerOfTen(-exponent);
-        const QString text = QCoreApplication::translate("explorer::LogTicksItem", "1 in %1").arg(odds);
+        const QString text =
+            QCoreApplication::translate("explorer::LogTicksItem", "1 in %1").arg(odds);
         const QRectF rect(area.left() + 4, y - metrics.height(), metrics.horizontalAdvance(text),
                           metrics.height());
         // Odds that would stand above the plot are left out.

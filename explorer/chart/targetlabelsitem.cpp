@@ -1,4 +1,5 @@
 #include "targetlabelsitem.h"
+#include "chartparts.h"
 
 #include <QChart>
 #include <QFontMetricsF>
@@ -24,9 +25,10 @@ void TargetLabelsItem::setLabels(std::vector<Label> labels, const QAbstractSerie
 
 void TargetLabelsItem::setFont(const QFont &font)
 {
-    if (font == m_font)
+    const QFont sized = screenFont(font);
+    if (sized == m_font)
         return;
-    m_font = font;
+    m_font = sized;
     updateGeometry();
 }
 

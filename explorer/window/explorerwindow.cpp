@@ -166,6 +166,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         QPrintPreviewDialog preview(&printer, this);
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter *pages) { m_exports->printTo(pages); });
+        Exports::showPrintFirst(preview);
         preview.exec();
     });
     // The chart's and the table's texts grow for the back of the room, kept between starts.
@@ -542,8 +543,7 @@ void ExplorerWindow::createRooms()
     // A room's lines change the height its buttons and calendar take, and so does the other
     // panel's tab.
     m_rooms->installEventFilter(this);
-    connect(m_rooms, &RoomPanel::panelShown, this, &ExplorerWindow::fitRooms,
-            Qt::QueuedConnection);
+    connect(m_rooms, &RoomPanel::panelShown, this, &ExplorerWindow::fitRooms, Qt::QueuedConnection);
     m_rooms->fitTo(m_ui->roomArea->viewport()->width());
     connect(m_rooms, &RoomPanel::roomEntered, this,
             [this](std::optional<double> people, double chance) {

@@ -7,15 +7,19 @@
 #include "report.h"
 #include "resultmodel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QToolBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <numeric>
 
 namespace explorer {
 
@@ -79,6 +83,9 @@ bool Exports::saveChartAsSvg(const QString &path)
 
 void Exports::printTo(QPrinter *printer)
 {
+    // The question is the document's title, which a PDF reader shows.
+    printer->setDocName(m_chart->title());
+    printer->setCreator(QCoreApplication::applicationName());
     QPainter painter;
     if (!painter.begin(printer))
         return;
@@ -86,7 +93,7 @@ void Exports::printTo(QPrinter *printer)
     const QRectF area(0, 0, page.width(), page.height());
     // The question in words above the chart: the years, the group sizes, and the target.
     QFont text = m_window->font();
-    text.setPointSizeF(10);
+    text.setPointSizeF(11);
     painter.setFont(text);
     const QFontMetricsF metrics(text, printer);
     const Question asked = m_question();
@@ -110,9 +117,14 @@ void Exports::printTo(QPrinter *printer)
     const double top = wordsBox.height() + metrics.height();
     const QRectF chartBox(0, top, area.width(), std::min(area.width() * 0.66, area.height() - top));
     m_chart->paintOn(painter, chartBox);
-    // Then the table, a line a row, its columns as wide as their widest cell, on as many pages as
-    // it takes.
+    // Then the table, a line a row, its columns as wide as their widest cell, in as many blocks
+    // side by side as the page's width holds, each with its header, and on as many pages as it
+    // takes.
     const calculator::Table &table = m_model->table();
+    if (table.rows.empty()) {
+        painter.end();
+        return;
+    }
     std::vector<double> widths;
     for (int column = 0; column < m_model->columnCount(); ++column) {
         double widest =
@@ -123,31 +135,63 @@ void Exports::printTo(QPrinter *printer)
                 metrics.horizontalAdvance(m_model->data(m_model->index(row, column)).toString()));
         widths.push_back(widest + metrics.averageCharWidth() * 2);
     }
-    const auto line = [&](double y, const auto &cell) {
-        double x = 0;
+    const double blockWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+    const double gap = metrics.averageCharWidth() * 4;
+    const int blocks = std::max(1, int((area.width() + gap) / (blockWidth + gap)));
+    const double lineHeight = metrics.height() * 1.15;
+    const auto line = [&](double left, double y, const auto &cell) {
+        double x = left;
         for (std::size_t column = 0; column < widths.size(); ++column) {
-            painter.drawText(QRectF(x, y, widths[column], metrics.height()),
-                             column == 0 ? Qt::AlignLeft : Qt::AlignRight, cell(int(column)));
+            painter.drawText(QRectF(x, y, widths[column], lineHeight),
+                             (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                             cell(int(column)));
             x += widths[column];
         }
     };
-    double y = chartBox.bottom() + metrics.height();
+    double blockTop = chartBox.bottom() + metrics.height();
+    int block = 0;
+    double y = blockTop;
     const auto header = [&] {
-        line(y, [&](int column) { return m_model->headerData(column, Qt::Horizontal).toString(); });
-        y += metrics.height() * 1.3;
+        line(block * (blockWidth + gap), y,
+             [&](int column) { return m_model->headerData(column, Qt::Horizontal).toString(); });
+        y += lineHeight * 1.3;
     };
-    if (!table.rows.empty())
-        header();
+    header();
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (y + metrics.height() > area.height()) {
-            printer->newPage();
-            y = 0;
+        if (y + lineHeight > area.height()) {
+            // The next block beside this one, or the first of a new page.
+            if (++block == blocks) {
+                printer->newPage();
+                block = 0;
+                blockTop = 0;
+            }
+            y = blockTop;
             header();
         }
-        line(y, [&](int column) { return m_model->data(m_model->index(row, column)).toString(); });
-        y += metrics.height();
+        line(block * (blockWidth + gap), y,
+             [&](int column) { return m_model->data(m_model->index(row, column)).toString(); });
+        y += lineHeight;
     }
     painter.end();
+}
+
+void Exports::showPrintFirst(QPrintPreviewDialog &preview)
+{
+    // Qt adds Page setup and Print last to the preview's tool bar, where a narrow screen folds
+    // them away behind the bar's extension: they come first.
+    auto *bar = preview.findChild<QToolBar *>();
+    if (!bar)
+        return;
+    QList<QAction *> actions = bar->actions();
+    actions.removeIf([](const QAction *action) { return action->isSeparator(); });
+    if (actions.size() < 3)
+        return;
+    QAction *first = actions.front();
+    for (QAction *action : actions.mid(actions.size() - 2)) {
+        bar->removeAction(action);
+        bar->insertAction(first, action);
+    }
+    bar->insertSeparator(first);
 }
 
 bool Exports::saveTableAsCsv(const QString &path)

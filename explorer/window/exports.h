@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
 
@@ -47,6 +48,9 @@ public:
     bool saveTableAsCsv(const QString &path);
     // Prints the chart with its title and the question, then the table, on printer's pages.
     void printTo(QPrinter *printer);
+    // Moves Print, and Page setup beside it, to the front of a print preview's tool bar, where a
+    // narrow screen shows them: Qt puts them last, folded behind the bar's extension there.
+    static void showPrintFirst(QPrintPreviewDialog &preview);
 
 private:
     QWidget *m_window;

@@ -31,9 +31,11 @@
 #include <QLocale>
 #include <QLogValueAxis>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QScrollArea>
@@ -44,6 +46,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QToolBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -745,8 +748,41 @@ void ExplorerWindowTest::printsTheChartAndTheWholeTable()
     QVERIFY(bytes.startsWith("%PDF"));
     QVERIFY2(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r") +
                      bytes.count("/Type /Page ") + bytes.count("/Type /Page>") >=
-                 3,
+                 2,
              bytes.left(200).constData());
+    // The question is its title, which a reader shows (Qt writes it in UTF-16 with its mark).
+    QByteArray title("\xfe\xff");
+    for (const QChar c : static_cast<explorer::BirthdayChartView *>(m_window->chartView())->title())
+        title += char(c.unicode() >> 8), title += char(c.unicode() & 0xff);
+    QVERIFY(bytes.contains("/Title (" + title + ")"));
+    // A reader opens it without a fault, and finds every row: the table's blocks stand side by
+    // side across the page, each with its header.
+    const QString reader = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    QVERIFY2(!reader.isEmpty(), "pdftotext (poppler-utils) reads the PDF back");
+    QProcess read;
+    read.start(reader, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    QVERIFY(read.waitForFinished(60000));
+    QCOMPARE(read.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(read.readAllStandardError()), QString());
+    const QString text = QString::fromUtf8(read.readAllStandardOutput());
+    QVERIFY(text.contains(QRegularExpression(QStringLiteral("people .* people .* people"))));
+    for (const char *row : {"\n1 ", " 100 ", " 300 "})
+        QVERIFY2(text.contains(QLatin1String(row)), row);
+    // The preview's Print stays in view where its tool bar is too narrow for all it holds.
+    QPrintPreviewDialog preview(&printer);
+    explorer::Exports::showPrintFirst(preview);
+    auto *bar = preview.findChild<QToolBar *>();
+    QVERIFY(bar);
+    preview.resize(bar->sizeHint().width() / 2, 600);
+    preview.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&preview));
+    QAction *print = nullptr;
+    for (QAction *action : bar->actions()) {
+        if (action->text() == QCoreApplication::translate("QPrintPreviewDialog", "Print"))
+            print = action;
+    }
+    QVERIFY(print);
+    QTRY_VERIFY(bar->widgetForAction(print) && bar->widgetForAction(print)->isVisible());
 }
 
 void ExplorerWindowTest::keepsAnsweringWhileAHeavyQuestionRuns()
