@@ -3,11 +3,11 @@
 
 #include "chartparts.h"
 #include "intervalsitem.h"
+#include "legenditem.h"
 #include "targetlabelsitem.h"
 
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
-#include <QLegendMarker>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QScatterSeries>
@@ -39,9 +39,13 @@ struct BirthdayChart::Frame
 
 BirthdayChart::BirthdayChart()
 {
+    // The legend's entries are drawn in rows that wrap, each as its line is drawn.
     legend()->setAlignment(Qt::AlignBottom);
-    // A name the legend has to shorten is shown whole on pointing at it.
-    legend()->setShowToolTips(true);
+    legend()->detachFromChart();
+    legend()->setGeometry(QRectF());
+    legend()->setOpacity(0);
+    m_legend = new LegendItem(this);
+    m_usualMargins = margins();
     m_cursorLine = new QGraphicsLineItem(this);
     m_cursorLine->setZValue(100);
     m_cursorLine->hide();
@@ -52,6 +56,7 @@ BirthdayChart::BirthdayChart()
     // plot is too short for steps aside.
     connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::thinTicks);
     connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::fitTitles);
+    connect(this, &QChart::plotAreaChanged, this, &BirthdayChart::layOutLegend);
     applyPalette(this, m_palette);
 }
 
@@ -105,8 +110,12 @@ void BirthdayChart::applyTextScale()
         return base;
     };
     const QFont text = scaled(usual);
-    if (legend()->font() != text)
-        legend()->setFont(text);
+    // The legend, which names the lines the labels and the colours tell apart, grows to twice
+    // the usual size and no more, so that its rows leave the plot its room.
+    QFont entries = usual;
+    entries.setPointSizeF(usual.pointSizeF() * std::min(m_textScale, 2.0));
+    if (legend()->font() != entries)
+        legend()->setFont(entries);
     for (QAbstractAxis *axis : axes()) {
         if (axis->labelsFont() != text)
             axis->setLabelsFont(text);
@@ -182,6 +191,7 @@ void BirthdayChart::draw()
     m_intervals->setIntervals(m_simulated, m_simulatedMarker, m_logValues,
                               m_palette.color(QPalette::Text));
     m_targetLabels->setColour(m_palette.color(QPalette::Text));
+    layOutLegend();
     thinTicks();
     fitTitles();
     m_logTicks->setAxes(qobject_cast<QLogValueAxis *>(frame.xAxis),
@@ -291,11 +301,13 @@ void BirthdayChart::drawTargets(Frame &frame)
         setPoints(line(frame, tr("target %1").arg(m_question.targetText), pen),
                   {{xLow, target}, {xHigh, target}});
         // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
-        // raised a step where it would cover the label of a group close by.
+        // one label for the years whose groups are the same ("365, quarter: 23"), raised a step
+        // where it would cover the label of a group close by.
         const auto position = [&](double n) { return frame.logAxis ? std::log(n) : n; };
         const double span = std::max(position(xHigh) - position(xLow), 1e-9);
         std::optional<double> previous;
         int level = 0;
+        std::map<std::string, std::size_t> labelOf; // a group within the range: its label
         for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
             const auto &row = m_targets.rows[r];
             const std::string modelName = *row[0];
@@ -310,8 +322,24 @@ void BirthdayChart::drawTargets(Frame &frame)
             const QString format = group > xHigh ? labelText + QStringLiteral(" →")
                 : group < xLow                   ? QStringLiteral("← ") + labelText
                                                  : labelText;
-            level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
-            previous = position(n);
+            const bool within = group >= xLow && group <= xHigh;
+            const auto same = within ? labelOf.find(people) : labelOf.end();
+            if (same != labelOf.end()) {
+                // The years before it named in its label.
+                QString &text = labels[same->second].text;
+                text.insert(text.lastIndexOf(QLatin1String(": ")),
+                            QLatin1String(", ") + QString::fromStdString(modelName));
+            } else {
+                level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
+                previous = position(n);
+                if (within)
+                    labelOf[people] = labels.size();
+                const QString shortText = group > xHigh
+                    ? QString::fromStdString(people) + QStringLiteral(" →")
+                    : group < xLow ? QStringLiteral("← ") + QString::fromStdString(people)
+                                   : QString::fromStdString(people);
+                labels.push_back({format, {n, target}, level, shortText});
+            }
             QScatterSeries *&dot = markers[modelName];
             if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
                 dot = found->second;
@@ -323,13 +351,11 @@ void BirthdayChart::drawTargets(Frame &frame)
                 addSeries(dot);
                 dot->attachAxis(frame.xAxis);
                 dot->attachAxis(frame.yAxis);
-                for (QLegendMarker *entry : legend()->markers(dot))
-                    entry->setVisible(false);
+                dot->setProperty(LegendItem::kLeftOut, true);
             }
             dot->setColor(frame.colours[modelName]);
             dot->setBorderColor(m_palette.color(QPalette::Base));
             setPoints(dot, {{n, target}});
-            labels.push_back({format, {n, target}, level});
         }
     }
     for (const auto &[name, dot] : keptMarkers)
@@ -388,8 +414,7 @@ void BirthdayChart::drawSimulated(Frame &frame)
         frame.highest = std::max(frame.highest, point.high);
     }
     setPoints(m_simulatedMarker, points);
-    for (QLegendMarker *entry : legend()->markers(m_simulatedMarker))
-        entry->setVisible(!points.isEmpty());
+    m_simulatedMarker->setProperty(LegendItem::kLeftOut, points.isEmpty());
     if (!m_simulated.empty())
         frame.description << tr("Rooms were run for %1 group sizes.").arg(m_simulated.size());
 }
@@ -413,6 +438,19 @@ void BirthdayChart::thinTicks()
     const QRectF area = plotArea();
     for (QAbstractAxis *axis : axes()) {
         auto *log = qobject_cast<QLogValueAxis *>(axis);
+        if (auto *linear = qobject_cast<QValueAxis *>(axis)) {
+            // As many ticks as their labels have room for: a label's width and as much again
+            // across, two lines of it down the side.
+            const QFontMetricsF metrics(axis->labelsFont());
+            if (axis->orientation() == Qt::Horizontal) {
+                const QString widest = QString::number(linear->max(), 'f', 0);
+                const double room = 2 * metrics.horizontalAdvance(widest) + metrics.height();
+                setGroupSizes(linear, linear->min(), linear->max(), int(area.width() / room));
+            } else {
+                thinValueTicks(linear, int(area.height() / (2 * metrics.height())) + 1);
+            }
+            continue;
+        }
         if (!log)
             continue;
         // Their own labels keep their room in the layout but are written by the ticks' item.
@@ -425,6 +463,21 @@ void BirthdayChart::thinTicks()
         else
             thinLogTicks(log, area.height(), (m_question.pairs ? 2 : 2.5) * metrics.height());
     }
+}
+
+void BirthdayChart::layOutLegend()
+{
+    // The chart's foot keeps the legend's rows, which the plot stands clear of.
+    const int rows = int(std::ceil(m_legend->layOut()));
+    QMargins wanted = m_usualMargins;
+    wanted.setBottom(m_usualMargins.bottom() + rows);
+    if (margins() != wanted)
+        setMargins(wanted);
+}
+
+std::vector<std::pair<QString, QRectF>> BirthdayChart::legendEntries() const
+{
+    return m_legend->placed();
 }
 
 void BirthdayChart::fitTitles()

@@ -13,6 +13,7 @@
 
 #include <QChart>
 #include <QFont>
+#include <QMargins>
 #include <QPalette>
 #include <QPointF>
 #include <QString>
@@ -31,6 +32,7 @@ class QScatterSeries;
 namespace explorer {
 
 class IntervalsItem;
+class LegendItem;
 class LogTicksItem;
 class TargetLabelsItem;
 
@@ -79,6 +81,8 @@ public:
     // Returns the labels of the logarithmic axes' ticks and the chances' odds, "1 in 10⁶", and
     // where they stand.
     std::vector<std::pair<QString, QRectF>> logTicks() const;
+    // Returns the legend's entries, their names and where each stands.
+    std::vector<std::pair<QString, QRectF>> legendEntries() const;
     // Returns what the chart shows, in sentences, for a screen reader and an SVG drawing.
     const QString &description() const { return m_description; }
 
@@ -118,6 +122,8 @@ private:
     void thinTicks();
     // Shows each axis's title only where its side of the plot holds it whole.
     void fitTitles();
+    // Lays the legend's rows out across the chart's foot, and leaves the plot above them.
+    void layOutLegend();
 
     const calculator::Table *m_values = nullptr;
     calculator::Table m_targets;
@@ -134,6 +140,8 @@ private:
     std::map<std::string, QScatterSeries *> m_markers;
     explorer::TargetLabelsItem *m_targetLabels = nullptr;
     explorer::LogTicksItem *m_logTicks = nullptr;
+    explorer::LegendItem *m_legend = nullptr;
+    QMargins m_usualMargins;
     std::optional<QPointF> m_room;
     QScatterSeries *m_roomMarker = nullptr;
     std::vector<simulation::SimulatedSize> m_simulated;

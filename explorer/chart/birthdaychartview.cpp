@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QSvgGenerator>
 #include <QTimer>
 
@@ -63,10 +64,14 @@ void BirthdayChartView::setTextScale(double scale)
     m_textScale = scale;
     m_chart->setTextScale(font(), m_textScale);
     // High enough for a plot of a few lines with its ticks, axis title and legend in the chart's
-    // text, and no higher, so that the rooms keep their calendar and buttons on a screen 768 high.
+    // text, and no higher, so that the rooms keep their calendar and buttons on a screen 768 high;
+    // and never above half the screen, which the window must still fit on with the chart's
+    // title, in lines as large, and the explanation.
     QFont text = font();
     text.setPointSizeF(font().pointSizeF() * m_textScale);
-    setMinimumSize(320, 13 * QFontMetrics(text).height());
+    const QScreen *shown = screen();
+    const int most = shown ? shown->availableGeometry().height() / 2 : 384;
+    setMinimumSize(320, std::min(13 * QFontMetrics(text).height(), most));
 }
 
 void BirthdayChartView::onDrawn()

@@ -134,7 +134,7 @@ QAbstractAxis *groupSizeAxis(bool logAxis)
     return axis;
 }
 
-void setGroupSizes(QAbstractAxis *axis, double low, double high)
+void setGroupSizes(QAbstractAxis *axis, double low, double high, int ticks)
 {
     if (auto *log = qobject_cast<QLogValueAxis *>(axis)) {
         log->setRange(low, std::max(high, low * 10));
@@ -142,12 +142,14 @@ void setGroupSizes(QAbstractAxis *axis, double low, double high)
     }
     auto *linear = static_cast<QValueAxis *>(axis);
     linear->setRange(low, std::max(high, low + 1));
-    // Ticks at round group sizes, about five of them, whatever the range's ends.
+    // Ticks at round group sizes, about five of them and no more than ticks, whatever the
+    // range's ends.
     const double span = std::max(high - low, 1.0);
-    const double magnitude = std::pow(10.0, std::floor(std::log10(span / 5)));
+    const double most = std::clamp(ticks, 2, 8);
+    const double magnitude = std::pow(10.0, std::floor(std::log10(span / std::min(5.0, most))));
     double interval = magnitude;
-    for (const double step : {2.0, 5.0, 10.0}) {
-        if (span / interval <= 8)
+    for (const double step : {2.0, 5.0, 10.0, 20.0, 50.0, 100.0}) {
+        if (span / interval <= most)
             break;
         interval = magnitude * step;
     }
@@ -167,6 +169,15 @@ void thinLogTicks(QLogValueAxis *axis, double length, double extent)
     const double base = std::pow(10.0, step);
     if (axis->base() != base)
         axis->setBase(base);
+}
+
+void thinValueTicks(QValueAxis *axis, int ticks)
+{
+    const int count = std::clamp(ticks, 2, 5);
+    // Five ticks fall on quarters of a range of 0 to 1; three on halves.
+    const int shown = count >= 5 ? 5 : count >= 3 ? 3 : 2;
+    if (axis->tickCount() != shown)
+        axis->setTickCount(shown);
 }
 
 QFont screenFont(const QFont &font)

@@ -18,6 +18,7 @@
 class QAbstractAxis;
 class QChart;
 class QLogValueAxis;
+class QValueAxis;
 class QPalette;
 class QXYSeries;
 
@@ -60,8 +61,9 @@ Qt::PenStyle formulaStyle(const std::vector<calculator::Table::Role> &roles, std
 
 // Returns a new axis of group sizes: logarithmic, or linear with round ticks.
 QAbstractAxis *groupSizeAxis(bool logAxis);
-// Shows the group sizes from low to high on axis, a decade at least on a logarithmic one.
-void setGroupSizes(QAbstractAxis *axis, double low, double high);
+// Shows the group sizes from low to high on axis, a decade at least on a logarithmic one, and on
+// a linear one at most ticks ticks at round sizes.
+void setGroupSizes(QAbstractAxis *axis, double low, double high, int ticks = 8);
 
 // Sets a logarithmic axis's base to the power of ten, 10^s, that leaves each label room of extent
 // pixels along the axis's length, so that its ticks thin out rather than its labels shorten.
@@ -70,6 +72,9 @@ void thinLogTicks(QLogValueAxis *axis, double length, double extent);
 // then keeps its size against the chart when the chart is printed, where a size in points would
 // be taken at the printer's resolution as well as scaled with the chart.
 QFont screenFont(const QFont &font);
+// Gives a linear axis of values at most ticks ticks, at round values: 0, 0.5, 1 rather than
+// five where the plot is short for them.
+void thinValueTicks(QValueAxis *axis, int ticks);
 // Returns 10^exponent as it is written compactly: 10, 100, 1000, 10⁴, 10⁻⁶.
 QString powerOfTen(int exponent);
 

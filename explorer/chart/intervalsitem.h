@@ -5,8 +5,8 @@
 
 #include "rooms.h"
 
-#include <QColor>
 #include <QAbstractSeries>
+#include <QColor>
 #include <QGraphicsPathItem>
 #include <QPointer>
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace explorer {
 
@@ -42,7 +43,7 @@ std::vector<std::pair<QString, QRectF>> TargetLabelsItem::placed() const
 {
     std::vector<std::pair<QString, QRectF>> labels;
     for (std::size_t i = 0; i < m_rects.size(); ++i)
-        labels.emplace_back(m_labels[i].text, m_rects[i]);
+        labels.emplace_back(m_texts[i], m_rects[i]);
     return labels;
 }
 
@@ -50,6 +51,7 @@ void TargetLabelsItem::updateGeometry()
 {
     prepareGeometryChange();
     m_rects.clear();
+    m_texts.clear();
     m_bounds = QRectF();
     if (!m_series) {
         update();
@@ -58,21 +60,84 @@ void TargetLabelsItem::updateGeometry()
     QAbstractSeries *series = m_series;
     const QRectF area = m_chart->plotArea();
     const QFontMetricsF metrics(m_font);
+    const double line = metrics.height();
     for (const Label &label : m_labels) {
-        const double width = metrics.horizontalAdvance(label.text);
-        const double half = width / 2 + 2;
         const QPointF dot = m_chart->mapToPosition(label.dot, series);
-        // Above its dot and the labels before it, and not beyond the plot's sides.
-        const double x = area.width() > 2 * half
-            ? std::clamp(dot.x(), area.left() + half, area.right() - half)
-            : dot.x();
-        // Clear of the dot, which is 9 pixels wide.
-        const double bottom = dot.y() - 5 - label.level * (metrics.height() + 1);
-        const QRectF rect(x - width / 2, bottom - metrics.height(), width, metrics.height());
-        m_rects.push_back(rect);
-        m_bounds = m_bounds.united(rect);
+        // The whole label where the plot has room for it, else the group size alone.
+        std::optional<std::pair<QString, QRectF>> placed = place(label.text, dot, metrics);
+        if (!placed && !label.shortText.isEmpty())
+            placed = place(label.shortText, dot, metrics);
+        if (!placed) {
+            const QString text = label.shortText.isEmpty() ? label.text : label.shortText;
+            const double width = metrics.horizontalAdvance(text);
+            const double top =
+                std::max(area.top(), std::min(dot.y() - 5 - line, area.bottom() - line));
+            placed = {text, QRectF(dot.x() - width / 2, top, width, line)};
+        }
+        m_rects.push_back(placed->second);
+        m_texts.push_back(placed->first);
+        m_bounds = m_bounds.united(placed->second);
     }
     update();
+}
+
+std::optional<std::pair<QString, QRectF>>
+TargetLabelsItem::place(const QString &whole, const QPointF &dot,
+                        const QFontMetricsF &metrics) const
+{
+    const QRectF area = m_chart->plotArea();
+    const double line = metrics.height();
+    // A label wider than the plot breaks after its years' commas.
+    const QString text = wrapped(whole, metrics, area.width() - 4);
+    const int lines = int(text.count(QLatin1Char('\n'))) + 1;
+    double width = 0;
+    for (const QString &part : text.split(QLatin1Char('\n')))
+        width = std::max(width, metrics.horizontalAdvance(part));
+    const double height = lines * line;
+    const double half = width / 2 + 2;
+    // Not beyond the plot's sides.
+    const double x = area.width() > 2 * half
+        ? std::clamp(dot.x(), area.left() + half, area.right() - half)
+        : dot.x();
+    // Clear of the dot, which is 9 pixels wide, and of the labels placed before it: above the
+    // dot, a line higher each time one is in the way, else below it likewise, and within the
+    // plot, whose top is the chart's title's edge.
+    const double left = x - width / 2;
+    const auto clear = [&](double top) {
+        const QRectF rect(left, top, width, height);
+        return top >= area.top() && top + height <= area.bottom() + 1 &&
+            rect.left() >= area.left() - 1 && rect.right() <= area.right() + 1 &&
+            std::none_of(m_rects.begin(), m_rects.end(),
+                         [&](const QRectF &placed) { return placed.intersects(rect); });
+    };
+    for (int level = 0; level < 12; ++level) {
+        if (const double above = dot.y() - 5 - level * (line + 1) - height; clear(above))
+            return std::pair {text, QRectF(left, above, width, height)};
+    }
+    for (int level = 0; level < 12; ++level) {
+        if (const double below = dot.y() + 5 + level * (line + 1); clear(below))
+            return std::pair {text, QRectF(left, below, width, height)};
+    }
+    return std::nullopt;
+}
+
+QString TargetLabelsItem::wrapped(const QString &text, const QFontMetricsF &metrics, double width)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QStringList lines;
+    QString current;
+    for (const QString &part : text.split(QLatin1String(", "))) {
+        const QString longer = current.isEmpty() ? part : current + QLatin1String(", ") + part;
+        if (!current.isEmpty() && metrics.horizontalAdvance(longer + QLatin1Char(',')) > width) {
+            lines << current + QLatin1Char(',');
+            current = part;
+        } else {
+            current = longer;
+        }
+    }
+    lines << current;
+    return lines.join(QLatin1Char('\n'));
 }
 
 QRectF TargetLabelsItem::boundingRect() const
@@ -85,7 +150,7 @@ void TargetLabelsItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *
     painter->setFont(m_font);
     painter->setPen(m_colour);
     for (std::size_t i = 0; i < m_rects.size(); ++i)
-        painter->drawText(m_rects[i], Qt::AlignCenter, m_labels[i].text);
+        painter->drawText(m_rects[i], Qt::AlignCenter, m_texts[i]);
 }
 
 } // namespace explorer

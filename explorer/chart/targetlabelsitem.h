@@ -2,33 +2,39 @@
 
 // The labels of the target's groups, "365: 23", each above its dot on the target line: an item
 // that places itself wherever the chart's plot area goes, as a callout follows its point. A label
-// close to the one before it stands a line higher, and none reaches beyond the plot's sides.
+// close to the one before it stands a line higher, one that would reach above the plot stands
+// below its dot, none reaches beyond the plot's sides, and one wider than the plot breaks into
+// lines after its years' commas.
 
+#include <QAbstractSeries>
 #include <QColor>
 #include <QFont>
-#include <QAbstractSeries>
 #include <QGraphicsItem>
-#include <QPointer>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
 class QChart;
+class QFontMetricsF;
 
 namespace explorer {
 
 class TargetLabelsItem : public QGraphicsItem
 {
 public:
-    // A label: its text, its dot's value, and how many labels close by stand below it.
+    // A label: its text, its dot's value, how many labels close by stand below it, and the text
+    // it shortens to where the plot has no room for the whole one (the group size alone).
     struct Label
     {
         QString text;
         QPointF dot;
         int level = 0;
+        QString shortText;
     };
 
     // Draws on chart, which owns it, and follows its plot area.
@@ -54,7 +60,15 @@ private:
     QPointer<QAbstractSeries> m_series;
     QFont m_font;
     QColor m_colour;
+    // Returns text, broken into lines where it is wider than the plot, and where it stands clear
+    // of the dot and the labels placed so far within the plot; nothing where there is no room.
+    std::optional<std::pair<QString, QRectF>> place(const QString &text, const QPointF &dot,
+                                                    const QFontMetricsF &metrics) const;
+    // Returns text broken into lines after its commas where it is wider than width.
+    static QString wrapped(const QString &text, const QFontMetricsF &metrics, double width);
+
     std::vector<QRectF> m_rects; // where each label stands
+    std::vector<QString> m_texts; // and its text, in lines
     QRectF m_bounds;
 };
 

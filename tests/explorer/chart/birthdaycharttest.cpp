@@ -7,6 +7,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
+#include <QLegend>
 #include <QLineSeries>
 #include <QSet>
 #include <QTest>
@@ -90,6 +91,8 @@ private slots:
     void logarithmicTicksReadWholeAndApart_data();
     void logarithmicTicksReadWholeAndApart();
     void powersOfTenAreWrittenCompactly();
+    void theLegendWrapsAndKeepsEveryNameWhole_data();
+    void theLegendWrapsAndKeepsEveryNameWhole();
 };
 
 void BirthdayChartTest::drawsEachColumnAsItsKind()
@@ -243,6 +246,76 @@ void BirthdayChartTest::powersOfTenAreWrittenCompactly()
     QCOMPARE(explorer::powerOfTen(3), QStringLiteral("1000"));
     QCOMPARE(explorer::powerOfTen(18), QStringLiteral("10¹⁸"));
     QCOMPARE(explorer::powerOfTen(-6), QStringLiteral("10⁻⁶"));
+}
+
+void BirthdayChartTest::theLegendWrapsAndKeepsEveryNameWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSizeF>("size");
+    QTest::newRow("usual") << 1.0 << QSizeF(460, 330);
+    QTest::newRow("larger") << 1.5625 << QSizeF(460, 330);
+    QTest::newRow("largest") << 3.0 << QSizeF(540, 480);
+}
+
+void BirthdayChartTest::theLegendWrapsAndKeepsEveryNameWhole()
+{
+    // Seven years and the target: every entry is named whole in rows below the plot, each within
+    // the chart and clear of the others.
+    QFETCH(double, scale);
+    QFETCH(QSizeF, size);
+    calculator::Table table;
+    table.header = {"people"};
+    table.roles = {{Kind::People, 0}};
+    const std::vector<std::string> names {"365",  "quarter", "gregorian", "us-births",
+                                          "1000", "2000",    "3000"};
+    for (std::size_t m = 0; m < names.size(); ++m) {
+        table.header.push_back(names[m]);
+        table.roles.push_back({Kind::Exact, m});
+    }
+    for (int n = 1; n <= 100; ++n) {
+        std::vector<std::optional<std::string>> row {std::to_string(n)};
+        std::vector<double> figures {double(n)};
+        for (std::size_t m = 0; m < names.size(); ++m) {
+            const double p = 1 - std::exp(-n * (n - 1) / (730.0 * double(m + 1)));
+            row.push_back(std::to_string(p));
+            figures.push_back(p);
+        }
+        table.rows.push_back(row);
+        table.figures.push_back(figures);
+    }
+    calculator::Table targets;
+    targets.header = {"model", "people"};
+    targets.roles = {{Kind::Model, 0}, {Kind::People, 0}};
+    for (std::size_t m = 0; m < names.size(); ++m) {
+        targets.rows.push_back({names[m], "23"});
+        targets.figures.push_back({NAN, 23});
+    }
+    QGraphicsScene scene;
+    auto *chart = new explorer::BirthdayChart;
+    scene.addItem(chart);
+    chart->resize(size);
+    chart->setTextScale(QFont(), scale);
+    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+                      false);
+    layOut();
+    const auto entries = chart->legendEntries();
+    QCOMPARE(entries.size(), names.size() + 1);
+    const QRectF whole = chart->rect();
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto &[name, rect] = entries[i];
+        QVERIFY2(whole.contains(rect), qPrintable(name));
+        QVERIFY2(rect.top() >= chart->plotArea().bottom(), qPrintable(name));
+        QVERIFY2(rect.width() >= QFontMetricsF(explorer::screenFont(chart->legend()->font()))
+                                     .horizontalAdvance(name),
+                 qPrintable(name));
+        for (std::size_t j = 0; j < i; ++j)
+            QVERIFY2(!rect.intersects(entries[j].second), qPrintable(name));
+    }
+    // The target's one label for the seven years stands within the plot.
+    const auto labels = chart->targetLabels();
+    QCOMPARE(labels.size(), 1U);
+    QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(labels.front().second),
+             qPrintable(labels.front().first));
 }
 
 QTEST_MAIN(BirthdayChartTest)
