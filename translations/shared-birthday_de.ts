@@ -210,6 +210,14 @@
         <source>&amp;Full Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>&amp;Present the Chart</source>
+        <translation>Diagramm &amp;präsentieren</translation>
+    </message>
+    <message>
+        <source>The chart alone, in text large enough for the back of the room</source>
+        <translation>Das Diagramm allein, in Schrift, die auch die hinterste Reihe lesen kann</translation>
+    </message>
 </context>
 <context>
     <name>QuestionForm</name>

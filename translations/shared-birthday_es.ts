@@ -210,6 +210,14 @@
         <source>&amp;Full Screen</source>
         <translation>Pantalla &amp;completa</translation>
     </message>
+    <message>
+        <source>&amp;Present the Chart</source>
+        <translation>P&amp;resentar el gráfico</translation>
+    </message>
+    <message>
+        <source>The chart alone, in text large enough for the back of the room</source>
+        <translation>El gráfico solo, con texto lo bastante grande para el fondo del aula</translation>
+    </message>
 </context>
 <context>
     <name>QuestionForm</name>

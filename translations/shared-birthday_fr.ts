@@ -210,6 +210,14 @@
         <source>&amp;Full Screen</source>
         <translation>Plein é&amp;cran</translation>
     </message>
+    <message>
+        <source>&amp;Present the Chart</source>
+        <translation>Pré&amp;senter le graphique</translation>
+    </message>
+    <message>
+        <source>The chart alone, in text large enough for the back of the room</source>
+        <translation>Le graphique seul, en texte assez grand pour le fond de la salle</translation>
+    </message>
 </context>
 <context>
     <name>QuestionForm</name>

@@ -106,6 +106,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
             QTimer::singleShot(0, this, &ExplorerWindow::createRooms);
     });
     m_ui->chartLayout->insertWidget(0, m_chartTitle);
+    m_ui->chartColumn->installEventFilter(this);
     m_ui->chartLayout->insertWidget(1, m_chartView, 3);
     // Tab follows the screen: the form on the left, then the chart at the top of the middle and
     // what lies below it, then the table on the right.
@@ -178,6 +179,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_ui->largerTextAction->setShortcuts(
         {QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     m_ui->smallerTextAction->setShortcuts(QKeySequence::ZoomOut);
+    connect(m_ui->presentAction, &QAction::toggled, this, &ExplorerWindow::present);
     connect(m_ui->fullScreenAction, &QAction::toggled, this, [this](bool full) {
         setWindowState(full ? windowState() | Qt::WindowFullScreen
                             : windowState() & ~Qt::WindowFullScreen);
@@ -230,6 +232,7 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
         }
         return ahead;
     });
+    m_usualRowHeight = m_ui->tableView->verticalHeader()->defaultSectionSize();
     // The text size chosen last time.
     if (const double scale = QSettings().value(QStringLiteral("view/textScale"), 1.0).toDouble();
         scale != 1)
@@ -250,17 +253,44 @@ void ExplorerWindow::setTextScale(double scale)
     text.setPointSizeF(font().pointSizeF() * m_textScale);
     m_ui->tableView->setFont(text);
     m_ui->tableView->horizontalHeader()->setFont(text);
+    // Presenting, the chart's text is at least 20 pixels high.
+    const double chartScale = m_presenting
+        ? std::max(m_textScale, 20 / (font().pointSizeF() * logicalDpiY() / 72))
+        : m_textScale;
     QFont title = m_chartView->chart()->titleFont();
-    title.setPointSizeF(m_usualTitleSize * m_textScale);
+    title.setPointSizeF(m_usualTitleSize * chartScale);
     m_chartTitle->setFont(title);
-    m_chartView->setTextScale(m_textScale);
+    m_chartView->setTextScale(chartScale);
     {
         const QSignalBlocker quiet(m_ui->tableView->horizontalHeader());
         m_ui->tableView->resizeColumnsToContents();
-        m_ui->tableView->resizeRowsToContents();
+        // Rows as high as at the start, for the text's size.
+        m_ui->tableView->verticalHeader()->setDefaultSectionSize(
+            int(std::lround(m_usualRowHeight * m_textScale)));
     }
-    widenTable();
+    widenTable(true);
     showTitle();
+    // Larger text gives the chart more of its column, the explanation and the rooms a fifth of
+    // it at the least.
+    if (const QList<int> sizes = m_ui->chartSplitter->sizes();
+        m_textScale > 1 && sizes.size() == 2) {
+        const int total = sizes[0] + sizes[1];
+        const int lower = int(total * std::max(0.2, 0.4 / m_textScale));
+        if (lower < sizes[1])
+            m_ui->chartSplitter->setSizes({total - lower, lower});
+    }
+}
+
+void ExplorerWindow::present(bool presenting)
+{
+    m_presenting = presenting;
+    for (QWidget *part : {m_ui->controls, static_cast<QWidget *>(m_ui->tableView),
+                          static_cast<QWidget *>(m_ui->lowerTabs)})
+        part->setVisible(!presenting);
+    statusBar()->setVisible(!presenting);
+    setTextScale(m_textScale);
+    if (presenting)
+        m_chartView->setFocus();
 }
 
 QChart *ExplorerWindow::chart() const
@@ -638,10 +668,14 @@ void ExplorerWindow::showTitle()
     const QString &title = m_chartView->title();
     m_chartTitle->setText(title);
     m_chartTitle->setAccessibleName(title);
+    // Every line it wraps to is kept whole, the chart below giving up their height.
+    m_chartTitle->setMinimumHeight(m_chartTitle->heightForWidth(m_ui->chartColumn->width()));
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_ui->chartColumn && event->type() == QEvent::Resize)
+        showTitle();
     if (m_rooms && watched == m_ui->roomArea->viewport() && event->type() == QEvent::Resize)
         m_rooms->fitTo(static_cast<QResizeEvent *>(event)->size().width());
     if (m_rooms && watched == m_rooms && event->type() == QEvent::LayoutRequest)
@@ -649,7 +683,7 @@ bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void ExplorerWindow::widenTable()
+void ExplorerWindow::widenTable(bool resized)
 {
     QTableView *view = m_ui->tableView;
     const QList<int> sizes = m_ui->splitter->sizes();
@@ -658,8 +692,10 @@ void ExplorerWindow::widenTable()
     const int wanted = view->horizontalHeader()->length() + 2 * view->frameWidth() +
         view->verticalScrollBar()->sizeHint().width();
     const int shared = sizes[0] + sizes[1];
-    const int width = std::min(wanted, shared / 2);
-    if (width > sizes[1])
+    // Half the room at the usual text size, and less as the text grows, for the chart's sake; a
+    // wider table scrolls.
+    const int width = std::min(wanted, int(shared / (1 + std::max(1.0, m_textScale))));
+    if (width > sizes[1] || (resized && width < sizes[1]))
         m_ui->splitter->setSizes({shared - width, width});
 }
 

@@ -113,6 +113,8 @@ private:
     // Gives the rooms, where their tab is shown, the height to show a room's buttons and its
     // calendar together, and scrolls those into view.
     void fitRooms();
+    // Shows the chart alone, its text at least 20 pixels high, or everything again.
+    void present(bool presenting);
     // Hides the busy bar, and stops the timer that would show it, once nothing is computed.
     void hideBusyBarWhenDone();
 
@@ -120,8 +122,9 @@ private:
     void drawChart();
     void drawErrors();
     // Widens the table to show all its columns, as far as half the width it shares with the
-    // chart; it never narrows it, so a width the user chose holds until a column is added.
-    void widenTable();
+    // chart at the usual text size and less as the text grows; it narrows it only where the text
+    // was resized, so a width the user chose holds until a column is added.
+    void widenTable(bool resized = false);
     void createRooms();
     // Shows no answer: the question holds nothing that can be answered.
     void clearAnswer();
@@ -155,6 +158,8 @@ private:
     std::optional<explorer::Requests> m_shown;
     bool m_shownOnce = false;
     double m_textScale = 1;
+    bool m_presenting = false; // the chart alone, in large text
+    int m_usualRowHeight = 0; // the table's rows at the usual text size
     double m_usualTitleSize = 10;
     QString m_lastRange; // the range the log axis was last chosen for
 };

@@ -22,6 +22,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
@@ -46,13 +47,13 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
-#include <QToolBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolBar>
 
 #include <sys/stat.h>
 
@@ -710,6 +711,7 @@ void ExplorerWindowTest::largerTextGrowsTheChartAndTheTableAndIsKept()
     auto *table = m_window->findChild<QTableView *>(QStringLiteral("tableView"));
     const double usualTable = table->font().pointSizeF();
     const double usualLegend = m_window->chart()->legend()->font().pointSizeF();
+    const int usualRow = table->rowHeight(0);
     m_window->activateWindow();
     table->setFocus();
     QTRY_VERIFY(table->hasFocus());
@@ -726,7 +728,19 @@ void ExplorerWindowTest::largerTextGrowsTheChartAndTheTableAndIsKept()
     QTest::keyClick(table, Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(m_window->textScale(), 1.0);
     QCOMPARE(table->font().pointSizeF(), usualTable);
+    // Exactly the look it started with: the rows as high as they were.
+    QCOMPARE(table->rowHeight(0), usualRow);
     QCOMPARE(explorer::ExplorerWindow().textScale(), 1.0);
+    // Presenting shows the chart alone, its text at least 20 pixels high, and then everything
+    // as it was.
+    auto *form = m_window->findChild<QWidget *>(QStringLiteral("controls"));
+    QTest::keyClick(table, Qt::Key_F5);
+    QVERIFY(!form->isVisible() && !table->isVisible());
+    for (QAbstractAxis *axis : m_window->chart()->axes())
+        QVERIFY(QFontMetricsF(axis->labelsFont()).height() >= 20);
+    QTest::keyClick(m_window->chartView(), Qt::Key_F5);
+    QTRY_VERIFY(form->isVisible() && table->isVisible());
+    QCOMPARE(m_window->chart()->axes().front()->labelsFont().pointSizeF(), usualLegend);
 }
 
 void ExplorerWindowTest::printsTheChartAndTheWholeTable()
