@@ -197,6 +197,15 @@ void BirthdayChart::draw()
     m_logTicks->setAxes(qobject_cast<QLogValueAxis *>(frame.xAxis),
                         qobject_cast<QLogValueAxis *>(frame.yAxis), !m_question.pairs);
     m_logTicks->setColour(m_palette.color(QPalette::Text));
+    // The labels keep clear of the user's room's mark and its label.
+    std::vector<TargetLabelsItem::Label> room;
+    if (m_roomMarker && !m_roomMarker->points().isEmpty()) {
+        const QPointF at = m_roomMarker->points().front();
+        QString text = tr("your room: @xPoint");
+        room.push_back(
+            {text.replace(QLatin1String("@xPoint"), QString::number(at.x())), at, 0, {}});
+    }
+    m_targetLabels->setObstacles(std::move(room));
     m_targetLabels->setLabels(std::move(frame.labels),
                               m_markers.empty() ? nullptr : m_markers.begin()->second);
     emit drawn();

@@ -61,6 +61,14 @@ void TargetLabelsItem::updateGeometry()
     const QRectF area = m_chart->plotArea();
     const QFontMetricsF metrics(m_font);
     const double line = metrics.height();
+    m_avoided.clear();
+    for (const Label &obstacle : m_obstacles) {
+        // The mark, 10 pixels wide, and its label centred above it.
+        const QPointF at = m_chart->mapToPosition(obstacle.dot, series);
+        const double width = metrics.horizontalAdvance(obstacle.text);
+        m_avoided.emplace_back(at.x() - 6, at.y() - 6, 12, 12);
+        m_avoided.emplace_back(at.x() - width / 2, at.y() - 6 - line, width, line);
+    }
     for (const Label &label : m_labels) {
         const QPointF dot = m_chart->mapToPosition(label.dot, series);
         // The whole label where the plot has room for it, else the group size alone.
@@ -108,7 +116,9 @@ TargetLabelsItem::place(const QString &whole, const QPointF &dot,
         return top >= area.top() && top + height <= area.bottom() + 1 &&
             rect.left() >= area.left() - 1 && rect.right() <= area.right() + 1 &&
             std::none_of(m_rects.begin(), m_rects.end(),
-                         [&](const QRectF &placed) { return placed.intersects(rect); });
+                         [&](const QRectF &placed) { return placed.intersects(rect); }) &&
+            std::none_of(m_avoided.begin(), m_avoided.end(),
+                         [&](const QRectF &mark) { return mark.intersects(rect); });
     };
     for (int level = 0; level < 12; ++level) {
         if (const double above = dot.y() - 5 - level * (line + 1) - height; clear(above))

@@ -42,6 +42,9 @@ public:
 
     // Shows labels, their dots placed against series' axes; no series shows none.
     void setLabels(std::vector<Label> labels, const QAbstractSeries *series);
+    // Takes marks with labels of their own that the labels keep clear of, each a point and its
+    // label above it, as Qt Charts writes a point's label; placed when the labels are next set.
+    void setObstacles(std::vector<Label> obstacles) { m_obstacles = std::move(obstacles); }
     void setFont(const QFont &font);
     void setColour(const QColor &colour);
     // Returns each label's text and where it stands, in the chart's coordinates.
@@ -55,6 +58,8 @@ public:
 private:
     QChart *m_chart;
     std::vector<Label> m_labels;
+    std::vector<Label> m_obstacles;
+    std::vector<QRectF> m_avoided; // where the obstacles stand
     // The series the points are placed against, which the chart may delete before it hands a
     // new one.
     QPointer<QAbstractSeries> m_series;

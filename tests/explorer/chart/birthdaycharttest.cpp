@@ -148,6 +148,14 @@ void BirthdayChartTest::closeLabelsStandAboveEachOtherWithinThePlot()
                             .arg(labels[0].second.top())
                             .arg(labels[1].second.bottom())));
     QVERIFY(chart->description().contains(QLatin1String("b ~x: 100 people reach 0.5.")));
+    // A room marked where a label would stand: the label keeps clear of the mark and its label.
+    chart->setRoom(QPointF(99, 0.5));
+    layOut();
+    const QPointF room =
+        chart->mapToPosition({99, 0.5}, const_cast<QAbstractSeries *>(chart->series().front()));
+    const QRectF mark(room.x() - 6, room.y() - 18, 12, 24);
+    for (const auto &[text, rect] : chart->targetLabels())
+        QVERIFY2(!rect.intersects(mark), qPrintable(text));
 }
 
 void BirthdayChartTest::theCursorReadsTheExactValues()
