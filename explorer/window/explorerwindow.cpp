@@ -85,8 +85,10 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_chartTitle->setFont(m_chartView->chart()->titleFont());
     m_usualTitleSize = m_chartView->chart()->titleFont().pointSizeF();
     connect(m_chartView, &BirthdayChartView::titleChanged, this, &ExplorerWindow::showTitle);
-    connect(m_chartView, &BirthdayChartView::cursorTextChanged, m_ui->cursorLabel,
-            &QLabel::setText);
+    connect(m_chartView, &BirthdayChartView::cursorTextChanged, this, [this](const QString &text) {
+        m_ui->cursorLabel->setText(text);
+        keepLinesWhole();
+    });
     // The explanation is written once the chart has been painted (when the rooms are made) and
     // when it is seen, and follows the cursor from then on.
     m_explainer = new Explainer(
@@ -668,8 +670,16 @@ void ExplorerWindow::showTitle()
     const QString &title = m_chartView->title();
     m_chartTitle->setText(title);
     m_chartTitle->setAccessibleName(title);
-    // Every line it wraps to is kept whole, the chart below giving up their height.
-    m_chartTitle->setMinimumHeight(m_chartTitle->heightForWidth(m_ui->chartColumn->width()));
+    keepLinesWhole();
+}
+
+void ExplorerWindow::keepLinesWhole()
+{
+    // Every line the title and the hint below the chart wrap to is kept whole, the chart giving
+    // up their height, and the chart's frame never covers them.
+    const int width = m_ui->chartColumn->width();
+    for (QLabel *label : {m_chartTitle, m_ui->cursorLabel})
+        label->setMinimumHeight(label->heightForWidth(width));
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)

@@ -110,6 +110,8 @@ private:
     void showStatus(const QString &message);
     // Shows the chart's title above it, shortened to the line where it is longer.
     void showTitle();
+    // Keeps the lines of the chart's title and of the hint below it whole at the chart's width.
+    void keepLinesWhole();
     // Gives the rooms, where their tab is shown, the height to show a room's buttons and its
     // calendar together, and scrolls those into view.
     void fitRooms();

@@ -673,6 +673,17 @@ void ExplorerWindowTest::opensWithinTheScreenAndTheRoomsFitTheirWidth()
         QVERIFY(calendar);
         QVERIFY(calendar->width() >= calendar->minimumSizeHint().width());
     }
+    // At its smallest the chart covers neither its title nor the hint below it, each whole.
+    m_window->resize(1, 1);
+    QTRY_COMPARE(m_window->size(), m_window->minimumSize().expandedTo(m_window->minimumSizeHint()));
+    auto *title = m_window->findChild<QLabel *>(QStringLiteral("chartTitle"));
+    auto *hint = m_window->findChild<QLabel *>(QStringLiteral("cursorLabel"));
+    const QRect chart = m_window->chartView()->geometry();
+    for (const QLabel *label : {title, hint}) {
+        QTRY_VERIFY2(!label->geometry().intersects(chart) &&
+                         label->height() >= label->heightForWidth(label->width()),
+                     qPrintable(label->objectName()));
+    }
 }
 
 void ExplorerWindowTest::aRoomsButtonsAndCalendarShowTogether()
