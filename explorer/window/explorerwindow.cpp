@@ -679,7 +679,7 @@ void ExplorerWindow::keepLinesWhole()
     // up their height, and the chart's frame never covers them.
     const int width = m_ui->chartColumn->width();
     for (QLabel *label : {m_chartTitle, m_ui->cursorLabel})
-        label->setMinimumHeight(label->heightForWidth(width));
+        label->setMinimumHeight(std::max(0, label->heightForWidth(width)));
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)

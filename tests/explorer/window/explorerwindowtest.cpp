@@ -790,7 +790,8 @@ void ExplorerWindowTest::printsTheChartAndTheWholeTable()
     QCOMPARE(read.exitCode(), 0);
     QCOMPARE(QString::fromUtf8(read.readAllStandardError()), QString());
     const QString text = QString::fromUtf8(read.readAllStandardOutput());
-    QVERIFY(text.contains(QRegularExpression(QStringLiteral("people .* people .* people"))));
+    // Side by side, 300 rows fill three pages, where one strip of rows a page would take six.
+    QVERIFY2(text.count(QLatin1Char('\f')) <= 4, qPrintable(text.left(2000)));
     for (const char *row : {"\n1 ", " 100 ", " 300 "})
         QVERIFY2(text.contains(QLatin1String(row)), row);
     // The preview's Print stays in view where its tool bar is too narrow for all it holds.
