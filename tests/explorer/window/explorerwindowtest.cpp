@@ -792,8 +792,11 @@ void ExplorerWindowTest::printsTheChartAndTheWholeTable()
     const QString text = QString::fromUtf8(read.readAllStandardOutput());
     // Side by side, 300 rows fill three pages, where one strip of rows a page would take six.
     QVERIFY2(text.count(QLatin1Char('\f')) <= 4, qPrintable(text.left(2000)));
-    for (const char *row : {"\n1 ", " 100 ", " 300 "})
-        QVERIFY2(text.contains(QLatin1String(row)), row);
+    for (const char *row : {"1", "100", "300"}) {
+        const QRegularExpression cell(QStringLiteral("(^|\\s)%1\\s+[01]\\.").arg(row),
+                                      QRegularExpression::MultilineOption);
+        QVERIFY2(text.contains(cell), row);
+    }
     // The preview's Print stays in view where its tool bar is too narrow for all it holds.
     QPrintPreviewDialog preview(&printer);
     explorer::Exports::showPrintFirst(preview);
