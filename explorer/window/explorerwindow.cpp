@@ -678,8 +678,11 @@ void ExplorerWindow::keepLinesWhole()
     // Every line the title and the hint below the chart wrap to is kept whole, the chart giving
     // up their height, and the chart's frame never covers them.
     const int width = m_ui->chartColumn->width();
-    for (QLabel *label : {m_chartTitle, m_ui->cursorLabel})
+    for (QLabel *label : {m_chartTitle, m_ui->cursorLabel}) {
+        // A label's height for a width takes its least height in: that is set after.
+        label->setMinimumHeight(0);
         label->setMinimumHeight(std::max(0, label->heightForWidth(width)));
+    }
 }
 
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
