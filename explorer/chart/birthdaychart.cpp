@@ -9,6 +9,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLineItem>
 #include <QLineSeries>
+#include <QLocale>
 #include <QLogValueAxis>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -45,6 +46,9 @@ BirthdayChart::BirthdayChart()
     legend()->setGeometry(QRectF());
     legend()->setOpacity(0);
     m_legend = new LegendItem(this);
+    // The axes' figures in the locale's form, as the table writes them.
+    setLocalizeNumbers(true);
+    setLocale(QLocale());
     m_usualMargins = margins();
     m_cursorLine = new QGraphicsLineItem(this);
     m_cursorLine->setZValue(100);
@@ -307,7 +311,8 @@ void BirthdayChart::drawTargets(Frame &frame)
         const double target = *m_question.target;
         QPen pen(m_palette.color(QPalette::Text));
         pen.setStyle(Qt::DotLine);
-        setPoints(line(frame, tr("target %1").arg(m_question.targetText), pen),
+        setPoints(line(frame,
+                       tr("target %1").arg(localDecimal(m_question.targetText.toStdString())), pen),
                   {{xLow, target}, {xHigh, target}});
         // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
         // one label for the years whose groups are the same ("365, quarter: 23"), raised a step
@@ -543,21 +548,20 @@ QString BirthdayChart::cursorText(std::optional<std::size_t> row) const
             continue;
         QString value = QStringLiteral("%1 %2").arg(
             QString::fromStdString(table.header[column]),
-            table.rows[*row][column] ? QString::fromStdString(*table.rows[*row][column])
-                                     : tr("n/a"));
+            table.rows[*row][column] ? localDecimal(*table.rows[*row][column]) : tr("n/a"));
         // On a logarithmic axis of tiny chances, the chance as odds too: "1 in 3.4e+12".
         if (const double figure = table.figures[*row][column];
             m_logValues && !m_question.pairs && figure > 0 && figure < 1) {
             const double odds = 1 / figure;
             value += QLatin1Char(' ') +
                 tr("(1 in %1)")
-                    .arg(odds < 1e6 ? QString::number(odds, 'f', odds < 10 ? 1 : 0)
-                                    : QString::number(odds, 'g', 3));
+                    .arg(odds < 1e6 ? QLocale().toString(odds, 'f', odds < 10 ? 1 : 0)
+                                    : QLocale().toString(odds, 'g', 3));
         }
         values << value;
     }
     return tr("%1 people: %2")
-        .arg(QString::fromStdString(*table.rows[*row].front()), values.join(QLatin1String(", ")));
+        .arg(QString::fromStdString(*table.rows[*row].front()), values.join(figureSeparator()));
 }
 
 std::optional<std::size_t> BirthdayChart::rowNearest(double x)

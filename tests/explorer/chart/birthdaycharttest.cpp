@@ -93,6 +93,7 @@ private slots:
     void powersOfTenAreWrittenCompactly();
     void theLegendWrapsAndKeepsEveryNameWhole_data();
     void theLegendWrapsAndKeepsEveryNameWhole();
+    void figuresTakeTheLocalesForm();
 };
 
 void BirthdayChartTest::drawsEachColumnAsItsKind()
@@ -324,6 +325,40 @@ void BirthdayChartTest::theLegendWrapsAndKeepsEveryNameWhole()
     QCOMPARE(labels.size(), 1U);
     QVERIFY2(chart->plotArea().adjusted(-1, -1, 1, 1).contains(labels.front().second),
              qPrintable(labels.front().first));
+}
+
+void BirthdayChartTest::figuresTakeTheLocalesForm()
+{
+    // In a German window the ticks, the cursor's line and the target's legend entry write a
+    // decimal comma, and the cursor's figures stand apart by semicolons.
+    const QLocale usual;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const calculator::Table table = tableOfKinds();
+    QGraphicsScene scene;
+    auto *chart = new explorer::BirthdayChart;
+    scene.addItem(chart);
+    chart->resize(640, 400);
+    calculator::Table targets;
+    targets.header = {"model", "people"};
+    targets.roles = {{Kind::Model, 0}, {Kind::People, 0}};
+    targets.rows = {{"a error", "23"}};
+    targets.figures = {{NAN, 23}};
+    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+                      false);
+    layOut();
+    QStringList texts;
+    for (const auto &[text, rect] : shownTexts(chart))
+        texts << text;
+    QVERIFY2(texts.contains(QStringLiteral("0,50")), qPrintable(texts.join(QLatin1Char('|'))));
+    QVERIFY(!texts.contains(QStringLiteral("0.50")));
+    QStringList entries;
+    for (const auto &[name, rect] : chart->legendEntries())
+        entries << name;
+    QVERIFY2(entries.contains(QStringLiteral("target 0,5")), qPrintable(entries.join('|')));
+    const QString cursor = chart->cursorText(22);
+    QVERIFY2(cursor.contains(QLatin1String("; ")) && !cursor.contains(QLatin1Char('.')),
+             qPrintable(cursor));
+    QLocale::setDefault(usual);
 }
 
 QTEST_MAIN(BirthdayChartTest)
