@@ -4,6 +4,7 @@
 #include "chartparts.h"
 #include "intervalsitem.h"
 #include "legenditem.h"
+#include "localfigures.h"
 #include "targetlabelsitem.h"
 
 #include <QFontMetricsF>

@@ -2,7 +2,6 @@
 
 #include <QChart>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QLogValueAxis>
 #include <QPalette>
 #include <QScreen>
@@ -190,21 +189,6 @@ QFont screenFont(const QFont &font)
     QFont sized = font;
     sized.setPixelSize(std::max(1, int(std::lround(font.pointSizeF() * dpi / 72))));
     return sized;
-}
-
-QString localDecimal(const std::string &decimal)
-{
-    QString written = QString::fromStdString(decimal);
-    const QString mark = QLocale().decimalPoint();
-    if (mark != QLatin1String("."))
-        written.replace(QLatin1Char('.'), mark);
-    return written;
-}
-
-QString figureSeparator()
-{
-    return QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ")
-                                                          : QStringLiteral(", ");
 }
 
 QString powerOfTen(int exponent)

@@ -75,11 +75,6 @@ QFont screenFont(const QFont &font);
 // Gives a linear axis of values at most ticks ticks, at round values: 0, 0.5, 1 rather than
 // five where the plot is short for them.
 void thinValueTicks(QValueAxis *axis, int ticks);
-// Returns a decimal the calculator wrote ("0.507297") with the locale's decimal mark.
-QString localDecimal(const std::string &decimal);
-// Returns the separator between figures in a line: a comma, or a semicolon where the locale's
-// decimal mark is a comma.
-QString figureSeparator();
 // Returns 10^exponent as it is written compactly: 10, 100, 1000, 10⁴, 10⁻⁶.
 QString powerOfTen(int exponent);
 

@@ -1,4 +1,5 @@
 #include "explanation.h"
+#include "localfigures.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -281,7 +282,7 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
     QStringList lines;
     for (std::size_t i = 0; i < request.models.size(); ++i) {
         const QString value = i < values.size() && values[i]
-            ? QString::fromStdString(*values[i]).toHtmlEscaped()
+            ? localDecimal(*values[i]).toHtmlEscaped()
             : !missing.isEmpty() ? missing.toHtmlEscaped()
                                  : Explanation::tr("outside the table's range");
         lines << QStringLiteral("%1: <b>%2</b>")

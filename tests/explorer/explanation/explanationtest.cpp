@@ -6,6 +6,7 @@
 #include "explanation.h"
 #include "requestfor.h"
 
+#include <QLocale>
 #include <QTest>
 #include <QTextDocument>
 
@@ -25,6 +26,7 @@ private slots:
     void writesTheQuestionsOwnNumbers();
     void itsFormulasGiveTheCalculatorsValues_data();
     void itsFormulasGiveTheCalculatorsValues();
+    void itsValuesTakeTheLocalesDecimalMark();
 };
 
 namespace {
@@ -281,6 +283,17 @@ void ExplanationTest::itsFormulasGiveTheCalculatorsValues()
     value.canonicalize();
     QCOMPARE(QString::fromStdString(value.get_str()),
              QString::fromStdString(expected.get_str()));
+}
+
+void ExplanationTest::itsValuesTakeTheLocalesDecimalMark()
+{
+    const QLocale usual;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    const calculator::Request request = requestFor("365", Question::Any, 1, 100);
+    const QString text =
+        explorer::explanationOf(request, calculator::Integer(23), {std::string("0.507297")});
+    QLocale::setDefault(usual);
+    QVERIFY2(text.contains(QLatin1String("<b>0,507297</b>")), qPrintable(text));
 }
 
 QTEST_MAIN(ExplanationTest)
