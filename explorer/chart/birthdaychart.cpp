@@ -206,9 +206,8 @@ void BirthdayChart::draw()
     std::vector<TargetLabelsItem::Label> room;
     if (m_roomMarker && !m_roomMarker->points().isEmpty()) {
         const QPointF at = m_roomMarker->points().front();
-        QString text = tr("your room: @xPoint");
-        room.push_back(
-            {text.replace(QLatin1String("@xPoint"), QString::number(at.x())), at, 0, {}});
+        QString text = m_roomMarker->pointLabelsFormat();
+        room.push_back({text.replace(QLatin1String("@xPoint"), QString::number(at.x())), at, {}});
     }
     m_targetLabels->setObstacles(std::move(room));
     m_targetLabels->setLabels(std::move(frame.labels),
@@ -315,13 +314,9 @@ void BirthdayChart::drawTargets(Frame &frame)
         setPoints(line(frame,
                        tr("target %1").arg(localDecimal(m_question.targetText.toStdString())), pen),
                   {{xLow, target}, {xHigh, target}});
-        // Each model's group is a dot on the target line; its label, "365: 23", sits above it,
-        // one label for the years whose groups are the same ("365, quarter: 23"), raised a step
-        // where it would cover the label of a group close by.
-        const auto position = [&](double n) { return frame.logAxis ? std::log(n) : n; };
-        const double span = std::max(position(xHigh) - position(xLow), 1e-9);
-        std::optional<double> previous;
-        int level = 0;
+        // Each model's group is a dot on the target line with its label, "365: 23", one label
+        // for the years whose groups are the same ("365, quarter: 23"); the labels' item places
+        // them clear of each other.
         std::map<std::string, std::size_t> labelOf; // a group within the range: its label
         for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
             const auto &row = m_targets.rows[r];
@@ -333,10 +328,11 @@ void BirthdayChart::drawTargets(Frame &frame)
             // A group beyond the range is marked at the chart's edge, its label pointing on.
             const double group = m_targets.figures[r][1];
             const double n = std::clamp(group, xLow, xHigh);
-            const QString labelText = QString::fromStdString(modelName + ": " + people);
-            const QString format = group > xHigh ? labelText + QStringLiteral(" →")
-                : group < xLow                   ? QStringLiteral("← ") + labelText
-                                                 : labelText;
+            const auto pointing = [&](const QString &text) {
+                return group > xHigh ? text + QStringLiteral(" →")
+                    : group < xLow   ? QStringLiteral("← ") + text
+                                     : text;
+            };
             const bool within = group >= xLow && group <= xHigh;
             const auto same = within ? labelOf.find(people) : labelOf.end();
             if (same != labelOf.end()) {
@@ -345,15 +341,11 @@ void BirthdayChart::drawTargets(Frame &frame)
                 text.insert(text.lastIndexOf(QLatin1String(": ")),
                             QLatin1String(", ") + QString::fromStdString(modelName));
             } else {
-                level = previous && std::abs(position(n) - *previous) < 0.12 * span ? level + 1 : 0;
-                previous = position(n);
                 if (within)
                     labelOf[people] = labels.size();
-                const QString shortText = group > xHigh
-                    ? QString::fromStdString(people) + QStringLiteral(" →")
-                    : group < xLow ? QStringLiteral("← ") + QString::fromStdString(people)
-                                   : QString::fromStdString(people);
-                labels.push_back({format, {n, target}, level, shortText});
+                labels.push_back({pointing(QString::fromStdString(modelName + ": " + people)),
+                                  {n, target},
+                                  pointing(QString::fromStdString(people))});
             }
             QScatterSeries *&dot = markers[modelName];
             if (const auto found = keptMarkers.find(modelName); found != keptMarkers.end()) {
@@ -452,11 +444,10 @@ void BirthdayChart::thinTicks()
 {
     const QRectF area = plotArea();
     for (QAbstractAxis *axis : axes()) {
-        auto *log = qobject_cast<QLogValueAxis *>(axis);
+        const QFontMetricsF metrics(axis->labelsFont());
         if (auto *linear = qobject_cast<QValueAxis *>(axis)) {
             // As many ticks as their labels have room for: a label's width and as much again
             // across, two lines of it down the side.
-            const QFontMetricsF metrics(axis->labelsFont());
             if (axis->orientation() == Qt::Horizontal) {
                 const QString widest = QString::number(linear->max(), 'f', 0);
                 const double room = 2 * metrics.horizontalAdvance(widest) + metrics.height();
@@ -466,12 +457,12 @@ void BirthdayChart::thinTicks()
             }
             continue;
         }
+        auto *log = qobject_cast<QLogValueAxis *>(axis);
         if (!log)
             continue;
         // Their own labels keep their room in the layout but are written by the ticks' item.
         if (axis->labelsColor() != Qt::transparent)
             axis->setLabelsColor(Qt::transparent);
-        const QFontMetricsF metrics(axis->labelsFont());
         // Room for the widest label across, and for a label and its odds above it down the side.
         if (axis->orientation() == Qt::Horizontal)
             thinLogTicks(log, area.width(), 2 * metrics.horizontalAdvance(QStringLiteral("10¹⁸")));

@@ -13,6 +13,17 @@
 
 namespace explorer {
 
+namespace {
+
+// Returns the width of an entry's stroke, for text of the given height: long enough to show a
+// dash's pattern, however large the text.
+double strokeWidth(double height)
+{
+    return std::min(2 * height, 36.0);
+}
+
+} // namespace
+
 LegendItem::LegendItem(QChart *chart) : QGraphicsItem(chart), m_chart(chart)
 {
     setZValue(95);
@@ -43,8 +54,7 @@ double LegendItem::layOut()
     }
     const QFontMetricsF metrics(screenFont(m_chart->legend()->font()));
     const double height = metrics.height();
-    // A stroke long enough to show a dash's pattern, however large the text.
-    const double sample = std::min(2 * height, 36.0);
+    const double sample = strokeWidth(height);
     const double gap = height;
     const QRectF chart = m_chart->rect();
     const double left = chart.left() + gap;
@@ -104,8 +114,7 @@ void LegendItem::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWid
     const double height = metrics.height();
     painter->setFont(font);
     for (const Entry &entry : m_entries) {
-        const QRectF sample(entry.rect.left(), entry.rect.top(), std::min(2 * height, 36.0),
-                            height);
+        const QRectF sample(entry.rect.left(), entry.rect.top(), strokeWidth(height), height);
         if (entry.line) {
             QPen pen = entry.pen;
             pen.setWidthF(std::max(2.0, pen.widthF()));

@@ -27,13 +27,12 @@ namespace explorer {
 class TargetLabelsItem : public QGraphicsItem
 {
 public:
-    // A label: its text, its dot's value, how many labels close by stand below it, and the text
-    // it shortens to where the plot has no room for the whole one (the group size alone).
+    // A label: its text, its dot's value, and the text it shortens to where the plot has no room
+    // for the whole one (the group size alone).
     struct Label
     {
         QString text;
         QPointF dot;
-        int level = 0;
         QString shortText;
     };
 

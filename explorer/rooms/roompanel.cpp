@@ -31,8 +31,8 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     auto *tabbedLayout = new QVBoxLayout(m_tabbedParts);
     tabbedLayout->setContentsMargins(0, 0, 0, 0);
     tabbedLayout->setSpacing(0);
-    m_stack = new QVBoxLayout;
-    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_tabbedPanels = new QVBoxLayout;
+    m_tabbedPanels->setContentsMargins(0, 0, 0, 0);
     m_tabBar = new QTabBar;
     m_tabBar->setObjectName(QStringLiteral("roomTabs"));
     m_tabBar->setShape(QTabBar::RoundedSouth);
@@ -40,7 +40,7 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     m_tabBar->setExpanding(false);
     m_tabBar->addTab(m_titles[0]);
     m_tabBar->addTab(m_titles[1]);
-    tabbedLayout->addLayout(m_stack);
+    tabbedLayout->addLayout(m_tabbedPanels);
     tabbedLayout->addWidget(m_tabBar, 0, Qt::AlignLeft);
     m_tabbedParts->hide();
     connect(m_tabBar, &QTabBar::currentChanged, this, [this](int shown) {
@@ -87,7 +87,7 @@ void RoomPanel::fitTo(int width)
             groups[i]->layout()->setContentsMargins(m_margins[i].left(), 0, m_margins[i].right(),
                                                     0);
             parts->removeWidget(groups[i]);
-            m_stack->addWidget(groups[i]);
+            m_tabbedPanels->addWidget(groups[i]);
         }
         parts->setDirection(QBoxLayout::TopToBottom);
         parts->insertWidget(0, m_tabbedParts);
@@ -98,7 +98,7 @@ void RoomPanel::fitTo(int width)
     parts->removeWidget(m_tabbedParts);
     m_tabbedParts->hide();
     for (std::size_t i = 0; i < 2; ++i) {
-        m_stack->removeWidget(groups[i]);
+        m_tabbedPanels->removeWidget(groups[i]);
         groups[i]->setTitle(m_titles[i]);
         groups[i]->setFlat(false);
         groups[i]->layout()->setContentsMargins(m_margins[i]);

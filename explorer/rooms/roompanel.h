@@ -101,7 +101,7 @@ private:
     void showPanel(int shown);
 
     QWidget *m_tabbedParts = nullptr; // the two panels, where they are tabs, and their bar
-    QVBoxLayout *m_stack = nullptr; // the panels there, one shown
+    QVBoxLayout *m_tabbedPanels = nullptr; // the panels there, one shown
     QTabBar *m_tabBar = nullptr;
     bool m_tabbed = false;
     QString m_titles[2]; // the panels' titles, which their tabs take

@@ -602,14 +602,10 @@ void ExplorerWindow::fitRooms()
     const int shown = m_ui->roomArea->viewport()->height();
     const QList<int> sizes = m_ui->chartSplitter->sizes();
     if (sizes.size() == 2 && work.height() > shown) {
-        // Taken from the chart, which keeps its least height and its title's and hint's lines
-        // whole, as they wrap at its width.
+        // Taken from the chart, which keeps its least height with its title's and hint's lines
+        // whole (keepLinesWhole() sets theirs).
         const int total = sizes[0] + sizes[1];
-        const int width = m_ui->chartColumn->width();
-        const QMargins margins = m_ui->chartLayout->contentsMargins();
-        const int keep = m_chartView->minimumHeight() + m_chartTitle->heightForWidth(width) +
-            m_ui->cursorLabel->heightForWidth(width) + 2 * m_ui->chartLayout->spacing() +
-            margins.top() + margins.bottom();
+        const int keep = m_ui->chartColumn->minimumSizeHint().height();
         const int lower = std::min(sizes[1] + work.height() - shown + 4, total - keep);
         if (lower > sizes[1])
             m_ui->chartSplitter->setSizes({total - lower, lower});
@@ -688,7 +684,7 @@ void ExplorerWindow::keepLinesWhole()
 bool ExplorerWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_ui->chartColumn && event->type() == QEvent::Resize)
-        showTitle();
+        keepLinesWhole();
     if (m_rooms && watched == m_ui->roomArea->viewport() && event->type() == QEvent::Resize)
         m_rooms->fitTo(static_cast<QResizeEvent *>(event)->size().width());
     if (m_rooms && watched == m_rooms && event->type() == QEvent::LayoutRequest)
