@@ -150,30 +150,33 @@ std::string describe(const calculator::Refusal &refusal)
     return refusal.what();
 }
 
-std::string weightsErrorText(const calculator::WeightsError &error)
+std::string weightsErrorText(const calculator::WeightsError &error, std::string_view file)
 {
     using Fault = calculator::WeightsError::Code;
     const std::string line = std::to_string(error.line);
-    // TRANSLATORS: each follows the file's name: "counts.csv line 2 repeats a date". A limit the
-    // line passes follows a colon; a fault of the line reads as a sentence.
+    // TRANSLATORS: %1 is the weights file's name, %2 a line's number: "'counts.csv' line 2
+    // repeats a date". A limit the line passes follows a colon; a fault of the line reads as a
+    // sentence.
     switch (error.code) {
     case Fault::TooManyDays:
-        return filled(translated(" line %1: more than %2 days"),
-                      {line, std::to_string(calculator::kMostWeightLines)});
+        return filled(translated("%1 line %2: more than %3 days"),
+                      {file, line, std::to_string(calculator::kMostWeightLines)});
     case Fault::NotMonthDayCount:
-        return filled(translated(" line %1 is not month,day,count"), {line});
+        return filled(translated("%1 line %2 is not month,day,count"), {file, line});
     case Fault::NotADate:
-        return filled(translated(" line %1 does not start with a date of the year"), {line});
+        return filled(translated("%1 line %2 does not start with a date of the year"),
+                      {file, line});
     case Fault::RepeatedDate:
-        return filled(translated(" line %1 repeats a date"), {line});
+        return filled(translated("%1 line %2 repeats a date"), {file, line});
     case Fault::NegativeCount:
-        return filled(translated(" line %1 has a negative count"), {line});
+        return filled(translated("%1 line %2 has a negative count"), {file, line});
     case Fault::NotACount:
-        return filled(translated(" line %1 has no whole-number count from 0 to 10^18"), {line});
+        return filled(translated("%1 line %2 has no whole-number count from 0 to 10^18"),
+                      {file, line});
     case Fault::NoCounts:
-        return translated(" holds no counts");
+        return filled(translated("%1 holds no counts"), {file});
     case Fault::OnlyZeroCounts:
-        return translated(" has only zero counts");
+        return filled(translated("%1 has only zero counts"), {file});
     }
     return {};
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace options {
 
@@ -13,8 +14,9 @@ namespace options {
 // change and the figures of the limit in force.
 std::string describe(const calculator::Refusal &refusal);
 
-// Returns what is wrong with a weights file, to follow its name: " line 2 has a negative count".
-std::string weightsErrorText(const calculator::WeightsError &error);
+// Returns what is wrong with the weights file named file (quoted), as a sentence about it:
+// "'counts.csv' line 2 has a negative count".
+std::string weightsErrorText(const calculator::WeightsError &error, std::string_view file);
 
 // Returns why an entry of a model list names no year, as what it should be.
 std::string modelErrorText(calculator::ModelError error);

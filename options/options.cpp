@@ -260,14 +260,19 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
         rest.remove_prefix(comma + 1);
     }
     if (given.weightsPath) {
-        const std::string file = "--weights: " + terminalQuoted(*given.weightsPath);
+        const std::string file = terminalQuoted(*given.weightsPath);
+        const auto fault = [](const std::string &message) {
+            // TRANSLATORS: %1 says what is wrong with the weights file, starting with its name.
+            const char *pattern = translated("--weights: %1");
+            return OptionReader::Fault {Option::Weights, filled(pattern, {message})};
+        };
         std::string error;
         settings.weightsText = read(*given.weightsPath, error);
         if (!settings.weightsText)
-            return OptionReader::Fault {Option::Weights, file + error};
+            return fault(filled(error, {file}));
         auto model = calculator::parseWeights(*settings.weightsText, "weights");
         if (const auto *wrong = std::get_if<calculator::WeightsError>(&model))
-            return OptionReader::Fault {Option::Weights, file + weightsErrorText(*wrong)};
+            return fault(weightsErrorText(*wrong, file));
         models.push_back(std::get<Model>(std::move(model)));
     }
     for (std::size_t i = 0; i < models.size(); ++i) {

@@ -106,7 +106,8 @@ std::size_t columns(const std::string &text)
 
 std::string columnTitle(const std::string &name, std::size_t column)
 {
-    if (column == 0)
+    // A target table's second column holds group sizes too.
+    if (column == 0 || (column == 1 && name == "people"))
         return name == "model" ? translated("model") : translated("people");
     // TRANSLATORS: %1 names the year, or the year and an approximation: "365 ~DM error".
     static const std::pair<std::string_view, const char *> kinds[] = {

@@ -17,7 +17,7 @@ char pointFor(const Settings &settings, char separator);
 
 // Returns the title of a table's column named name (CSV's and JSON's name), as text shows it: the
 // years' names as they are, and in the user's language the first column's word and what stands
-// beside a year, "Personen", "365 Fehler".
+// beside a year, "Personen", "365 Fehler"; a target table's second column, of group sizes, too.
 std::string columnTitle(const std::string &name, std::size_t column);
 
 // Returns the caption of the text output for settings, the target in it written with separator:

@@ -21,18 +21,25 @@ namespace {
 // 100,000 lines of "12,31,<19 digits>".
 constexpr std::size_t kMostWeightBytes = 4 << 20;
 
-// Returns what kind of file mode names, where it is not a regular file.
-const char *kindOf(mode_t mode)
+// Returns why a file of mode, not a regular file, is not read, with %1 for its name.
+std::string notReadText(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return translated("a folder");
+        return translated("%1 is a folder, not a file of counts");
     if (S_ISFIFO(mode))
-        return translated("a named pipe");
+        return translated("%1 is a named pipe, not a file of counts");
     if (S_ISSOCK(mode))
-        return translated("a socket");
+        return translated("%1 is a socket, not a file of counts");
     if (S_ISCHR(mode) || S_ISBLK(mode))
-        return translated("a device");
-    return translated("not a regular file");
+        return translated("%1 is a device, not a file of counts");
+    return translated("%1 is not a regular file of counts");
+}
+
+// Returns the system's reason that a file could not be read, with %1 for its name.
+std::string failureText(int number)
+{
+    // TRANSLATORS: %1 is the file's name, %2 the system's reason: "No such file or directory".
+    return filled(translated("%1: %2"), {"%1", std::strerror(number)});
 }
 
 } // namespace
@@ -44,12 +51,11 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
     struct stat status
     { };
     if (stat(path.c_str(), &status) != 0) {
-        error = std::string(": ") + std::strerror(errno);
+        error = failureText(errno);
         return nullptr;
     }
     const auto notRegular = [&](mode_t mode) {
-        // TRANSLATORS: follows the file's name; %1 is "a folder", "a socket", ...
-        error = filled(translated(" is %1, not a file of counts"), {kindOf(mode)});
+        error = notReadText(mode);
         return nullptr;
     };
     if (!S_ISREG(status.st_mode))
@@ -66,7 +72,7 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
     } file {open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
     const int fd = file.fd;
     if (fd < 0) {
-        error = std::string(": ") + std::strerror(errno);
+        error = failureText(errno);
         return nullptr;
     }
     if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode))
@@ -78,7 +84,7 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
         if (read < 0 && errno == EINTR)
             continue;
         if (read < 0) {
-            error = translated(" cannot be read");
+            error = translated("%1 cannot be read");
             return nullptr;
         }
         if (read == 0)
@@ -87,7 +93,7 @@ std::shared_ptr<const std::string> readWeightsFile(const std::string &path, std:
     }
     text.resize(got);
     if (text.size() > kMostWeightBytes) {
-        error = translated(" is larger than 4 MiB");
+        error = translated("%1 is larger than 4 MiB");
         return nullptr;
     }
     return std::make_shared<const std::string>(std::move(text));

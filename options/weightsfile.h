@@ -9,8 +9,8 @@
 
 namespace options {
 
-// Returns the text of the weights file at path, or nullptr after setting error to the words that
-// follow its name in the message ("is a folder, not a file of counts").
+// Returns the text of the weights file at path, or nullptr after setting error to the message
+// that says why, with %1 where the file's name goes ("%1 is a folder, not a file of counts").
 using WeightsReader =
     std::function<std::shared_ptr<const std::string>(const std::string &path, std::string &error)>;
 

@@ -32,18 +32,6 @@
         <translation>&lt;p&gt;Zählen Sie, auf wie viele Arten die %1 Personen alle verschiedene Geburtstage haben können. Die erste kann jeden der %2 Tage haben, die zweite muss einen davon meiden, die dritte zwei und so weiter. Die Wahrscheinlichkeit, dass keine zwei denselben Geburtstag haben, ist also ein Produkt aus %1 Brüchen, und&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Warum so wenige Personen genügen: %1 Personen bilden %1×%2/2 = %3 Paare, und jedes davon kann das gesuchte sein. Jedes Paar hat nur mit der Wahrscheinlichkeit 1/%4 denselben Geburtstag, aber bei %3 Paaren sind es im Mittel %5, und so viele kleine Chancen machen einen Treffer %6.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>likely</source>
-        <translation>wahrscheinlich</translation>
-    </message>
-    <message>
-        <source>possible</source>
-        <translation>möglich</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Eine bestimmte Person steht außerhalb der Gruppe, und die Frage ist, ob jemand von den %1 ihren Geburtstag hat. Jede von ihnen verfehlt ihn mit der Wahrscheinlichkeit (%2 − %3)/%2, unabhängig von den anderen, also ist die Wahrscheinlichkeit&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Hier muss ein bestimmter Geburtstag getroffen werden, nicht irgendeines der vielen Paare: Deshalb braucht es weit mehr Personen, als wenn zwei untereinander einen Geburtstag teilen.&lt;/p&gt;</translation>
     </message>
@@ -76,20 +64,8 @@
         <translation>&lt;p&gt;In %1 (%2) teilt jede der C(%3, %4) Gruppen zu %4 einen Tag mit der Wahrscheinlichkeit der Summe von p&lt;sup&gt;%4&lt;/sup&gt; über alle Tage, wobei p die Wahrscheinlichkeit eines Tages ist; der Mittelwert ist das Produkt.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>The expected number for %1 people</source>
-        <translation>Die erwartete Anzahl für %1 Personen</translation>
-    </message>
-    <message>
-        <source>The probability for %1 people</source>
-        <translation>Die Wahrscheinlichkeit für %1 Personen</translation>
-    </message>
-    <message>
         <source>outside the table&apos;s range</source>
         <translation>außerhalb des Tabellenbereichs</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
@@ -110,6 +86,28 @@
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
         <translation>&lt;p&gt;In %1 (%2) sind die Tage nicht gleich wahrscheinlich, und ein Treffer kommt früher als bei %6 gleich wahrscheinlichen Tagen. Die Wahrscheinlichkeit, dass auf keinen Tag %3 oder mehr fallen, ist %4! mal der Koeffizient von x&lt;sup&gt;%4&lt;/sup&gt; im Produkt über alle Tage von %5, wobei p die Wahrscheinlichkeit des Tages ist; der Rechner multipliziert das exakt aus, Tage gleichen Gewichts zusammen.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Warum so wenige Personen genügen: %1 Personen bilden %1×%2/2 = %3 Paare, und jedes davon kann das gesuchte sein. Jedes Paar hat nur mit der Wahrscheinlichkeit 1/%4 denselben Geburtstag, aber bei %3 Paaren sind es im Mittel %5, und so viele kleine Wahrscheinlichkeiten machen einen Treffer wahrscheinlich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match possible.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Warum so wenige Personen genügen: %1 Personen bilden %1×%2/2 = %3 Paare, und jedes davon kann das gesuchte sein. Jedes Paar hat nur mit der Wahrscheinlichkeit 1/%4 denselben Geburtstag, aber bei %3 Paaren sind es im Mittel %5, und so viele kleine Wahrscheinlichkeiten machen einen Treffer möglich.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &lt;b&gt;%2&lt;/b&gt;</source>
+        <extracomment>A year&apos;s name and its value for the group: &quot;365: &lt;b&gt;0.507297&lt;/b&gt;&quot;.</extracomment>
+        <translation>%1: &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <translation>&lt;p&gt;Der Erwartungswert für %1 Personen, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Wahrscheinlichkeit für %1 Personen, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,10 +396,6 @@
     <message>
         <source>Pic&amp;k one room</source>
         <translation>Einen Raum &amp;ziehen</translation>
-    </message>
-    <message>
-        <source>Run 10,000 rooms</source>
-        <translation>10.000 Räume simulieren</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -811,10 +805,6 @@ durch:</translation>
         <translation>Die größte Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
     </message>
     <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>Die zu erreichende Wahrscheinlichkeit: 0 &lt; P &lt; 1, etwa 0.5 oder 1/3</translation>
-    </message>
-    <message>
         <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
         <translation>Weitere Jahre gleich wahrscheinlicher Tage, durch Kommas getrennt: N oder 2^B, 1 bis 2^256</translation>
     </message>
@@ -829,6 +819,10 @@ durch:</translation>
     <message>
         <source>No weights file</source>
         <translation>Keine Gewichtsdatei</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
+        <translation>Die zu erreichende Wahrscheinlichkeit: 0 &lt; P &lt; 1, etwa %1 oder 1/3</translation>
     </message>
 </context>
 <context>
@@ -855,10 +849,6 @@ durch:</translation>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Raum %1 wird gefüllt</translation>
     </message>
     <message>
         <source>Person %1</source>
@@ -907,8 +897,16 @@ durch:</translation>
         <translation>%1 Räume gefüllt, mit %2 Personen (im Mittel %3).</translation>
     </message>
     <message>
-        <source>Filling room %1: %2</source>
-        <translation>Raum %1 wird gefüllt: %2</translation>
+        <source>Filling room %1 — %2</source>
+        <extracomment>%2 is a whole sentence: &quot;Person 29 shares March 3 with person 7.&quot;</extracomment>
+        <translation>Raum %1 wird gefüllt — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filling room %1, %Ln person(s)</source>
+        <translation>
+            <numerusform>Raum %1 wird gefüllt, %Ln Person</numerusform>
+            <numerusform>Raum %1 wird gefüllt, %Ln Personen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,28 +928,154 @@ durch:</translation>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>Räume werden für Jahre mit höchstens 1000000 Tagen gezogen, nicht %1</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomResults</name>
     <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
+        <source>%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.</source>
         <translation>
-            <numerusform> (Geburtstage höchstens %n Tag auseinander zählen)</numerusform>
-            <numerusform> (Geburtstage höchstens %n Tage auseinander zählen)</numerusform>
+            <numerusform>%1 Räume: Im Mittel hatten %2 Paare Geburtstage höchstens %n Tag auseinander.</numerusform>
+            <numerusform>%1 Räume: Im Mittel hatten %2 Paare Geburtstage höchstens %n Tage auseinander.</numerusform>
         </translation>
     </message>
     <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>mindestens %1 haben denselben Geburtstag%2</translation>
+        <source>%1 rooms: on average %2 groups of %3 people shared a birthday.</source>
+        <extracomment>%1 is a number of rooms, %2 the mean number of groups, %3 the people in a group.</extracomment>
+        <translation>%1 Räume: Im Mittel hatten %2 Gruppen zu %3 Personen denselben Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, two people had birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>In %2 von %1 Räumen hatten zwei Personen Geburtstage höchstens %n Tag auseinander.</numerusform>
+            <numerusform>In %2 von %1 Räumen hatten zwei Personen Geburtstage höchstens %n Tage auseinander.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>mindestens %1 haben den Geburtstag der bestimmten Person%2</translation>
+        <source>In %2 of %1 rooms, at least %3 people shared a birthday.</source>
+        <extracomment>%1 rooms were run, and %2 of them had at least %3 people sharing a birthday.</extracomment>
+        <translation>In %2 von %1 Räumen hatten mindestens %3 Personen denselben Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, someone had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>In %2 von %1 Räumen hatte jemand höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>In %2 von %1 Räumen hatte jemand höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>jeder teilt einen Geburtstag mit jemandem</translation>
+        <source>In %2 of %1 rooms, someone had the given person&apos;s birthday.</source>
+        <translation>In %2 von %1 Räumen hatte jemand am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, at least %3 people had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>In %2 von %1 Räumen hatten mindestens %3 Personen höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>In %2 von %1 Räumen hatten mindestens %3 Personen höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>groups of %1 that share</source>
-        <translation>Gruppen zu %1 mit gemeinsamem Geburtstag</translation>
+        <source>In %2 of %1 rooms, at least %3 people had the given person&apos;s birthday.</source>
+        <translation>In %2 von %1 Räumen hatten mindestens %3 Personen am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message>
+        <source>In %2 of %1 rooms, everyone shared a birthday with someone.</source>
+        <translation>In %2 von %1 Räumen hatte jede Person mit jemandem denselben Geburtstag.</translation>
+    </message>
+    <message>
+        <source>Relative frequency %1 (95 % confidence interval %2 to %3).</source>
+        <extracomment>%1 is the share of the rooms run that had the event; %2 to %3 is its interval.</extracomment>
+        <translation>Relative Häufigkeit %1 (95-%-Konfidenzintervall %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>The run was stopped.</source>
+        <translation>Die Simulation wurde abgebrochen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: Zwei von ihnen haben Geburtstage höchstens %n Tag auseinander.</numerusform>
+            <numerusform>%1: Zwei von ihnen haben Geburtstage höchstens %n Tage auseinander.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: Keine zwei von ihnen haben Geburtstage höchstens %n Tag auseinander.</numerusform>
+            <numerusform>%1: Keine zwei von ihnen haben Geburtstage höchstens %n Tage auseinander.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them share a birthday.</source>
+        <translation>%1: Mindestens %2 von ihnen haben denselben Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1: no %2 of them share a birthday.</source>
+        <translation>%1: Keine %2 von ihnen haben denselben Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: someone has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: Jemand hat höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>%1: Jemand hat höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no one has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: Niemand hat höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>%1: Niemand hat höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: someone has the given person&apos;s birthday.</source>
+        <translation>%1: Jemand hat am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1: no one has the given person&apos;s birthday.</source>
+        <translation>%1: Niemand hat am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: at least %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: Mindestens %2 von ihnen haben höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>%1: Mindestens %2 von ihnen haben höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fewer than %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: Weniger als %2 von ihnen haben höchstens %n Tag vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+            <numerusform>%1: Weniger als %2 von ihnen haben höchstens %n Tage vom Geburtstag der bestimmten Person entfernt Geburtstag.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1: Mindestens %2 von ihnen haben am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1: fewer than %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1: Weniger als %2 von ihnen haben am Geburtstag der bestimmten Person Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1: everyone shares a birthday with someone.</source>
+        <translation>%1: Jede Person hat mit jemandem denselben Geburtstag.</translation>
+    </message>
+    <message>
+        <source>%1: not everyone shares a birthday with someone.</source>
+        <translation>%1: Nicht jede Person hat mit jemandem denselben Geburtstag.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 pairs have birthdays at most %n day(s) apart.</source>
+        <extracomment>%2 is the number of pairs found in the room.</extracomment>
+        <translation>
+            <numerusform>%1: %2 Paare haben Geburtstage höchstens %n Tag auseinander.</numerusform>
+            <numerusform>%1: %2 Paare haben Geburtstage höchstens %n Tage auseinander.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 groups of %3 share a birthday.</source>
+        <extracomment>%2 is the number of groups found in the room, %3 the people in a group.</extracomment>
+        <translation>%1: %2 Gruppen zu %3 haben denselben Geburtstag.</translation>
     </message>
 </context>
 <context>
@@ -985,28 +1109,8 @@ durch:</translation>
         <translation>Ein Startwert ist eine ganze Zahl von 0 bis 18446744073709551615</translation>
     </message>
     <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Raum %1 zum Startwert %2</translation>
-    </message>
-    <message>
         <source>Running %1 rooms of %2 people…</source>
         <translation>%1 Räume mit %2 Personen werden simuliert…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Angehalten nach %1 Räumen</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 Räume</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: im Mittel %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 hatten %3, ein Anteil von %4 (95-%-Intervall %5 bis %6).</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
@@ -1015,6 +1119,13 @@ durch:</translation>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
         <translation>%1 Räume mit %2 Personen werden simuliert (Größe %3 von %4)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Room %1 of seed %2, %Ln person(s)</source>
+        <translation>
+            <numerusform>Raum %1 des Startwerts %2, %Ln Person</numerusform>
+            <numerusform>Raum %1 des Startwerts %2, %Ln Personen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,53 +1163,9 @@ durch:</translation>
             <numerusform>%1 und %2: %n Tage auseinander</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1: %2 Personen, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1: %2 Personen; %3: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>ja</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>nein</translation>
-    </message>
 </context>
 <context>
     <name>explorer::YourRoomPanel</name>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>hat keinen Monat von 1 bis 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>hat keinen Tag %1 im %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>ist kein Datum: %1 hat keinen 29. Februar</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>hat zu wenige Spalten</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>ist kein Datum wie 2024-03-03 oder 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>ist kein Datum wie 3/5 oder 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>ist kein Datum</translation>
-    </message>
     <message>
         <source>Accepted: %1. Nothing entered is stored.</source>
         <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
@@ -1118,18 +1185,6 @@ durch:</translation>
     <message>
         <source>No exact value: %1</source>
         <translation>Kein exakter Wert: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Die erwartete Anzahl in einem Raum mit %1 Personen ist %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
@@ -1152,21 +1207,71 @@ durch:</translation>
         <translation>Ihr Raum wird auf dem Kalender gelesen: Wählen Sie ein Jahr mit Daten (365, quarter, gregorian, us-births oder eine Gewichtsdatei mit Daten).</translation>
     </message>
     <message>
-        <source>Your room</source>
-        <translation>Ihr Raum</translation>
+        <source>&apos;%1&apos; has no month from 1 to 12</source>
+        <translation>„%1“ hat keinen Monat von 1 bis 12</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2 in %3</source>
+        <extracomment>%2 is a day&apos;s number, %3 a month&apos;s name.</extracomment>
+        <translation>„%1“: Der %3 hat keinen %2. Tag</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: %2 has no February 29</source>
+        <extracomment>%2 is a year.</extracomment>
+        <translation>„%1“ ist kein Datum: %2 hat keinen 29. Februar</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too few columns</source>
+        <translation>„%1“ hat zu wenige Spalten</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2024-03-03 or 03-03</source>
+        <translation>„%1“ ist kein Datum wie 2024-03-03 oder 03-03</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 3/5 or 3/5/2024</source>
+        <translation>„%1“ ist kein Datum wie 3/5 oder 3/5/2024</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>„%1“ ist kein Datum</translation>
+    </message>
+    <message>
+        <source>2024-03-03, 03-03, 3/5, March 3, or CSV columns</source>
+        <extracomment>The forms of a date the field reads. A month&apos;s name may be written as the language writes it (&quot;3. März&quot;, &quot;3 mars&quot;, &quot;3 de marzo&quot;); 3/5 is read in the locale&apos;s order.</extracomment>
+        <translation>2024-03-03, 03-03, 3/5, 3. März oder CSV-Spalten</translation>
+    </message>
+    <message>
+        <source>The expected number in a room of %1 is %2.</source>
+        <translation>Der Erwartungswert in einem Raum mit %1 Personen ist %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has this with probability %2.</source>
+        <translation>Ein Raum mit %1 Personen hat das mit der Wahrscheinlichkeit %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has it with probability %2; yours does not.</source>
+        <translation>Ein Raum mit %1 Personen hat es mit der Wahrscheinlichkeit %2; Ihrer nicht.</translation>
     </message>
     <message numerus="yes">
-        <source>, %n line(s) not read</source>
+        <source>%n person(s).</source>
         <translation>
-            <numerusform>, %n Zeile nicht gelesen</numerusform>
-            <numerusform>, %n Zeilen nicht gelesen</numerusform>
+            <numerusform>%n Person.</numerusform>
+            <numerusform>%n Personen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n person(s)%1.</source>
+        <source>%n line(s) not read.</source>
         <translation>
-            <numerusform>%n Person%1.</numerusform>
-            <numerusform>%n Personen%1.</numerusform>
+            <numerusform>%n Zeile nicht gelesen.</numerusform>
+            <numerusform>%n Zeilen nicht gelesen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your room, %Ln person(s)</source>
+        <translation>
+            <numerusform>Ihr Raum, %Ln Person</numerusform>
+            <numerusform>Ihr Raum, %Ln Personen</numerusform>
         </translation>
     </message>
 </context>

@@ -27,14 +27,102 @@
             <numerusform>%n people, no match yet.</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Filling room %1, %Ln person(s)</source>
+        <translation>
+            <numerusform>Filling room %1, %Ln person</numerusform>
+            <numerusform>Filling room %1, %Ln people</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
-    <name>explorer::RoomPanel</name>
+    <name>explorer::RoomResults</name>
     <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
+        <source>%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.</source>
         <translation>
-            <numerusform> (birthdays at most %n day apart counting)</numerusform>
-            <numerusform> (birthdays at most %n days apart counting)</numerusform>
+            <numerusform>%1 rooms: on average %2 pairs had birthdays at most %n day apart.</numerusform>
+            <numerusform>%1 rooms: on average %2 pairs had birthdays at most %n days apart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, two people had birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>In %2 of %1 rooms, two people had birthdays at most %n day apart.</numerusform>
+            <numerusform>In %2 of %1 rooms, two people had birthdays at most %n days apart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, someone had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>In %2 of %1 rooms, someone had a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>In %2 of %1 rooms, someone had a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, at least %3 people had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>In %2 of %1 rooms, at least %3 people had a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>In %2 of %1 rooms, at least %3 people had a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: two of them have birthdays at most %n day apart.</numerusform>
+            <numerusform>%1: two of them have birthdays at most %n days apart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: no two of them have birthdays at most %n day apart.</numerusform>
+            <numerusform>%1: no two of them have birthdays at most %n days apart.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: someone has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: someone has a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>%1: someone has a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no one has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: no one has a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>%1: no one has a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: at least %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: at least %2 of them have a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>%1: at least %2 of them have a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fewer than %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: fewer than %2 of them have a birthday at most %n day from the given person&apos;s.</numerusform>
+            <numerusform>%1: fewer than %2 of them have a birthday at most %n days from the given person&apos;s.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 pairs have birthdays at most %n day(s) apart.</source>
+        <extracomment>%2 is the number of pairs found in the room.</extracomment>
+        <translation>
+            <numerusform>%1: %2 pairs have birthdays at most %n day apart.</numerusform>
+            <numerusform>%1: %2 pairs have birthdays at most %n days apart.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explorer::RoomRunPanel</name>
+    <message numerus="yes">
+        <source>Room %1 of seed %2, %Ln person(s)</source>
+        <translation>
+            <numerusform>Room %1 of seed %2, %Ln person</numerusform>
+            <numerusform>Room %1 of seed %2, %Ln people</numerusform>
         </translation>
     </message>
 </context>
@@ -65,17 +153,24 @@
 <context>
     <name>explorer::YourRoomPanel</name>
     <message numerus="yes">
-        <source>, %n line(s) not read</source>
+        <source>%n person(s).</source>
         <translation>
-            <numerusform>, %n line not read</numerusform>
-            <numerusform>, %n lines not read</numerusform>
+            <numerusform>%n person.</numerusform>
+            <numerusform>%n people.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n person(s)%1.</source>
+        <source>%n line(s) not read.</source>
         <translation>
-            <numerusform>%n person%1.</numerusform>
-            <numerusform>%n people%1.</numerusform>
+            <numerusform>%n line not read.</numerusform>
+            <numerusform>%n lines not read.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your room, %Ln person(s)</source>
+        <translation>
+            <numerusform>Your room, %Ln person</numerusform>
+            <numerusform>Your room, %Ln people</numerusform>
         </translation>
     </message>
 </context>

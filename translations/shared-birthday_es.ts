@@ -32,18 +32,6 @@
         <translation>&lt;p&gt;Cuente las formas en que las %1 personas pueden tener todas cumpleaños distintos. La primera puede tener cualquiera de los %2 días, la segunda debe evitar uno de ellos, la tercera dos, y así sucesivamente. Así que la probabilidad de que no coincidan dos es un producto de %1 fracciones, y&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Por qué bastan tan pocas personas: %1 personas forman %1×%2/2 = %3 parejas, y cualquiera de ellas puede coincidir. Cada pareja comparte cumpleaños con una probabilidad de solo 1/%4, pero con %3 parejas, en promedio %5 de ellas comparten, y tantas pequeñas posibilidades hacen una coincidencia %6.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>likely</source>
-        <translation>probable</translation>
-    </message>
-    <message>
-        <source>possible</source>
-        <translation>posible</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si alguna de las %1 comparte su cumpleaños. Cada una lo evita con una probabilidad de (%2 − %3)/%2, hagan lo que hagan las demás, así que la probabilidad es&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Aquí hay que acertar un cumpleaños concreto, no cualquiera de las muchas parejas: por eso hacen falta muchas más personas que para que dos compartan entre sí.&lt;/p&gt;</translation>
     </message>
@@ -76,20 +64,8 @@
         <translation>&lt;p&gt;En %1 (%2), cada uno de los C(%3, %4) grupos de %4 comparte un día con una probabilidad igual a la suma de p&lt;sup&gt;%4&lt;/sup&gt; sobre los días, siendo p la probabilidad de un día; la media es su producto.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>The expected number for %1 people</source>
-        <translation>El número esperado para %1 personas</translation>
-    </message>
-    <message>
-        <source>The probability for %1 people</source>
-        <translation>La probabilidad para %1 personas</translation>
-    </message>
-    <message>
         <source>outside the table&apos;s range</source>
         <translation>fuera del rango de la tabla</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1, exactamente en las cifras mostradas: %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
@@ -110,6 +86,28 @@
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
         <translation>&lt;p&gt;En %1 (%2), los días no son equiprobables, y una coincidencia llega antes que con %6 días equiprobables. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Por qué bastan tan pocas personas: %1 personas forman %1×%2/2 = %3 parejas, y cualquiera de ellas puede coincidir. Cada pareja comparte cumpleaños con una probabilidad de solo 1/%4, pero con %3 parejas, en promedio %5 de ellas comparten, y tantas pequeñas posibilidades hacen probable una coincidencia.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match possible.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Por qué bastan tan pocas personas: %1 personas forman %1×%2/2 = %3 parejas, y cualquiera de ellas puede coincidir. Cada pareja comparte cumpleaños con una probabilidad de solo 1/%4, pero con %3 parejas, en promedio %5 de ellas comparten, y tantas pequeñas posibilidades hacen posible una coincidencia.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &lt;b&gt;%2&lt;/b&gt;</source>
+        <extracomment>A year&apos;s name and its value for the group: &quot;365: &lt;b&gt;0.507297&lt;/b&gt;&quot;.</extracomment>
+        <translation>%1: &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <translation>&lt;p&gt;La esperanza para %1 personas, exacta en las cifras mostradas: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La probabilidad para %1 personas, exacta en las cifras mostradas: %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,10 +396,6 @@
     <message>
         <source>Pic&amp;k one room</source>
         <translation>Sortear &amp;una sala</translation>
-    </message>
-    <message>
-        <source>Run 10,000 rooms</source>
-        <translation>Simular 10.000 salas</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -811,10 +805,6 @@ detalles:</translation>
         <translation>El tamaño de grupo más grande: 0 a 10^18, como 100 o 10^6</translation>
     </message>
     <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>La probabilidad que alcanzar: 0 &lt; P &lt; 1, como 0.5 o 1/3</translation>
-    </message>
-    <message>
         <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
         <translation>Más años de días equiprobables, separados por comas: N o 2^B, 1 a 2^256</translation>
     </message>
@@ -829,6 +819,10 @@ detalles:</translation>
     <message>
         <source>No weights file</source>
         <translation>Ningún archivo de pesos</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
+        <translation>La probabilidad que se quiere alcanzar: 0 &lt; P &lt; 1, como %1 o 1/3</translation>
     </message>
 </context>
 <context>
@@ -855,10 +849,6 @@ detalles:</translation>
     <message>
         <source>Pause</source>
         <translation>Pausa</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Llenando la sala %1</translation>
     </message>
     <message>
         <source>Person %1</source>
@@ -907,8 +897,16 @@ detalles:</translation>
         <translation>%1 salas llenadas, con %2 personas (en promedio %3).</translation>
     </message>
     <message>
-        <source>Filling room %1: %2</source>
-        <translation>Llenando la sala %1: %2</translation>
+        <source>Filling room %1 — %2</source>
+        <extracomment>%2 is a whole sentence: &quot;Person 29 shares March 3 with person 7.&quot;</extracomment>
+        <translation>Llenando la sala %1 — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filling room %1, %Ln person(s)</source>
+        <translation>
+            <numerusform>Llenando la sala %1, %Ln persona</numerusform>
+            <numerusform>Llenando la sala %1, %Ln personas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,28 +928,154 @@ detalles:</translation>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomResults</name>
     <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
+        <source>%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.</source>
         <translation>
-            <numerusform> (cuentan los cumpleaños separados como mucho %n día)</numerusform>
-            <numerusform> (cuentan los cumpleaños separados como mucho %n días)</numerusform>
+            <numerusform>%1 salas: en promedio, %2 parejas tenían cumpleaños separados como máximo %n día.</numerusform>
+            <numerusform>%1 salas: en promedio, %2 parejas tenían cumpleaños separados como máximo %n días.</numerusform>
         </translation>
     </message>
     <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>al menos %1 comparten cumpleaños%2</translation>
+        <source>%1 rooms: on average %2 groups of %3 people shared a birthday.</source>
+        <extracomment>%1 is a number of rooms, %2 the mean number of groups, %3 the people in a group.</extracomment>
+        <translation>%1 salas: en promedio, %2 grupos de %3 personas tenían el mismo cumpleaños.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, two people had birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>En %2 de %1 salas, dos personas tenían cumpleaños separados como máximo %n día.</numerusform>
+            <numerusform>En %2 de %1 salas, dos personas tenían cumpleaños separados como máximo %n días.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>al menos %1 comparten el cumpleaños de la persona dada%2</translation>
+        <source>In %2 of %1 rooms, at least %3 people shared a birthday.</source>
+        <extracomment>%1 rooms were run, and %2 of them had at least %3 people sharing a birthday.</extracomment>
+        <translation>En %2 de %1 salas, al menos %3 personas tenían el mismo cumpleaños.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, someone had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>En %2 de %1 salas, alguien tenía su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>En %2 de %1 salas, alguien tenía su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>todos comparten cumpleaños con alguien</translation>
+        <source>In %2 of %1 rooms, someone had the given person&apos;s birthday.</source>
+        <translation>En %2 de %1 salas, alguien tenía el cumpleaños de la persona dada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, at least %3 people had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>En %2 de %1 salas, al menos %3 personas tenían su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>En %2 de %1 salas, al menos %3 personas tenían su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>groups of %1 that share</source>
-        <translation>grupos de %1 que comparten</translation>
+        <source>In %2 of %1 rooms, at least %3 people had the given person&apos;s birthday.</source>
+        <translation>En %2 de %1 salas, al menos %3 personas tenían el cumpleaños de la persona dada.</translation>
+    </message>
+    <message>
+        <source>In %2 of %1 rooms, everyone shared a birthday with someone.</source>
+        <translation>En %2 de %1 salas, todos compartían cumpleaños con alguien.</translation>
+    </message>
+    <message>
+        <source>Relative frequency %1 (95 % confidence interval %2 to %3).</source>
+        <extracomment>%1 is the share of the rooms run that had the event; %2 to %3 is its interval.</extracomment>
+        <translation>Frecuencia relativa %1 (intervalo de confianza del 95 %: de %2 a %3).</translation>
+    </message>
+    <message>
+        <source>The run was stopped.</source>
+        <translation>La simulación se detuvo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: dos de ellas tienen cumpleaños separados como máximo %n día.</numerusform>
+            <numerusform>%1: dos de ellas tienen cumpleaños separados como máximo %n días.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1: ninguna tiene su cumpleaños a como máximo %n día del de otra.</numerusform>
+            <numerusform>%1: ninguna tiene su cumpleaños a como máximo %n días del de otra.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them share a birthday.</source>
+        <translation>%1: al menos %2 de ellas tienen el mismo cumpleaños.</translation>
+    </message>
+    <message>
+        <source>%1: no %2 of them share a birthday.</source>
+        <translation>%1: no hay %2 de ellas con el mismo cumpleaños.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: someone has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: alguien tiene su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>%1: alguien tiene su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no one has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: nadie tiene su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>%1: nadie tiene su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: someone has the given person&apos;s birthday.</source>
+        <translation>%1: alguien tiene el cumpleaños de la persona dada.</translation>
+    </message>
+    <message>
+        <source>%1: no one has the given person&apos;s birthday.</source>
+        <translation>%1: nadie tiene el cumpleaños de la persona dada.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: at least %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: al menos %2 de ellas tienen su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>%1: al menos %2 de ellas tienen su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fewer than %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1: menos de %2 de ellas tienen su cumpleaños a como máximo %n día del de la persona dada.</numerusform>
+            <numerusform>%1: menos de %2 de ellas tienen su cumpleaños a como máximo %n días del de la persona dada.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1: al menos %2 de ellas tienen el cumpleaños de la persona dada.</translation>
+    </message>
+    <message>
+        <source>%1: fewer than %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1: menos de %2 de ellas tienen el cumpleaños de la persona dada.</translation>
+    </message>
+    <message>
+        <source>%1: everyone shares a birthday with someone.</source>
+        <translation>%1: todas comparten cumpleaños con alguien.</translation>
+    </message>
+    <message>
+        <source>%1: not everyone shares a birthday with someone.</source>
+        <translation>%1: no todas comparten cumpleaños con alguien.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 pairs have birthdays at most %n day(s) apart.</source>
+        <extracomment>%2 is the number of pairs found in the room.</extracomment>
+        <translation>
+            <numerusform>%1: %2 parejas tienen cumpleaños separados como máximo %n día.</numerusform>
+            <numerusform>%1: %2 parejas tienen cumpleaños separados como máximo %n días.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 groups of %3 share a birthday.</source>
+        <extracomment>%2 is the number of groups found in the room, %3 the people in a group.</extracomment>
+        <translation>%1: %2 grupos de %3 tienen el mismo cumpleaños.</translation>
     </message>
 </context>
 <context>
@@ -985,28 +1109,8 @@ detalles:</translation>
         <translation>Una semilla es un número entero de 0 a 18446744073709551615</translation>
     </message>
     <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Sala %1 de la semilla %2</translation>
-    </message>
-    <message>
         <source>Running %1 rooms of %2 people…</source>
         <translation>Simulando %1 salas de %2 personas…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Detenido tras %1 salas</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 salas</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1: en promedio %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1: %2 tenían %3, una proporción de %4 (intervalo del 95 % de %5 a %6).</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
@@ -1015,6 +1119,13 @@ detalles:</translation>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
         <translation>Simulando %1 salas de %2 personas (tamaño %3 de %4)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Room %1 of seed %2, %Ln person(s)</source>
+        <translation>
+            <numerusform>Sala %1 de la semilla %2, %Ln persona</numerusform>
+            <numerusform>Sala %1 de la semilla %2, %Ln personas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,53 +1163,9 @@ detalles:</translation>
             <numerusform>%1 y %2: %n días de diferencia</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1: %2 personas, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1: %2 personas; %3: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>sí</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>no</translation>
-    </message>
 </context>
 <context>
     <name>explorer::YourRoomPanel</name>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>no tiene un mes de 1 a 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>no tiene un día %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>no es una fecha: %1 no tiene 29 de febrero</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>tiene muy pocas columnas</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>no es una fecha como 2024-03-03 o 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>no es una fecha como 3/5 o 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>no es una fecha</translation>
-    </message>
     <message>
         <source>Accepted: %1. Nothing entered is stored.</source>
         <translation>Se aceptan: %1. Nada de lo escrito se guarda.</translation>
@@ -1118,18 +1185,6 @@ detalles:</translation>
     <message>
         <source>No exact value: %1</source>
         <translation>Sin valor exacto: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> El número esperado en una sala de %1 personas es %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Una sala de %1 personas tiene esto con probabilidad %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Una sala de %1 personas lo tiene con probabilidad %2; la suya no.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
@@ -1152,21 +1207,71 @@ detalles:</translation>
         <translation>Su sala se lee en el calendario: elija un año de fechas (365, quarter, gregorian, us-births o un archivo de pesos con fechas).</translation>
     </message>
     <message>
-        <source>Your room</source>
-        <translation>Su sala</translation>
+        <source>&apos;%1&apos; has no month from 1 to 12</source>
+        <translation>«%1» no tiene un mes de 1 a 12</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2 in %3</source>
+        <extracomment>%2 is a day&apos;s number, %3 a month&apos;s name.</extracomment>
+        <translation>«%1»: %3 no tiene día %2</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: %2 has no February 29</source>
+        <extracomment>%2 is a year.</extracomment>
+        <translation>«%1» no es una fecha: %2 no tiene 29 de febrero</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too few columns</source>
+        <translation>«%1» tiene muy pocas columnas</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2024-03-03 or 03-03</source>
+        <translation>«%1» no es una fecha como 2024-03-03 o 03-03</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 3/5 or 3/5/2024</source>
+        <translation>«%1» no es una fecha como 3/5 o 3/5/2024</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>«%1» no es una fecha</translation>
+    </message>
+    <message>
+        <source>2024-03-03, 03-03, 3/5, March 3, or CSV columns</source>
+        <extracomment>The forms of a date the field reads. A month&apos;s name may be written as the language writes it (&quot;3. März&quot;, &quot;3 mars&quot;, &quot;3 de marzo&quot;); 3/5 is read in the locale&apos;s order.</extracomment>
+        <translation>2024-03-03, 03-03, 3/5, 3 de marzo, o columnas CSV</translation>
+    </message>
+    <message>
+        <source>The expected number in a room of %1 is %2.</source>
+        <translation>La esperanza en una sala de %1 personas es %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has this with probability %2.</source>
+        <translation>Esto ocurre en una sala de %1 personas con probabilidad %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has it with probability %2; yours does not.</source>
+        <translation>Esto ocurre en una sala de %1 personas con probabilidad %2; en la suya, no.</translation>
     </message>
     <message numerus="yes">
-        <source>, %n line(s) not read</source>
+        <source>%n person(s).</source>
         <translation>
-            <numerusform>, %n línea no leída</numerusform>
-            <numerusform>, %n líneas no leídas</numerusform>
+            <numerusform>%n persona.</numerusform>
+            <numerusform>%n personas.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n person(s)%1.</source>
+        <source>%n line(s) not read.</source>
         <translation>
-            <numerusform>%n persona%1.</numerusform>
-            <numerusform>%n personas%1.</numerusform>
+            <numerusform>%n línea no leída.</numerusform>
+            <numerusform>%n líneas no leídas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your room, %Ln person(s)</source>
+        <translation>
+            <numerusform>Su sala, %Ln persona</numerusform>
+            <numerusform>Su sala, %Ln personas</numerusform>
         </translation>
     </message>
 </context>

@@ -32,18 +32,6 @@
         <translation>&lt;p&gt;Comptons les façons dont les %1 personnes peuvent toutes avoir des anniversaires différents. La première peut avoir n&apos;importe lequel des %2 jours, la deuxième doit en éviter un, la troisième deux, et ainsi de suite. La probabilité qu&apos;aucune paire ne partage est donc un produit de %1 fractions, et&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match %6.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent&#xa0;: %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire partage un anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles partagent en moyenne, et tant de petites chances rendent une coïncidence %6.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>likely</source>
-        <translation>probable</translation>
-    </message>
-    <message>
-        <source>possible</source>
-        <translation>possible</translation>
-    </message>
-    <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune le manque avec une probabilité de (%2 − %3)/%2, quoi que fassent les autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires&#xa0;: c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
     </message>
@@ -76,20 +64,8 @@
         <translation>&lt;p&gt;Dans %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour&#xa0;; la moyenne est leur produit.&lt;/p&gt;</translation>
     </message>
     <message>
-        <source>The expected number for %1 people</source>
-        <translation>Le nombre attendu pour %1 personnes</translation>
-    </message>
-    <message>
-        <source>The probability for %1 people</source>
-        <translation>La probabilité pour %1 personnes</translation>
-    </message>
-    <message>
         <source>outside the table&apos;s range</source>
         <translation>hors de la plage de la table</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;%1, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;%1, exactement aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
@@ -110,6 +86,28 @@
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive plus tôt qu&apos;avec %6 jours équiprobables. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent&#xa0;: %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire a le même anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles l&apos;ont en moyenne, et tant de petites chances rendent une coïncidence probable.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match possible.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Pourquoi si peu de personnes suffisent&#xa0;: %1 personnes forment %1×%2/2 = %3 paires, et chacune peut être la bonne. Chaque paire a le même anniversaire avec une probabilité de seulement 1/%4, mais avec %3 paires, %5 d&apos;entre elles l&apos;ont en moyenne, et tant de petites chances rendent une coïncidence possible.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>%1: &lt;b&gt;%2&lt;/b&gt;</source>
+        <extracomment>A year&apos;s name and its value for the group: &quot;365: &lt;b&gt;0.507297&lt;/b&gt;&quot;.</extracomment>
+        <translation>%1&#xa0;: &lt;b&gt;%2&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <translation>&lt;p&gt;L&apos;espérance pour %1 personnes, exacte aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La probabilité pour %1 personnes, exacte aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -398,10 +396,6 @@
     <message>
         <source>Pic&amp;k one room</source>
         <translation>&amp;Tirer une salle</translation>
-    </message>
-    <message>
-        <source>Run 10,000 rooms</source>
-        <translation>Simuler 10 000 salles</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -811,10 +805,6 @@ solution&#xa0;:</translation>
         <translation>La plus grande taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
     </message>
     <message>
-        <source>The probability to reach: 0 &lt; P &lt; 1, as 0.5 or 1/3</source>
-        <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme 0.5 ou 1/3</translation>
-    </message>
-    <message>
         <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
         <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N ou 2^B, 1 à 2^256</translation>
     </message>
@@ -829,6 +819,10 @@ solution&#xa0;:</translation>
     <message>
         <source>No weights file</source>
         <translation>Aucun fichier de poids</translation>
+    </message>
+    <message>
+        <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
+        <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme %1 ou 1/3</translation>
     </message>
 </context>
 <context>
@@ -855,10 +849,6 @@ solution&#xa0;:</translation>
     <message>
         <source>Pause</source>
         <translation>Pause</translation>
-    </message>
-    <message>
-        <source>Filling room %1</source>
-        <translation>Remplissage de la salle %1</translation>
     </message>
     <message>
         <source>Person %1</source>
@@ -907,8 +897,16 @@ solution&#xa0;:</translation>
         <translation>%1 salles remplies, avec %2 personnes (en moyenne %3).</translation>
     </message>
     <message>
-        <source>Filling room %1: %2</source>
-        <translation>Remplissage de la salle %1&#xa0;: %2</translation>
+        <source>Filling room %1 — %2</source>
+        <extracomment>%2 is a whole sentence: &quot;Person 29 shares March 3 with person 7.&quot;</extracomment>
+        <translation>Remplissage de la salle %1 — %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Filling room %1, %Ln person(s)</source>
+        <translation>
+            <numerusform>Remplissage de la salle %1, %Ln personne</numerusform>
+            <numerusform>Remplissage de la salle %1, %Ln personnes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -930,28 +928,154 @@ solution&#xa0;:</translation>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
         <translation>les salles sont tirées pour des années d&apos;au plus 1000000 jours, pas %1</translation>
     </message>
+</context>
+<context>
+    <name>explorer::RoomResults</name>
     <message numerus="yes">
-        <source> (birthdays at most %n day(s) apart counting)</source>
+        <source>%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.</source>
         <translation>
-            <numerusform> (les anniversaires séparés d&apos;au plus %n jour comptent)</numerusform>
-            <numerusform> (les anniversaires séparés d&apos;au plus %n jours comptent)</numerusform>
+            <numerusform>%1 salles&#xa0;: en moyenne, %2 paires avaient des anniversaires séparés d&apos;au plus %n jour.</numerusform>
+            <numerusform>%1 salles&#xa0;: en moyenne, %2 paires avaient des anniversaires séparés d&apos;au plus %n jours.</numerusform>
         </translation>
     </message>
     <message>
-        <source>at least %1 share a birthday%2</source>
-        <translation>au moins %1 partagent un anniversaire%2</translation>
+        <source>%1 rooms: on average %2 groups of %3 people shared a birthday.</source>
+        <extracomment>%1 is a number of rooms, %2 the mean number of groups, %3 the people in a group.</extracomment>
+        <translation>%1 salles&#xa0;: en moyenne, %2 groupes de %3 personnes avaient le même anniversaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, two people had birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>Dans %2 salles sur %1, deux personnes avaient des anniversaires séparés d&apos;au plus %n jour.</numerusform>
+            <numerusform>Dans %2 salles sur %1, deux personnes avaient des anniversaires séparés d&apos;au plus %n jours.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>at least %1 share the given person&apos;s birthday%2</source>
-        <translation>au moins %1 partagent l&apos;anniversaire de la personne donnée%2</translation>
+        <source>In %2 of %1 rooms, at least %3 people shared a birthday.</source>
+        <extracomment>%1 rooms were run, and %2 of them had at least %3 people sharing a birthday.</extracomment>
+        <translation>Dans %2 salles sur %1, au moins %3 personnes avaient le même anniversaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, someone had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>Dans %2 salles sur %1, quelqu&apos;un avait son anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>Dans %2 salles sur %1, quelqu&apos;un avait son anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>everyone shares a birthday with someone</source>
-        <translation>chacun partage un anniversaire avec quelqu&apos;un</translation>
+        <source>In %2 of %1 rooms, someone had the given person&apos;s birthday.</source>
+        <translation>Dans %2 salles sur %1, quelqu&apos;un avait l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>In %2 of %1 rooms, at least %3 people had a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>Dans %2 salles sur %1, au moins %3 personnes avaient leur anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>Dans %2 salles sur %1, au moins %3 personnes avaient leur anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>groups of %1 that share</source>
-        <translation>groupes de %1 qui partagent</translation>
+        <source>In %2 of %1 rooms, at least %3 people had the given person&apos;s birthday.</source>
+        <translation>Dans %2 salles sur %1, au moins %3 personnes avaient l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message>
+        <source>In %2 of %1 rooms, everyone shared a birthday with someone.</source>
+        <translation>Dans %2 salles sur %1, chacun avait le même anniversaire qu&apos;une autre personne.</translation>
+    </message>
+    <message>
+        <source>Relative frequency %1 (95 % confidence interval %2 to %3).</source>
+        <extracomment>%1 is the share of the rooms run that had the event; %2 to %3 is its interval.</extracomment>
+        <translation>Fréquence observée %1 (intervalle de confiance à 95&#xa0;%&#xa0;: %2 à %3).</translation>
+    </message>
+    <message>
+        <source>The run was stopped.</source>
+        <translation>La simulation a été arrêtée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1&#xa0;: deux d&apos;entre elles ont des anniversaires séparés d&apos;au plus %n jour.</numerusform>
+            <numerusform>%1&#xa0;: deux d&apos;entre elles ont des anniversaires séparés d&apos;au plus %n jours.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no two of them have birthdays at most %n day(s) apart.</source>
+        <translation>
+            <numerusform>%1&#xa0;: aucune n&apos;a son anniversaire à au plus %n jour de celui d&apos;une autre.</numerusform>
+            <numerusform>%1&#xa0;: aucune n&apos;a son anniversaire à au plus %n jours de celui d&apos;une autre.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them share a birthday.</source>
+        <translation>%1&#xa0;: au moins %2 d&apos;entre elles ont le même anniversaire.</translation>
+    </message>
+    <message>
+        <source>%1: no %2 of them share a birthday.</source>
+        <translation>%1&#xa0;: il n&apos;y en a pas %2 qui aient le même anniversaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: someone has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1&#xa0;: quelqu&apos;un a son anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>%1&#xa0;: quelqu&apos;un a son anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: no one has a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1&#xa0;: personne n&apos;a son anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>%1&#xa0;: personne n&apos;a son anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: someone has the given person&apos;s birthday.</source>
+        <translation>%1&#xa0;: quelqu&apos;un a l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message>
+        <source>%1: no one has the given person&apos;s birthday.</source>
+        <translation>%1&#xa0;: personne n&apos;a l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: at least %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1&#xa0;: au moins %2 d&apos;entre elles ont leur anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>%1&#xa0;: au moins %2 d&apos;entre elles ont leur anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: fewer than %2 of them have a birthday at most %n day(s) from the given person&apos;s.</source>
+        <translation>
+            <numerusform>%1&#xa0;: moins de %2 d&apos;entre elles ont leur anniversaire à au plus %n jour de celui de la personne donnée.</numerusform>
+            <numerusform>%1&#xa0;: moins de %2 d&apos;entre elles ont leur anniversaire à au plus %n jours de celui de la personne donnée.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: at least %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1&#xa0;: au moins %2 d&apos;entre elles ont l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message>
+        <source>%1: fewer than %2 of them have the given person&apos;s birthday.</source>
+        <translation>%1&#xa0;: moins de %2 d&apos;entre elles ont l&apos;anniversaire de la personne donnée.</translation>
+    </message>
+    <message>
+        <source>%1: everyone shares a birthday with someone.</source>
+        <translation>%1&#xa0;: chacune a le même anniversaire qu&apos;une autre.</translation>
+    </message>
+    <message>
+        <source>%1: not everyone shares a birthday with someone.</source>
+        <translation>%1&#xa0;: certaines n&apos;ont le même anniversaire que personne.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 pairs have birthdays at most %n day(s) apart.</source>
+        <extracomment>%2 is the number of pairs found in the room.</extracomment>
+        <translation>
+            <numerusform>%1&#xa0;: %2 paires ont des anniversaires séparés d&apos;au plus %n jour.</numerusform>
+            <numerusform>%1&#xa0;: %2 paires ont des anniversaires séparés d&apos;au plus %n jours.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2 groups of %3 share a birthday.</source>
+        <extracomment>%2 is the number of groups found in the room, %3 the people in a group.</extracomment>
+        <translation>%1&#xa0;: %2 groupes de %3 ont le même anniversaire.</translation>
     </message>
 </context>
 <context>
@@ -985,28 +1109,8 @@ solution&#xa0;:</translation>
         <translation>Une graine est un nombre entier de 0 à 18446744073709551615</translation>
     </message>
     <message>
-        <source>Room %1 of seed %2</source>
-        <translation>Salle %1 de la graine %2</translation>
-    </message>
-    <message>
         <source>Running %1 rooms of %2 people…</source>
         <translation>Simulation de %1 salles de %2 personnes…</translation>
-    </message>
-    <message>
-        <source>Stopped after %1 rooms</source>
-        <translation>Arrêté après %1 salles</translation>
-    </message>
-    <message>
-        <source>%1 rooms</source>
-        <translation>%1 salles</translation>
-    </message>
-    <message>
-        <source>%1: on average %2 %3.</source>
-        <translation>%1&#xa0;: en moyenne %2 %3.</translation>
-    </message>
-    <message>
-        <source>%1: %2 had %3, a share of %4 (95 % interval %5 to %6).</source>
-        <translation>%1&#xa0;: %2 avaient %3, une proportion de %4 (intervalle à 95 % de %5 à %6).</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
@@ -1015,6 +1119,13 @@ solution&#xa0;:</translation>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
         <translation>Simulation de %1 salles de %2 personnes (taille %3 sur %4)…</translation>
+    </message>
+    <message numerus="yes">
+        <source>Room %1 of seed %2, %Ln person(s)</source>
+        <translation>
+            <numerusform>Salle %1 de la graine %2, %Ln personne</numerusform>
+            <numerusform>Salle %1 de la graine %2, %Ln personnes</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1052,53 +1163,9 @@ solution&#xa0;:</translation>
             <numerusform>%1 et %2&#xa0;: %n jours d&apos;écart</numerusform>
         </translation>
     </message>
-    <message>
-        <source>%1: %2 people, %3 %4.</source>
-        <translation>%1&#xa0;: %2 personnes, %3 %4.</translation>
-    </message>
-    <message>
-        <source>%1: %2 people; %3: %4.</source>
-        <translation>%1&#xa0;: %2 personnes&#xa0;; %3&#xa0;: %4.</translation>
-    </message>
-    <message>
-        <source>yes</source>
-        <translation>oui</translation>
-    </message>
-    <message>
-        <source>no</source>
-        <translation>non</translation>
-    </message>
 </context>
 <context>
     <name>explorer::YourRoomPanel</name>
-    <message>
-        <source>has no month from 1 to 12</source>
-        <translation>n&apos;a pas de mois de 1 à 12</translation>
-    </message>
-    <message>
-        <source>has no day %1 in %2</source>
-        <translation>n&apos;a pas de jour %1 en %2</translation>
-    </message>
-    <message>
-        <source>is not a date: %1 has no February 29</source>
-        <translation>n&apos;est pas une date&#xa0;: %1 n&apos;a pas de 29 février</translation>
-    </message>
-    <message>
-        <source>has too few columns</source>
-        <translation>a trop peu de colonnes</translation>
-    </message>
-    <message>
-        <source>is not a date such as 2024-03-03 or 03-03</source>
-        <translation>n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
-    </message>
-    <message>
-        <source>is not a date such as 3/5 or 3/5/2024</source>
-        <translation>n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
-    </message>
-    <message>
-        <source>is not a date</source>
-        <translation>n&apos;est pas une date</translation>
-    </message>
     <message>
         <source>Accepted: %1. Nothing entered is stored.</source>
         <translation>Acceptés&#xa0;: %1. Rien de ce qui est saisi n&apos;est enregistré.</translation>
@@ -1118,18 +1185,6 @@ solution&#xa0;:</translation>
     <message>
         <source>No exact value: %1</source>
         <translation>Pas de valeur exacte&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source> The expected number in a room of %1 is %2.</source>
-        <translation> Le nombre attendu dans une salle de %1 personnes est %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has this with probability %2.</source>
-        <translation> Une salle de %1 personnes a cela avec une probabilité de %2.</translation>
-    </message>
-    <message>
-        <source> A room of %1 has it with probability %2; yours does not.</source>
-        <translation> Une salle de %1 personnes l&apos;a avec une probabilité de %2&#xa0;; la vôtre non.</translation>
     </message>
     <message>
         <source>3/5 is read as 3 May, day first, as the locale writes dates.</source>
@@ -1152,21 +1207,71 @@ solution&#xa0;:</translation>
         <translation>Votre salle se lit sur le calendrier&#xa0;: choisissez une année de dates (365, quarter, gregorian, us-births ou un fichier de poids à dates).</translation>
     </message>
     <message>
-        <source>Your room</source>
-        <translation>Votre salle</translation>
+        <source>&apos;%1&apos; has no month from 1 to 12</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;a pas de mois de 1 à 12</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has no day %2 in %3</source>
+        <extracomment>%2 is a day&apos;s number, %3 a month&apos;s name.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»&#xa0;: il n&apos;y a pas de jour %2 en %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date: %2 has no February 29</source>
+        <extracomment>%2 is a year.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date&#xa0;: %2 n&apos;a pas de 29 février</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; has too few columns</source>
+        <translation>«&#xa0;%1&#xa0;» a trop peu de colonnes</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 2024-03-03 or 03-03</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date comme 2024-03-03 ou 03-03</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date such as 3/5 or 3/5/2024</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date comme 3/5 ou 3/5/2024</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a date</source>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas une date</translation>
+    </message>
+    <message>
+        <source>2024-03-03, 03-03, 3/5, March 3, or CSV columns</source>
+        <extracomment>The forms of a date the field reads. A month&apos;s name may be written as the language writes it (&quot;3. März&quot;, &quot;3 mars&quot;, &quot;3 de marzo&quot;); 3/5 is read in the locale&apos;s order.</extracomment>
+        <translation>2024-03-03, 03-03, 3/5, 3 mars, ou colonnes CSV</translation>
+    </message>
+    <message>
+        <source>The expected number in a room of %1 is %2.</source>
+        <translation>L&apos;espérance dans une salle de %1 personnes est %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has this with probability %2.</source>
+        <translation>Cela arrive dans une salle de %1 personnes avec une probabilité de %2.</translation>
+    </message>
+    <message>
+        <source>A room of %1 has it with probability %2; yours does not.</source>
+        <translation>Cela arrive dans une salle de %1 personnes avec une probabilité de %2&#xa0;; pas dans la vôtre.</translation>
     </message>
     <message numerus="yes">
-        <source>, %n line(s) not read</source>
+        <source>%n person(s).</source>
         <translation>
-            <numerusform>, %n ligne non lue</numerusform>
-            <numerusform>, %n lignes non lues</numerusform>
+            <numerusform>%n personne.</numerusform>
+            <numerusform>%n personnes.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n person(s)%1.</source>
+        <source>%n line(s) not read.</source>
         <translation>
-            <numerusform>%n personne%1.</numerusform>
-            <numerusform>%n personnes%1.</numerusform>
+            <numerusform>%n ligne non lue.</numerusform>
+            <numerusform>%n lignes non lues.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Your room, %Ln person(s)</source>
+        <translation>
+            <numerusform>Votre salle, %Ln personne</numerusform>
+            <numerusform>Votre salle, %Ln personnes</numerusform>
         </translation>
     </message>
 </context>

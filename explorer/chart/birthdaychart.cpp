@@ -324,7 +324,8 @@ void BirthdayChart::drawTargets(Frame &frame)
             const std::string people = *row[1];
             frame.description << tr("%1: %2 people reach %3.")
                                      .arg(QString::fromStdString(modelName),
-                                          QString::fromStdString(people), m_question.targetText);
+                                          QString::fromStdString(people),
+                                          localDecimal(m_question.targetText.toStdString()));
             // A group beyond the range is marked at the chart's edge, its label pointing on.
             const double group = m_targets.figures[r][1];
             const double n = std::clamp(group, xLow, xHigh);
@@ -392,7 +393,9 @@ void BirthdayChart::drawRoom(Frame &frame)
     setPoints(m_roomMarker, shown ? QList<QPointF> {*m_room} : QList<QPointF> {});
     if (shown)
         frame.description
-            << tr("Your room of %1 people has a chance of %2.").arg(m_room->x()).arg(m_room->y());
+            << tr("Your room of %1 people has a chance of %2.")
+                   .arg(localCount(m_room->x()),
+                        localDecimal(QString::number(m_room->y(), 'g', 6).toStdString()));
 }
 
 void BirthdayChart::drawSimulated(Frame &frame)

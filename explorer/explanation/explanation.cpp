@@ -136,7 +136,7 @@ QString Explanation::anyOfEqualDays(const calculator::Model &model) const
         const unsigned long pairs = people * (people - 1) / 2;
         const double expected = double(pairs) / model.days.toDouble();
         const QString each = QString::fromStdString(last.toString());
-        const QString mean = QString::number(expected, 'g', 3);
+        const QString mean = localDecimal(QString::number(expected, 'g', 3).toStdString());
         if (expected < 0.1)
             text += tr("<p>%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a "
                        "chance of only 1/%4, and with %3 pairs only %5 of them share on "
@@ -147,13 +147,18 @@ QString Explanation::anyOfEqualDays(const calculator::Model &model) const
                        "chance of 1/%4, so %5 of them share on average: a match is all but "
                        "certain.</p>")
                         .arg(n, each, QString::number(pairs), d, mean);
+        else if (expected >= 0.5)
+            text += tr("<p>Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and "
+                       "any of them may be the match. Each pair shares a birthday with a chance "
+                       "of only 1/%4, but with %3 pairs %5 of them share on average, and so many "
+                       "small chances make a match likely.</p>")
+                        .arg(n, each, QString::number(pairs), d, mean);
         else
             text += tr("<p>Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and "
                        "any of them may be the match. Each pair shares a birthday with a chance "
                        "of only 1/%4, but with %3 pairs %5 of them share on average, and so many "
-                       "small chances make a match %6.</p>")
-                        .arg(n, each, QString::number(pairs), d, mean,
-                             expected >= 0.5 ? tr("likely") : tr("possible"));
+                       "small chances make a match possible.</p>")
+                        .arg(n, each, QString::number(pairs), d, mean);
     }
     return text;
 }
@@ -276,21 +281,24 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
         told = true;
         text += model.equallyLikely() ? words.ofEqualDays(model) : words.ofWeightedDays(model);
     }
-    const QString what = request.question == calculator::Question::Pairs
-        ? Explanation::tr("The expected number for %1 people")
-        : Explanation::tr("The probability for %1 people");
     QStringList lines;
     for (std::size_t i = 0; i < request.models.size(); ++i) {
         const QString value = i < values.size() && values[i]
             ? localDecimal(*values[i]).toHtmlEscaped()
             : !missing.isEmpty() ? missing.toHtmlEscaped()
                                  : Explanation::tr("outside the table's range");
-        lines << QStringLiteral("%1: <b>%2</b>")
+        //: A year's name and its value for the group: "365: <b>0.507297</b>".
+        lines << Explanation::tr("%1: <b>%2</b>")
                      .arg(QString::fromStdString(request.models[i].name).toHtmlEscaped(), value);
     }
-    text += Explanation::tr("<p>%1, exactly to the digits shown: %2.</p>")
-                .arg(what.arg(QString::fromStdString(people.toString())),
-                     lines.join(QStringLiteral("; ")));
+    const QString size = QString::fromStdString(people.toString());
+    //: %2 lists each year's value, as "365: 0.507297; quarter: 0.506323".
+    text += (request.question == calculator::Question::Pairs
+                 ? Explanation::tr("<p>The expected number for %1 people, exactly to the digits "
+                                   "shown: %2.</p>")
+                 : Explanation::tr("<p>The probability for %1 people, exactly to the digits "
+                                   "shown: %2.</p>"))
+                .arg(size, lines.join(QStringLiteral("; ")));
     return text;
 }
 

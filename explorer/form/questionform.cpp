@@ -2,6 +2,7 @@
 #include "ui_questionform.h"
 
 #include "fieldmark.h"
+#include "localfigures.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -33,7 +34,8 @@ QuestionForm::QuestionForm(QWidget *parent)
     m_ui->withinEdit->setToolTip(tr("Birthdays at most W days apart count as shared: 0 to 10^18"));
     m_ui->firstEdit->setToolTip(tr("The smallest group size: 0 to 10^18, as 100 or 10^6"));
     m_ui->lastEdit->setToolTip(tr("The largest group size: 0 to 10^18, as 100 or 10^6"));
-    m_ui->targetEdit->setToolTip(tr("The probability to reach: 0 < P < 1, as 0.5 or 1/3"));
+    m_ui->targetEdit->setToolTip(
+        tr("The probability to reach: 0 < P < 1, as %1 or 1/3").arg(localDecimal("0.5")));
     m_ui->daysEdit->setToolTip(
         tr("More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256"));
     connect(m_ui->digitsBox, &QSpinBox::valueChanged, this, &QuestionForm::tellChanged);

@@ -23,7 +23,7 @@ options::WeightsReader WeightsFiles::reader()
                 return found->second.text;
             }
             load(path);
-            error = " is being read";
+            error = "%1 is being read";
             return nullptr;
         };
 }

@@ -44,10 +44,6 @@ struct EnteredRoom
     std::vector<BadLine> bad;
 };
 
-// The forms a line may take, as the field lists them.
-inline constexpr std::string_view kBirthdayForms =
-    "2024-03-03, 03-03, 3/5, March 3, or CSV columns";
-
 // How a date of slashes, 3/5, is read: March 5, or 3 May.
 enum class SlashOrder { MonthFirst, DayFirst };
 

@@ -3,6 +3,7 @@
 
 #include "calendarview.h"
 #include "daytext.h"
+#include "localfigures.h"
 #include "roomsetting.h"
 #include "roomview.h"
 #include "wheelguard.h"
@@ -134,7 +135,8 @@ void RoomFillPanel::showFilling()
     const simulation::RoomQuestion &question = m_setting->question;
     const auto &birthdays = m_filling->birthdays();
     m_view->showRoom(year, birthdays, m_filling->givenDay(),
-                     tr("Filling room %1").arg(m_fillNumber), question, this);
+                     tr("Filling room %1, %Ln person(s)", nullptr, int(birthdays.size())).arg(m_fillNumber),
+                     question, this);
     const auto dayOf = [&](std::size_t person) { return dayText(year, birthdays[person]); };
     QString text;
     if (const auto &match = m_filling->match()) {
@@ -171,7 +173,7 @@ void RoomFillPanel::showFilling()
     if (!m_tally.empty()) {
         QStringList last;
         for (std::size_t i = m_tally.size() > 12 ? m_tally.size() - 12 : 0; i < m_tally.size(); ++i)
-            last << QString::number(m_tally[i]);
+            last << localCount(m_tally[i]);
         const double mean =
             double(std::accumulate(m_tally.begin(), m_tally.end(), std::size_t(0))) /
             double(m_tally.size());
@@ -179,13 +181,14 @@ void RoomFillPanel::showFilling()
             (m_tally.size() == 1
                  ? tr("1 room filled, taking %1 people.").arg(m_tally.front())
                  : tr("%1 rooms filled, taking %2 people (on average %3).")
-                       .arg(QString::number(m_tally.size()), last.join(QLatin1String(", ")),
-                            QString::number(mean, 'f', 1)));
+                       .arg(localCount(m_tally.size()), last.join(figureSeparator()),
+                            localFixed(mean, 1)));
     }
     showNote(m_ui->fillLabel, text);
     // Above the calendar too, where the class is looking.
     if (m_filling->match())
-        m_view->setNote(tr("Filling room %1: %2").arg(m_fillNumber).arg(matchText));
+        //: %2 is a whole sentence: "Person 29 shares March 3 with person 7."
+        m_view->setNote(tr("Filling room %1 — %2").arg(m_fillNumber).arg(matchText));
 }
 
 } // namespace explorer

@@ -3,6 +3,7 @@
 
 #include "counttext.h"
 #include "fieldmark.h"
+#include "localfigures.h"
 #include "messages.h"
 #include "roomfillpanel.h"
 #include "roomsetting.h"
@@ -50,9 +51,11 @@ RoomRunPanel::RoomRunPanel(QWidget *parent)
     auto *follow = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_T), this);
     connect(follow, &QShortcut::activated, m_ui->followBox, &QCheckBox::toggle);
     connect(m_ui->yearBox, &QComboBox::currentIndexChanged, this, &RoomRunPanel::yearChosen);
-    connect(m_ui->roomsBox, &QSpinBox::valueChanged, this, [this](int rooms) {
-        m_ui->runButton->setText(tr("Run %1 rooms").arg(grouped(std::uint64_t(rooms))));
-    });
+    const auto nameRun = [this](int rooms) {
+        m_ui->runButton->setText(tr("Run %1 rooms").arg(localCount(std::uint64_t(rooms))));
+    };
+    nameRun(m_ui->roomsBox->value());
+    connect(m_ui->roomsBox, &QSpinBox::valueChanged, this, nameRun);
     connect(m_ui->seedEdit, &QLineEdit::textEdited, this, [this] { m_nextRoom = 0; });
     connect(m_ui->followBox, &QCheckBox::toggled, this, [this](bool follows) {
         m_ui->sizeEdit->setReadOnly(follows);
@@ -189,8 +192,8 @@ void RoomRunPanel::showExact(const QString &value)
 {
     showNote(m_ui->exactLabel,
              m_setting->question.event == simulation::Event::Pairs
-                 ? tr("Exact expectation: %1").arg(value)
-                 : tr("Exact probability: %1").arg(value));
+                 ? tr("Exact expectation: %1").arg(localDecimal(value.toStdString()))
+                 : tr("Exact probability: %1").arg(localDecimal(value.toStdString())));
 }
 
 void RoomRunPanel::setTargets(const calculator::Table &targets)
@@ -251,7 +254,10 @@ void RoomRunPanel::drawRoom()
     m_view->showRoom(
         *m_setting->year, birthdays,
         question.event == simulation::Event::Given ? std::optional(given) : std::nullopt,
-        tr("Room %1 of seed %2").arg(room + 1).arg(m_ui->seedEdit->text()), question, this);
+        tr("Room %1 of seed %2, %Ln person(s)", nullptr, int(birthdays.size()))
+            .arg(room + 1)
+            .arg(m_ui->seedEdit->text()),
+        question, this);
     askExact(*people);
 }
 
@@ -272,7 +278,7 @@ void RoomRunPanel::runRooms()
     m_ui->everySizeButton->setEnabled(false);
     m_ui->stopButton->setEnabled(true);
     showNote(m_ui->shareLabel,
-             tr("Running %1 rooms of %2 people…").arg(grouped(rooms), grouped(*people)));
+             tr("Running %1 rooms of %2 people…").arg(localCount(rooms), localCount(*people)));
     askExact(*people);
     m_run.start(m_setting->question, m_setting->year->year, *people, rooms, *runSeed);
 }
@@ -285,25 +291,7 @@ void RoomRunPanel::showRun(const simulation::RunResult &result)
     m_ui->everySizeButton->setEnabled(rooms);
     m_ui->stopButton->setEnabled(false);
     m_ui->progressBar->setValue(result.stopped ? m_ui->progressBar->value() : 1000);
-    const QString ran = result.stopped ? tr("Stopped after %1 rooms").arg(grouped(result.rooms))
-                                       : tr("%1 rooms").arg(grouped(result.rooms));
-    const simulation::RoomQuestion &question = m_setting->question;
-    if (question.event == simulation::Event::Pairs) {
-        showNote(m_ui->shareLabel,
-                 tr("%1: on average %2 %3.")
-                     .arg(ran,
-                          QString::fromStdString(
-                              simulation::countText(result.scaledMean(), result.shift, 4, '.')),
-                          eventText(question)));
-    } else {
-        const auto interval = simulation::intervalOf(result, question.event);
-        showNote(m_ui->shareLabel,
-                 tr("%1: %2 had %3, a share of %4 (95 % interval %5 to %6).")
-                     .arg(ran, grouped(std::uint64_t(result.total)), eventText(question))
-                     .arg(result.mean(), 0, 'f', 4)
-                     .arg(interval.low, 0, 'f', 4)
-                     .arg(interval.high, 0, 'f', 4));
-    }
+    showNote(m_ui->shareLabel, runText(m_setting->question, result));
     emit runEnded();
 }
 
@@ -365,8 +353,7 @@ void RoomRunPanel::runNextSize()
     const std::uint64_t rooms = std::uint64_t(m_ui->roomsBox->value());
     showNote(m_ui->shareLabel,
              tr("Running %1 rooms of %2 people (size %3 of %4)…")
-                 .arg(grouped(rooms))
-                 .arg(m_sizesToRun.front())
+                 .arg(localCount(rooms), localCount(m_sizesToRun.front()))
                  .arg(m_sizesRun.size() + 1)
                  .arg(m_sizesRun.size() + m_sizesToRun.size()));
     // Each size its own rooms: the seed moved on by the size's place.

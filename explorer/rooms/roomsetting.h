@@ -43,11 +43,14 @@ std::optional<std::pair<std::string, double>> keptExactValue(const RoomSetting &
 // Returns the request for that exact value.
 calculator::Request exactRequest(const RoomSetting &setting, std::uint64_t people);
 
-// Returns what rooms are measured for, in words: "at least 2 share a birthday".
-QString eventText(const simulation::RoomQuestion &question);
+// Returns what a run of rooms found, in whole sentences: in how many of the rooms the question's
+// event happened, its relative frequency and 95 % confidence interval (for groups that share,
+// their mean number), after a sentence saying so where the run was stopped.
+QString runText(const simulation::RoomQuestion &question, const simulation::RunResult &result);
+// Returns whether one room has the question's event, as one sentence after what, the room's
+// name and size ("Room 3 of seed 7, 23 people"); measured is what the room measured.
+QString roomText(const simulation::RoomQuestion &question, const QString &what, double measured);
 
-// Returns count with its digits grouped, "10,000", in the buttons and the results alike.
-QString grouped(std::uint64_t count);
 // Writes text on a label of the panels, which shows only while it has some, so that the rooms'
 // buttons and calendar stay close together.
 void showNote(QLabel *label, const QString &text);

@@ -115,17 +115,7 @@ void RoomView::showRoom(const simulation::RoomYear &year,
                 delete none;
         }
     }
-    const bool pairs = question.event == simulation::Event::Pairs;
-    showNote(m_ui->roomLabel,
-             pairs ? tr("%1: %2 people, %3 %4.")
-                         .arg(what)
-                         .arg(birthdays.size())
-                         .arg(measured)
-                         .arg(eventText(question))
-                   : tr("%1: %2 people; %3: %4.")
-                         .arg(what)
-                         .arg(birthdays.size())
-                         .arg(eventText(question), measured > 0 ? tr("yes") : tr("no")));
+    showNote(m_ui->roomLabel, roomText(question, what, measured));
     if (!year.dates.empty()) {
         std::vector<std::uint32_t> calendar(simulation::calendarDates().size());
         for (const auto &[day, count] : counts)

@@ -31,7 +31,8 @@ public:
     ~RoomView() override;
 
     // Shows the room of year whose people have the days birthdays (and the given person's day,
-    // for that question), as question measures it, called what, for shower.
+    // for that question), as question measures it, called what (its name and size: "Room 3 of
+    // seed 7, 23 people"), for shower.
     void showRoom(const simulation::RoomYear &year, const std::vector<std::uint32_t> &birthdays,
                   std::optional<std::uint32_t> given, const QString &what,
                   const simulation::RoomQuestion &question, const QObject *shower);

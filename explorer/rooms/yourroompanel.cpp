@@ -4,6 +4,7 @@
 #include "birthdays.h"
 #include "calendar.h"
 #include "daytext.h"
+#include "localfigures.h"
 #include "messages.h"
 #include "roomsetting.h"
 #include "roomview.h"
@@ -24,33 +25,31 @@ namespace {
 QString badLineText(const explorer::BadLine &bad)
 {
     using Fault = explorer::BadLine::Fault;
-    QString why;
+    const QString text = QString::fromStdString(bad.text);
     switch (bad.fault) {
     case Fault::NoMonth:
-        why = YourRoomPanel::tr("has no month from 1 to 12");
-        break;
+        return YourRoomPanel::tr("'%1' has no month from 1 to 12").arg(text);
     case Fault::NoSuchDay:
-        why = YourRoomPanel::tr("has no day %1 in %2")
-                  .arg(bad.day)
-                  .arg(monthText(bad.month, QLocale::LongFormat));
-        break;
+        //: %2 is a day's number, %3 a month's name.
+        return YourRoomPanel::tr("'%1' has no day %2 in %3")
+            .arg(text)
+            .arg(bad.day)
+            .arg(monthText(bad.month, QLocale::LongFormat));
     case Fault::NoLeapDay:
-        why = YourRoomPanel::tr("is not a date: %1 has no February 29").arg(bad.year);
-        break;
+        //: %2 is a year.
+        return YourRoomPanel::tr("'%1' is not a date: %2 has no February 29")
+            .arg(text)
+            .arg(bad.year);
     case Fault::TooFewColumns:
-        why = YourRoomPanel::tr("has too few columns");
-        break;
+        return YourRoomPanel::tr("'%1' has too few columns").arg(text);
     case Fault::NotDashed:
-        why = YourRoomPanel::tr("is not a date such as 2024-03-03 or 03-03");
-        break;
+        return YourRoomPanel::tr("'%1' is not a date such as 2024-03-03 or 03-03").arg(text);
     case Fault::NotSlashed:
-        why = YourRoomPanel::tr("is not a date such as 3/5 or 3/5/2024");
-        break;
+        return YourRoomPanel::tr("'%1' is not a date such as 3/5 or 3/5/2024").arg(text);
     case Fault::NotADate:
-        why = YourRoomPanel::tr("is not a date");
         break;
     }
-    return QStringLiteral("'%1' %2").arg(QString::fromStdString(bad.text), why);
+    return YourRoomPanel::tr("'%1' is not a date").arg(text);
 }
 
 } // namespace
@@ -64,8 +63,9 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
     QPlainTextEdit *edit = m_ui->birthdaysEdit;
     edit->setMaximumHeight(4 * edit->fontMetrics().lineSpacing() + 2 * edit->frameWidth() +
                            int(2 * edit->document()->documentMargin()));
-    m_ui->birthdaysEdit->setPlaceholderText(QString::fromLatin1(
-        explorer::kBirthdayForms.data(), qsizetype(explorer::kBirthdayForms.size())));
+    //: The forms of a date the field reads. A month's name may be written as the language
+    //: writes it ("3. März", "3 mars", "3 de marzo"); 3/5 is read in the locale's order.
+    m_ui->birthdaysEdit->setPlaceholderText(tr("2024-03-03, 03-03, 3/5, March 3, or CSV columns"));
     m_ui->birthdaysEdit->setToolTip(
         tr("Accepted: %1. Nothing entered is stored.").arg(m_ui->birthdaysEdit->placeholderText()));
     m_readTimer.setSingleShot(true);
@@ -115,16 +115,16 @@ void YourRoomPanel::showExact(const QString &value, double chance)
 {
     if (!m_enteredPeople)
         return;
+    const QString people = localCount(std::uint64_t(*m_enteredPeople));
+    const QString figure = localDecimal(value.toStdString());
     QString text;
     if (m_setting->question.event == simulation::Event::Pairs)
-        text = tr(" The expected number in a room of %1 is %2.").arg(*m_enteredPeople).arg(value);
+        text = tr("The expected number in a room of %1 is %2.").arg(people, figure);
     else if (m_enteredHasEvent)
-        text = tr(" A room of %1 has this with probability %2.").arg(*m_enteredPeople).arg(value);
+        text = tr("A room of %1 has this with probability %2.").arg(people, figure);
     else
-        text = tr(" A room of %1 has it with probability %2; yours does not.")
-                   .arg(*m_enteredPeople)
-                   .arg(value);
-    m_ui->yourLabel->setText(m_ui->yourLabel->text() + text);
+        text = tr("A room of %1 has it with probability %2; yours does not.").arg(people, figure);
+    m_ui->yourLabel->setText(m_ui->yourLabel->text() + QLatin1Char(' ') + text);
     emit roomEntered(double(*m_enteredPeople), chance);
 }
 
@@ -196,14 +196,14 @@ void YourRoomPanel::readEnteredRoom()
     }
     const double measured =
         simulation::measure(question, days, calendar.year.days(), given.value_or(0));
-    m_view->showRoom(calendar, days, given, tr("Your room"), question, this);
+    m_view->showRoom(calendar, days, given,
+                     tr("Your room, %Ln person(s)", nullptr, int(days.size())), question, this);
     m_enteredPeople = days.size();
     m_enteredHasEvent = measured > 0;
-    const QString notRead = entered.bad.empty()
-        ? QString()
-        : tr(", %n line(s) not read", nullptr, int(entered.bad.size()));
-    m_ui->yourLabel->setText(tr("%n person(s)%1.", nullptr, int(days.size())).arg(notRead) +
-                             slashesRead);
+    QString read = tr("%n person(s).", nullptr, int(days.size()));
+    if (!entered.bad.empty())
+        read += QLatin1Char(' ') + tr("%n line(s) not read.", nullptr, int(entered.bad.size()));
+    m_ui->yourLabel->setText(read + slashesRead);
     if (days.empty())
         return;
     // From the table shown where it has the room's size; else computed.

@@ -18,7 +18,7 @@ using Option = options::OptionReader::Option;
 // No file is read: every test names a weights file that does not exist.
 std::shared_ptr<const std::string> noFile(const std::string &, std::string &error)
 {
-    error = ": no such file";
+    error = "%1: no such file";
     return nullptr;
 }
 

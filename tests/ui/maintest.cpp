@@ -97,7 +97,7 @@ void WindowStartTest::optionsWorkWithoutADisplay_data()
                              << "shared-birthday " SHARED_BIRTHDAY_VERSION "\n"
                              << "";
     QTest::newRow("unknown option") << QStringList {"--bogus"} << 1 << ""
-                                    << "'bogus'";
+                                    << "'--bogus'";
     QTest::newRow("an argument") << QStringList {"extra"} << 1 << ""
                                  << "'extra'";
 }

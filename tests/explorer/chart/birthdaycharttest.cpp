@@ -4,6 +4,7 @@
 
 #include "birthdaychart.h"
 #include "chartparts.h"
+#include "charttexts.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
@@ -52,22 +53,6 @@ calculator::Table sampledTable(double last)
         table.figures.push_back({n, p});
     }
     return table;
-}
-
-// Returns the texts that the chart's items show, Qt Charts' own labels and titles among them,
-// with where each stands: those in a transparent colour are not shown.
-QList<QPair<QString, QRectF>> shownTexts(const QGraphicsItem *chart)
-{
-    QList<QPair<QString, QRectF>> texts;
-    QList<QGraphicsItem *> items = chart->childItems();
-    while (!items.isEmpty()) {
-        QGraphicsItem *item = items.takeLast();
-        items += item->childItems();
-        if (auto *text = dynamic_cast<QGraphicsTextItem *>(item);
-            text && item->isVisible() && text->defaultTextColor().alpha() > 0)
-            texts.append({text->toPlainText(), item->mapRectToScene(item->boundingRect())});
-    }
-    return texts;
 }
 
 // Lays out what a scene holds, as the event loop would.

@@ -5,7 +5,9 @@
 
 #include "explorerwindow.h"
 #include "application.h"
+#include "birthdaychart.h"
 #include "birthdaychartview.h"
+#include "charttexts.h"
 #include "calendarview.h"
 #include "daytext.h"
 #include "filledroom.h"
@@ -39,6 +41,7 @@
 #include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScreen>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -163,6 +166,8 @@ private slots:
     void aTargetBeyondTheRangeIsOneClickAway();
     void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
+    void everyFigureTakesTheLocalesForm_data();
+    void everyFigureTakesTheLocalesForm();
 
 private:
     // Shows question and waits until the window shows its answer.
@@ -972,9 +977,12 @@ void ExplorerWindowTest::aRoomIsDrawnAndManyLandNearTheExactValue()
     QVERIFY2(std::abs(run.mean() - exact) < 4 * std::sqrt(exact * (1 - exact) / 10000),
              qPrintable(QString::number(run.mean())));
     auto *share = rooms->findChild<QLabel *>(QStringLiteral("shareLabel"));
-    QVERIFY2(share->text().contains(QStringLiteral("95 % interval")), qPrintable(share->text()));
+    QVERIFY2(share->text().contains(QStringLiteral("(95 % confidence interval ")),
+             qPrintable(share->text()));
     // Its counts are grouped as the button's are.
-    QVERIFY2(share->text().startsWith(QStringLiteral("10,000 rooms: ")), qPrintable(share->text()));
+    QVERIFY2(share->text().startsWith(QStringLiteral("In %1 of 10,000 rooms, at least 2 people")
+                                          .arg(QLocale().toString(qulonglong(run.total)))),
+             qPrintable(share->text()));
     QTRY_COMPARE(rooms->findChild<QLabel *>(QStringLiteral("exactLabel"))->text(),
                  QStringLiteral("Exact probability: 0.507297"));
     // The same seed runs the same rooms again.
@@ -1120,7 +1128,7 @@ void ExplorerWindowTest::anEnteredRoomIsReadAndMarked()
     QCOMPARE(shared->item(0)->text(), QStringLiteral("March 3: 3 people"));
     QCOMPARE(shared->item(1)->text(), QStringLiteral("February 29: 2 people"));
     auto *label = rooms->findChild<QLabel *>(QStringLiteral("yourLabel"));
-    QVERIFY2(label->text().startsWith(QStringLiteral("6 people, 2 lines not read.")),
+    QVERIFY2(label->text().startsWith(QStringLiteral("6 people. 2 lines not read.")),
              qPrintable(label->text()));
     QVERIFY2(label->text().contains(QStringLiteral("A room of 6 has this with probability "
                                                    "0.040415")),
@@ -1164,7 +1172,8 @@ void ExplorerWindowTest::anEnteredRoomShowsWhatTheAnswerCounts()
     QSignalSpy entered(rooms, &explorer::RoomPanel::roomEntered);
     text->setPlainText(QStringLiteral("March 3\n2024-03-03\nJune 1\n"));
     QTRY_VERIFY(!entered.isEmpty());
-    QVERIFY2(label->text().endsWith(QStringLiteral(": yes.")), qPrintable(label->text()));
+    QCOMPARE(label->text(),
+             QStringLiteral("Your room, 2 people: someone has the given person's birthday."));
     QVERIFY(!shared
                  ->findItems(QStringLiteral("1 person shares the given person's birthday"),
                              Qt::MatchExactly)
@@ -1176,7 +1185,8 @@ void ExplorerWindowTest::anEnteredRoomShowsWhatTheAnswerCounts()
     entered.clear();
     text->setPlainText(QStringLiteral("March 3\nMarch 4\nJune 1\n"));
     QTRY_VERIFY(!entered.isEmpty());
-    QVERIFY2(label->text().endsWith(QStringLiteral(": yes.")), qPrintable(label->text()));
+    QCOMPARE(label->text(),
+             QStringLiteral("Your room, 3 people: two of them have birthdays at most 1 day apart."));
     QVERIFY(!shared->findItems(QStringLiteral("March 3 and March 4: 1 day apart"), Qt::MatchExactly)
                  .isEmpty());
     QVERIFY(shared->findItems(QStringLiteral("No day is shared"), Qt::MatchExactly).isEmpty());
@@ -1215,9 +1225,8 @@ void ExplorerWindowTest::stopAndCloseEndALongRunAtOnce()
     QTRY_VERIFY_WITH_TIMEOUT(!ended.isEmpty(), 120000);
     QVERIFY(rooms->lastRun()->stopped);
     QVERIFY(rooms->lastRun()->rooms < 100000000);
-    QVERIFY(rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))
-                ->text()
-                .startsWith(QStringLiteral("Stopped after")));
+    const QString stopped = rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))->text();
+    QVERIFY2(stopped.startsWith(QStringLiteral("The run was stopped. In ")), qPrintable(stopped));
 
     // Closing the window stops a run and joins its threads before the window is gone.
     rooms->runRooms();
@@ -1361,6 +1370,83 @@ void ExplorerWindowTest::followsADarkPalette()
     }
 }
 
+void ExplorerWindowTest::everyFigureTakesTheLocalesForm_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::newRow("en") << QLocale(QLocale::English, QLocale::UnitedStates);
+    QTest::newRow("de") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("fr") << QLocale(QLocale::French, QLocale::France);
+    QTest::newRow("es") << QLocale(QLocale::Spanish, QLocale::Spain);
+}
+
+// Every figure the window shows has the locale's decimal mark and digit grouping, as its table
+// and spin boxes have: the chart's ticks, legend and cursor line, the explanation, and the rooms'
+// results and exact value; the CSV keeps the table program's points.
+void ExplorerWindowTest::everyFigureTakesTheLocalesForm()
+{
+    QFETCH(QLocale, locale);
+    const QLocale usual;
+    QLocale::setDefault(locale);
+    const auto restore = qScopeGuard([&] { QLocale::setDefault(usual); });
+    cleanup();
+    init();
+    ask(explorer::Question {});
+    const QString mark = locale.decimalPoint();
+    const QString decimal = QStringLiteral("0") + mark + QStringLiteral("507297");
+    QStringList texts;
+
+    auto *chart = dynamic_cast<explorer::BirthdayChart *>(m_window->chart());
+    QVERIFY(chart);
+    QStringList shown;
+    for (const auto &[text, rect] : shownTexts(chart))
+        shown << text;
+    QVERIFY2(shown.contains(QStringLiteral("0") + mark + QStringLiteral("50")),
+             qPrintable(shown.join(u'|')));
+    QStringList entries;
+    for (const auto &[name, rect] : chart->legendEntries())
+        entries << name;
+    QVERIFY2(entries.join(u'|').contains(QStringLiteral(" 0") + mark + QStringLiteral("5")),
+             qPrintable(entries.join(u'|')));
+    const QString cursor = chart->cursorText(22);
+    QVERIFY2(cursor.contains(decimal), qPrintable(cursor));
+    QVERIFY2(cursor.contains(mark == u',' ? QStringLiteral("; ") : QStringLiteral(", ")),
+             qPrintable(cursor));
+    auto *view = m_window->findChild<QTextBrowser *>(QStringLiteral("explanationView"));
+    QTRY_VERIFY2(view->toPlainText().contains(decimal), qPrintable(view->toPlainText()));
+    const QString explanation = view->toPlainText();
+    texts << shown << entries << cursor << explanation;
+
+    // Ten thousand rooms of 23: the counts grouped as the spin box groups them.
+    QTRY_VERIFY(m_window->rooms());
+    explorer::RoomPanel *rooms = m_window->rooms();
+    rooms->findChild<QLineEdit *>(QStringLiteral("sizeEdit"))->setText(QStringLiteral("23"));
+    QCOMPARE(rooms->findChild<QSpinBox *>(QStringLiteral("roomsBox"))->value(), 10000);
+    QSignalSpy ended(rooms, &explorer::RoomPanel::runEnded);
+    rooms->runRooms();
+    QVERIFY(ended.wait(30000));
+    const QString share = rooms->findChild<QLabel *>(QStringLiteral("shareLabel"))->text();
+    QVERIFY2(share.contains(locale.toString(10000)), qPrintable(share));
+    QVERIFY2(share.contains(locale.toString(rooms->lastRun()->mean(), 'f', 4)), qPrintable(share));
+    QTRY_VERIFY(rooms->findChild<QLabel *>(QStringLiteral("exactLabel"))->text().endsWith(decimal));
+    const QString button = rooms->findChild<QPushButton *>(QStringLiteral("runButton"))->text();
+    QVERIFY2(button.contains(locale.toString(10000)), qPrintable(button));
+    texts << share << rooms->findChild<QLabel *>(QStringLiteral("exactLabel"))->text();
+    // With a decimal comma, no value is written with a point ("0.5", though "5.029" is grouped).
+    static const QRegularExpression point(QStringLiteral("(?<![\\d.])0\\.\\d"));
+    if (mark == u',') {
+        for (const QString &text : std::as_const(texts))
+            QVERIFY2(!point.match(text).hasMatch(), qPrintable(text));
+    }
+
+    // What is written out keeps its points, as the table program writes it.
+    QTemporaryDir folder;
+    const QString csv = folder.filePath(QStringLiteral("table.csv"));
+    QVERIFY(m_window->exports().saveTableAsCsv(csv));
+    QFile csvFile(csv);
+    QVERIFY(csvFile.open(QIODevice::ReadOnly));
+    QCOMPARE(csvFile.readAll(), tableProgram({"-m", "365,quarter", "-n", "1..100", "-f", "csv"}));
+}
+
 int main(int argc, char *argv[])
 {
     // The program's application object, with its catalogues, as the explorer runs with.
@@ -1368,4 +1454,5 @@ int main(int argc, char *argv[])
     ExplorerWindowTest test;
     return QTest::qExec(&test, argc, argv);
 }
+
 #include "explorerwindowtest.moc"
