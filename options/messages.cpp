@@ -65,10 +65,20 @@ std::string number(double value)
     return text;
 }
 
-// TRANSLATORS: follows what the calculator refused, naming the year: " in quarter".
-std::string in(const calculator::Refusal &refusal)
+// Returns the message for the refusal that names its year, with the year as the last argument,
+// or the one that names none.
+std::string sentence(const calculator::Refusal &refusal, const char *ofNoYear, const char *ofYear,
+                     std::initializer_list<std::string_view> arguments)
 {
-    return refusal.model().empty() ? "" : filled(translated(" in %1"), {refusal.model()});
+    if (refusal.model().empty())
+        return filled(translated(ofNoYear), arguments);
+    std::vector<std::string_view> all(arguments);
+    all.push_back(refusal.model());
+    std::string pattern = translated(ofYear);
+    // filled() takes a fixed list: the year is the last of at most four.
+    while (all.size() < 4)
+        all.push_back({});
+    return filled(pattern, {all[0], all[1], all[2], all[3]});
 }
 
 } // namespace
@@ -109,41 +119,77 @@ std::string describe(const calculator::Refusal &refusal)
         return translated("--approximations is for --question any without --within");
     case Code::ApproximationsNotExact:
         return translated("--approximations are not fractions: leave out --exact");
+    // TRANSLATORS: of each pair of messages, the second names the year: "in quarter".
     case Code::TooMuchMemory:
         if (!refusal.people().empty())
-            return filled(translated("the exact value for %1 people%2 needs more memory than %3"),
-                          {refusal.people(), in(refusal), bytes(refusal.allowed())});
+            return sentence(refusal,
+                            birthday::translatable("the exact value for %1 people needs more "
+                                                   "memory than %2"),
+                            birthday::translatable("the exact value for %1 people in %3 needs "
+                                                   "more memory than %2"),
+                            {refusal.people(), bytes(refusal.allowed())});
         if (refusal.allowed() > 0)
-            return filled(translated("so many exact values%1 need more memory than %2"),
-                          {in(refusal), bytes(refusal.allowed())});
-        return filled(translated("the numbers%1 are too large to compute exactly"), {in(refusal)});
+            return sentence(
+                refusal,
+                birthday::translatable("so many exact values need more memory than %1"),
+                birthday::translatable("so many exact values in %2 need more memory than %1"),
+                {bytes(refusal.allowed())});
+        return sentence(refusal,
+                        birthday::translatable("the numbers are too large to compute exactly"),
+                        birthday::translatable("the numbers in %1 are too large to compute "
+                                               "exactly"),
+                        {});
     case Code::TooSlow:
-        return filled(refusal.people().empty()
-                          ? translated("the answer%1 would take about %2, longer than the %3 "
-                                       "allowed; ask for fewer rows or digits")
-                          : translated("the answer%1 would take about %2, longer than the %3 "
-                                       "allowed"),
-                      {in(refusal), seconds(refusal.needed()), seconds(refusal.allowed())});
+        if (refusal.people().empty())
+            return sentence(refusal,
+                            birthday::translatable("the answer would take about %1, longer than "
+                                                   "the %2 allowed; ask for fewer rows or digits"),
+                            birthday::translatable("the answer in %3 would take about %1, longer "
+                                                   "than the %2 allowed; ask for fewer rows or "
+                                                   "digits"),
+                            {seconds(refusal.needed()), seconds(refusal.allowed())});
+        return sentence(
+            refusal,
+            birthday::translatable("the answer would take about %1, longer than the %2 allowed"),
+            birthday::translatable("the answer in %3 would take about %1, longer than the %2 "
+                                   "allowed"),
+            {seconds(refusal.needed()), seconds(refusal.allowed())});
     case Code::TooManyTerms:
-        return filled(translated("everyone sharing%1 takes %2 terms to compute, where %3 are "
-                                 "allowed: the year has too many different weights of day"),
-                      {in(refusal), number(refusal.needed()), number(refusal.allowed())});
+        return sentence(refusal,
+                        birthday::translatable("everyone sharing takes %1 terms to compute, "
+                                               "where %2 are allowed: the year has too many "
+                                               "different weights of day"),
+                        birthday::translatable("everyone sharing in %3 takes %1 terms to "
+                                               "compute, where %2 are allowed: the year has too "
+                                               "many different weights of day"),
+                        {number(refusal.needed()), number(refusal.allowed())});
     case Code::OutOfTime:
         return filled(translated("the request took longer than %1"), {seconds(refusal.allowed())});
     case Code::Undecidable:
         if (refusal.people().empty())
-            return filled(
-                translated("the value%1 is too close to the target or to a rounding tie to decide"),
-                {in(refusal)});
-        return filled(translated("the value at %1 people%2 is too close to the target or to a "
-                                 "rounding tie to decide"),
-                      {refusal.people(), in(refusal)});
+            return sentence(refusal,
+                            birthday::translatable("the value is too close to the target or to a "
+                                                   "rounding tie to decide"),
+                            birthday::translatable("the value in %1 is too close to the target or "
+                                                   "to a rounding tie to decide"),
+                            {});
+        return sentence(refusal,
+                        birthday::translatable("the value at %1 people is too close to the "
+                                               "target or to a rounding tie to decide"),
+                        birthday::translatable("the value at %1 people in %2 is too close to the "
+                                               "target or to a rounding tie to decide"),
+                        {refusal.people()});
     case Code::NoGroupReaches:
         if (refusal.people().empty())
-            return filled(translated("no group of up to 2^%1 people%2 reaches the target"),
-                          {number(refusal.needed()), in(refusal)});
-        return filled(translated("no group of up to %1 people%2 reaches the target"),
-                      {refusal.people(), in(refusal)});
+            return sentence(
+                refusal,
+                birthday::translatable("no group of up to 2^%1 people reaches the target"),
+                birthday::translatable("no group of up to 2^%1 people in %2 reaches the target"),
+                {number(refusal.needed())});
+        return sentence(
+            refusal, birthday::translatable("no group of up to %1 people reaches the target"),
+            birthday::translatable("no group of up to %1 people in %2 reaches the target"),
+            {refusal.people()});
     case Code::Stopped:
         return translated("stopped");
     }

@@ -89,10 +89,13 @@ std::vector<std::string> optionsStartingWith(std::string_view argument)
 // Returns names as "--a, --b or --c".
 std::string oneOf(const std::vector<std::string> &names)
 {
-    std::string list;
-    for (std::size_t i = 0; i < names.size(); ++i)
-        list += (i == 0 ? "" : i + 1 == names.size() ? translated(" or ") : ", ") + names[i];
-    return list;
+    if (names.empty())
+        return {};
+    std::string list = names.front();
+    for (std::size_t i = 1; i + 1 < names.size(); ++i)
+        list += ", " + names[i];
+    // TRANSLATORS: the last of a list of options: "--a, --b or --c".
+    return names.size() == 1 ? list : filled(translated("%1 or %2"), {list, names.back()});
 }
 
 using Given = OptionReader::Given;

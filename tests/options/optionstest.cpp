@@ -1,6 +1,7 @@
 // What the options read together refuse, and which option each fault names: the option a window
 // marks, told by the fault itself rather than by its words, which a catalogue may reorder.
 
+#include "messages.h"
 #include "options.h"
 
 #include <gtest/gtest.h>
@@ -90,3 +91,35 @@ TEST(OptionFaults, OfOneValueNameItsOption)
 }
 
 } // namespace
+
+// Each refusal is one sentence, naming its year where it has one and its group size where it
+// has one, with no gap or doubled word where either is left out.
+TEST(RefusalMessages, NameTheYearAndTheSizeWhereTheyHaveThem)
+{
+    using Code = calculator::Refusal::Code;
+    const struct
+    {
+        calculator::Refusal refusal;
+        const char *says;
+    } cases[] = {
+        {calculator::Refusal(Code::Undecidable, "quarter", "23"),
+         "the value at 23 people in quarter is too close to the target or to a rounding tie to "
+         "decide"},
+        {calculator::Refusal(Code::Undecidable, "", "23"),
+         "the value at 23 people is too close to the target or to a rounding tie to decide"},
+        {calculator::Refusal(Code::Undecidable, "quarter"),
+         "the value in quarter is too close to the target or to a rounding tie to decide"},
+        {calculator::Refusal(Code::NoGroupReaches, "365", "", 64),
+         "no group of up to 2^64 people in 365 reaches the target"},
+        {calculator::Refusal(Code::NoGroupReaches, "", "1000"),
+         "no group of up to 1000 people reaches the target"},
+        {calculator::Refusal(Code::TooManyTerms, "weights", "", 5e6, 1e6),
+         "everyone sharing in weights takes 5000000 terms to compute, where 1000000 are allowed: "
+         "the year has too many different weights of day"},
+        {calculator::Refusal(Code::TooMuchMemory), "the numbers are too large to compute exactly"},
+        {calculator::Refusal(Code::TooMuchMemory, "gregorian"),
+         "the numbers in gregorian are too large to compute exactly"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(options::describe(c.refusal), c.says);
+}
