@@ -130,8 +130,7 @@ std::string describe(const calculator::Refusal &refusal)
                             {refusal.people(), bytes(refusal.allowed())});
         if (refusal.allowed() > 0)
             return sentence(
-                refusal,
-                birthday::translatable("so many exact values need more memory than %1"),
+                refusal, birthday::translatable("so many exact values need more memory than %1"),
                 birthday::translatable("so many exact values in %2 need more memory than %1"),
                 {bytes(refusal.allowed())});
         return sentence(refusal,
@@ -182,8 +181,7 @@ std::string describe(const calculator::Refusal &refusal)
     case Code::NoGroupReaches:
         if (refusal.people().empty())
             return sentence(
-                refusal,
-                birthday::translatable("no group of up to 2^%1 people reaches the target"),
+                refusal, birthday::translatable("no group of up to 2^%1 people reaches the target"),
                 birthday::translatable("no group of up to 2^%1 people in %2 reaches the target"),
                 {number(refusal.needed())});
         return sentence(

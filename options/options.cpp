@@ -100,7 +100,8 @@ std::string oneOf(const std::vector<std::string> &names)
 
 using Given = OptionReader::Given;
 
-// Each option's value, read into the settings; an error says what the value should be.
+// Each option's value, read into the settings; an error says what the value should be, with %1
+// where the value goes.
 using Error = std::optional<std::string>;
 
 Error parsePeople(std::string_view argument, Settings &settings, OptionReader::Rows rows)
@@ -112,12 +113,13 @@ Error parsePeople(std::string_view argument, Settings &settings, OptionReader::R
         ? first
         : calculator::parseWholeNumber(argument.substr(dots + 2), most);
     if (!first || !last)
-        return translated("is not a group size N or range A..B of whole numbers from 0 to 10^18");
+        return translated(
+            "%1 is not a group size N or range A..B of whole numbers from 0 to 10^18");
     if (*last < *first)
-        return translated("ends before it starts");
+        return translated("%1 ends before it starts");
     if (rows == OptionReader::Rows::Limited && *last - *first >= Integer(calculator::Limits().rows))
-        return filled(translated("is longer than %1 rows"),
-                      {std::to_string(calculator::Limits().rows)});
+        return filled(translated("%1 is longer than %2 rows"),
+                      {"%1", std::to_string(calculator::Limits().rows)});
     settings.request.firstPeople = *first;
     settings.request.lastPeople = *last;
     return std::nullopt;
@@ -141,7 +143,7 @@ Error parseQuestion(std::string_view argument, Settings &settings)
             return std::nullopt;
         }
     }
-    return translated("is not any, given, everyone or pairs");
+    return translated("%1 is not any, given, everyone or pairs");
 }
 
 Error parseTarget(std::string_view argument, Settings &settings)
@@ -149,9 +151,9 @@ Error parseTarget(std::string_view argument, Settings &settings)
     auto target = calculator::parseProbability(argument);
     if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
         if (*why == calculator::NotAProbability::TooLong)
-            return translated("is too long: a probability takes up to 1000 digits after its "
+            return translated("%1 is too long: a probability takes up to 1000 digits after its "
                               "point, or above and below a fraction's line");
-        return translated("is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
+        return translated("%1 is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
     }
     settings.request.target = std::get<Rational>(std::move(target));
     settings.targetText = argument;
@@ -164,7 +166,7 @@ Error parseFormat(std::string_view argument, Settings &settings)
         {"text", Format::Text}, {"csv", Format::Csv}, {"json", Format::Json}};
     const auto found = formats.find(argument);
     if (found == formats.end())
-        return translated("is not text, csv or json");
+        return translated("%1 is not text, csv or json");
     settings.format = found->second;
     return std::nullopt;
 }
@@ -187,10 +189,11 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         return std::nullopt;
     case Option::AtLeast:
         return parseCount(argument, 2, calculator::kMostAtLeast,
-                          translated("is not a whole number from 2 to 1000000"), request.atLeast);
+                          translated("%1 is not a whole number from 2 to 1000000"),
+                          request.atLeast);
     case Option::Within:
         return parseCount(argument, 0, calculator::kMostWithin,
-                          translated("is not a whole number of days from 0 to 10^18"),
+                          translated("%1 is not a whole number of days from 0 to 10^18"),
                           request.within);
     case Option::Question:
         return parseQuestion(argument, settings);
@@ -200,7 +203,7 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         given.digits = true;
         if (auto error =
                 parseCount(argument, 1, static_cast<unsigned long>(calculator::kMostDigits),
-                           translated("is not a whole number from 1 to 1000"), digits))
+                           translated("%1 is not a whole number from 1 to 1000"), digits))
             return error;
         request.digits = int(digits);
         return std::nullopt;
@@ -214,8 +217,9 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         return parseFormat(argument, settings);
     case Option::Simulate: {
         unsigned long rooms = 0;
-        if (auto error = parseCount(argument, 1, kMostSimulatedRooms,
-                                    translated("is not a number of rooms from 1 to 10^9"), rooms))
+        if (auto error =
+                parseCount(argument, 1, kMostSimulatedRooms,
+                           translated("%1 is not a number of rooms from 1 to 10^9"), rooms))
             return error;
         settings.simulatedRooms = rooms;
         return std::nullopt;
@@ -223,14 +227,14 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
     case Option::Seed: {
         const auto seed = calculator::parseWholeNumber(argument, Integer(~0UL));
         if (!seed)
-            return translated("is not a whole number from 0 to 2^64 - 1");
+            return translated("%1 is not a whole number from 0 to 2^64 - 1");
         settings.seed = seed->toUnsigned();
         return std::nullopt;
     }
     case Option::TimeLimit: {
         unsigned long seconds = 0;
         if (auto error = parseCount(argument, 0, kMostTimeLimit,
-                                    translated("is not a whole number of seconds from 0 (no "
+                                    translated("%1 is not a whole number of seconds from 0 (no "
                                                "limit) to 604800"),
                                     seconds))
             return error;
@@ -238,7 +242,7 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         return std::nullopt;
     }
     }
-    return translated("is not an option");
+    return translated("%1 is not an option");
 }
 
 // Reads the models of the list, in its order, then the weights file.
@@ -246,8 +250,9 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
                                               const WeightsReader &read)
 {
     const auto bad = [](std::string_view value, const std::string &allowed) {
-        return OptionReader::Fault {Option::Model,
-                                    "--model: " + terminalQuoted(value) + " " + allowed};
+        return OptionReader::Fault {
+            Option::Model,
+            filled(translated("%1: %2"), {"--model", filled(allowed, {terminalQuoted(value)})})};
     };
     std::vector<Model> &models = settings.request.models;
     std::string_view rest = given.modelList;
@@ -256,7 +261,8 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
         const std::string_view entry = rest.substr(0, comma);
         auto model = calculator::parseModel(entry);
         if (const auto *why = std::get_if<calculator::ModelError>(&model))
-            return bad(entry, filled(translated("is not known: %1"), {modelErrorText(*why)}));
+            return bad(entry,
+                       filled(translated("%1 is not known: %2"), {"%1", modelErrorText(*why)}));
         models.push_back(std::get<Model>(std::move(model)));
         if (comma == std::string_view::npos)
             break;
@@ -265,9 +271,8 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
     if (given.weightsPath) {
         const std::string file = terminalQuoted(*given.weightsPath);
         const auto fault = [](const std::string &message) {
-            // TRANSLATORS: %1 says what is wrong with the weights file, starting with its name.
-            const char *pattern = translated("--weights: %1");
-            return OptionReader::Fault {Option::Weights, filled(pattern, {message})};
+            return OptionReader::Fault {Option::Weights,
+                                        filled(translated("%1: %2"), {"--weights", message})};
         };
         std::string error;
         settings.weightsText = read(*given.weightsPath, error);
@@ -281,7 +286,7 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
     for (std::size_t i = 0; i < models.size(); ++i) {
         for (std::size_t j = 0; j < i; ++j) {
             if (models[i].name == models[j].name)
-                return bad(models[i].name, translated("is named twice"));
+                return bad(models[i].name, translated("%1 is named twice"));
         }
     }
     return std::nullopt;
@@ -400,7 +405,8 @@ std::optional<OptionReader::Fault> OptionReader::take(Option option, std::string
     m_taken.push_back(option);
     m_settings.classic = false;
     if (const Error error = parseOption(option, value, m_settings, m_given, m_rows))
-        return Fault {option, name + ": " + terminalQuoted(value) + " " + *error};
+        return Fault {
+            option, filled(translated("%1: %2"), {name, filled(*error, {terminalQuoted(value)})})};
     return std::nullopt;
 }
 

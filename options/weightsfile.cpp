@@ -38,7 +38,8 @@ std::string notReadText(mode_t mode)
 // Returns the system's reason that a file could not be read, with %1 for its name.
 std::string failureText(int number)
 {
-    // TRANSLATORS: %1 is the file's name, %2 the system's reason: "No such file or directory".
+    // TRANSLATORS: %1 is what a message is about (an option, or a file's name), %2 what is
+    // wrong with it: "No such file or directory".
     return filled(translated("%1: %2"), {"%1", std::strerror(number)});
 }
 

@@ -392,10 +392,10 @@ void BirthdayChart::drawRoom(Frame &frame)
     const bool shown = m_room && m_room->x() >= frame.xLow && m_room->x() <= frame.xHigh;
     setPoints(m_roomMarker, shown ? QList<QPointF> {*m_room} : QList<QPointF> {});
     if (shown)
-        frame.description
-            << tr("Your room of %1 people has a chance of %2.")
-                   .arg(localCount(m_room->x()),
-                        localDecimal(QString::number(m_room->y(), 'g', 6).toStdString()));
+        frame.description << tr("Your room of %1 people has a chance of %2.")
+                                 .arg(localCount(m_room->x()),
+                                      localDecimal(
+                                          QString::number(m_room->y(), 'g', 6).toStdString()));
 }
 
 void BirthdayChart::drawSimulated(Frame &frame)

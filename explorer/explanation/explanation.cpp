@@ -266,8 +266,7 @@ QString Explanation::ofWeightedDays(const calculator::Model &model) const
 } // namespace
 
 QString explanationOf(const calculator::Request &request, const calculator::Integer &people,
-                      const std::vector<std::optional<std::string>> &values,
-                      const QString &missing)
+                      const std::vector<std::optional<std::string>> &values, const QString &missing)
 {
     const Explanation words(request, people);
     QString text;

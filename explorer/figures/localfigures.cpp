@@ -40,7 +40,7 @@ QString localFixed(double value, int decimals)
 QString figureSeparator()
 {
     return QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ")
-                                                           : QStringLiteral(", ");
+                                                          : QStringLiteral(", ");
 }
 
 } // namespace explorer

@@ -134,9 +134,10 @@ void RoomFillPanel::showFilling()
     const simulation::RoomYear &year = *m_setting->year;
     const simulation::RoomQuestion &question = m_setting->question;
     const auto &birthdays = m_filling->birthdays();
-    m_view->showRoom(year, birthdays, m_filling->givenDay(),
-                     tr("Filling room %1, %Ln person(s)", nullptr, int(birthdays.size())).arg(m_fillNumber),
-                     question, this);
+    m_view->showRoom(
+        year, birthdays, m_filling->givenDay(),
+        tr("Filling room %1, %Ln person(s)", nullptr, int(birthdays.size())).arg(m_fillNumber),
+        question, this);
     const auto dayOf = [&](std::size_t person) { return dayText(year, birthdays[person]); };
     QString text;
     if (const auto &match = m_filling->match()) {
@@ -178,11 +179,10 @@ void RoomFillPanel::showFilling()
             double(std::accumulate(m_tally.begin(), m_tally.end(), std::size_t(0))) /
             double(m_tally.size());
         text += QLatin1Char(' ') +
-            (m_tally.size() == 1
-                 ? tr("1 room filled, taking %1 people.").arg(m_tally.front())
-                 : tr("%1 rooms filled, taking %2 people (on average %3).")
-                       .arg(localCount(m_tally.size()), last.join(figureSeparator()),
-                            localFixed(mean, 1)));
+            (m_tally.size() == 1 ? tr("1 room filled, taking %1 people.").arg(m_tally.front())
+                                 : tr("%1 rooms filled, taking %2 people (on average %3).")
+                                       .arg(localCount(m_tally.size()),
+                                            last.join(figureSeparator()), localFixed(mean, 1)));
     }
     showNote(m_ui->fillLabel, text);
     // Above the calendar too, where the class is looking.

@@ -251,13 +251,13 @@ void RoomRunPanel::drawRoom()
     const auto birthdays =
         simulation::drawRoom(m_setting->year->year, *people, *drawn, room, &given);
     const simulation::RoomQuestion &question = m_setting->question;
-    m_view->showRoom(
-        *m_setting->year, birthdays,
-        question.event == simulation::Event::Given ? std::optional(given) : std::nullopt,
-        tr("Room %1 of seed %2, %Ln person(s)", nullptr, int(birthdays.size()))
-            .arg(room + 1)
-            .arg(m_ui->seedEdit->text()),
-        question, this);
+    m_view->showRoom(*m_setting->year, birthdays,
+                     question.event == simulation::Event::Given ? std::optional(given)
+                                                                : std::nullopt,
+                     tr("Room %1 of seed %2, %Ln person(s)", nullptr, int(birthdays.size()))
+                         .arg(room + 1)
+                         .arg(m_ui->seedEdit->text()),
+                     question, this);
     askExact(*people);
 }
 

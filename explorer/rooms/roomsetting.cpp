@@ -74,12 +74,11 @@ QString RoomResults::ofRun(const simulation::RoomQuestion &question,
     const int w = int(std::min<std::uint64_t>(question.within, INT_MAX));
     QString found;
     if (question.event == simulation::Event::Pairs) {
-        const QString mean = localDecimal(
-            simulation::countText(result.scaledMean(), result.shift, 4, '.'));
+        const QString mean =
+            localDecimal(simulation::countText(result.scaledMean(), result.shift, 4, '.'));
         found = question.within > 0
             //: %1 is a number of rooms, %2 the mean number of pairs found in one of them.
-            ? tr("%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.", nullptr,
-                 w)
+            ? tr("%1 rooms: on average %2 pairs had birthdays at most %n day(s) apart.", nullptr, w)
                   .arg(rooms, mean)
             //: %1 is a number of rooms, %2 the mean number of groups, %3 the people in a group.
             : tr("%1 rooms: on average %2 groups of %3 people shared a birthday.")
@@ -97,8 +96,7 @@ QString RoomResults::ofRun(const simulation::RoomQuestion &question,
                      nullptr, w)
                       .arg(rooms, had)
                 //: %1 rooms were run, and %2 of them had at least %3 people sharing a birthday.
-                : tr("In %2 of %1 rooms, at least %3 people shared a birthday.")
-                      .arg(rooms, had, k);
+                : tr("In %2 of %1 rooms, at least %3 people shared a birthday.").arg(rooms, had, k);
             break;
         case simulation::Event::Given:
             if (question.atLeast == 2)
@@ -119,8 +117,8 @@ QString RoomResults::ofRun(const simulation::RoomQuestion &question,
                           .arg(rooms, had, given);
             break;
         case simulation::Event::Everyone:
-            found = tr("In %2 of %1 rooms, everyone shared a birthday with someone.")
-                        .arg(rooms, had);
+            found =
+                tr("In %2 of %1 rooms, everyone shared a birthday with someone.").arg(rooms, had);
             break;
         case simulation::Event::Pairs:
             break;
@@ -147,8 +145,8 @@ QString RoomResults::ofRoom(const simulation::RoomQuestion &question, const QStr
     case simulation::Event::Any:
         if (question.within > 0)
             return (has ? tr("%1: two of them have birthdays at most %n day(s) apart.", nullptr, w)
-                        : tr("%1: no two of them have birthdays at most %n day(s) apart.",
-                             nullptr, w))
+                        : tr("%1: no two of them have birthdays at most %n day(s) apart.", nullptr,
+                             w))
                 .arg(what);
         return (has ? tr("%1: at least %2 of them share a birthday.")
                     : tr("%1: no %2 of them share a birthday."))

@@ -523,7 +523,7 @@ TEST(SharedBirthdayTableProgram, SpeaksTheUsersLanguage)
          "Personen"},
         {"fr_FR.UTF-8", "Utilisation\u00a0: shared-birthday-table",
          " Nb     Prob. anniv. partagés\n",
-         "shared-birthday-table\u00a0: --at-least: '1' n'est pas un nombre entier de 2 à "
+         "shared-birthday-table\u00a0: --at-least\u00a0: '1' n'est pas un nombre entier de 2 à "
          "1000000\u00a0; essayez 'shared-birthday-table --help'\n",
          "personnes"},
         {"es_ES.UTF-8", "Uso: shared-birthday-table", " Nº     Prob. cumpl. compartido\n",

@@ -1,8 +1,8 @@
 // What the options read together refuse, and which option each fault names: the option a window
 // marks, told by the fault itself rather than by its words, which a catalogue may reorder.
 
-#include "messages.h"
 #include "options.h"
+#include "messages.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "application.h"
 #include "birthdaychart.h"
 #include "birthdaychartview.h"
-#include "charttexts.h"
 #include "calendarview.h"
+#include "charttexts.h"
 #include "daytext.h"
 #include "filledroom.h"
 #include "gate.h"
@@ -40,8 +40,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSettings>
@@ -1185,8 +1185,9 @@ void ExplorerWindowTest::anEnteredRoomShowsWhatTheAnswerCounts()
     entered.clear();
     text->setPlainText(QStringLiteral("March 3\nMarch 4\nJune 1\n"));
     QTRY_VERIFY(!entered.isEmpty());
-    QCOMPARE(label->text(),
-             QStringLiteral("Your room, 3 people: two of them have birthdays at most 1 day apart."));
+    QCOMPARE(
+        label->text(),
+        QStringLiteral("Your room, 3 people: two of them have birthdays at most 1 day apart."));
     QVERIFY(!shared->findItems(QStringLiteral("March 3 and March 4: 1 day apart"), Qt::MatchExactly)
                  .isEmpty());
     QVERIFY(shared->findItems(QStringLiteral("No day is shared"), Qt::MatchExactly).isEmpty());
