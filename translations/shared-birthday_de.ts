@@ -41,27 +41,27 @@
     </message>
     <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Alle teilen, wenn niemand einen Geburtstag für sich allein hat: Jeder Tag, auf den jemand fällt, hat zwei oder mehr. Der Rechner zählt das mit Ein- und Ausschließen über die Personen, die an ihrem Tag allein sind: Er addiert und subtrahiert die Wahrscheinlichkeiten, dass j bestimmte Personen allein sind, für j von 0 bis %1; das ist %1!/%2&lt;sup&gt;%1&lt;/sup&gt; mal der Koeffizient von x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Alle teilen, wenn niemand einen Geburtstag für sich allein hat: Jeder Tag, auf den jemand fällt, hat zwei oder mehr. Der Rechner zählt das mit der Siebformel (Inklusion und Exklusion) über die Personen, die an ihrem Tag allein sind: Er addiert und subtrahiert die Wahrscheinlichkeiten, dass j bestimmte Personen allein sind, für j von 0 bis %1; das ist %1!/%2&lt;sup&gt;%1&lt;/sup&gt; mal der Koeffizient von x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die erwartete Anzahl der Paare, deren Geburtstage höchstens %1 Tage auseinanderliegen: Jedes der C(%2, 2) Paare liegt mit der Wahrscheinlichkeit (2×%1 + 1)/%3 so nah, und der Mittelwert ist das Produkt. Er ist eine Anzahl, keine Wahrscheinlichkeit, und er kann größer als 1 sein.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Die erwartete Anzahl der Paare, deren Geburtstage höchstens %1 Tage auseinanderliegen: Jedes der C(%2, 2) Paare liegt mit der Wahrscheinlichkeit (2×%1 + 1)/%3 so nah, und der Erwartungswert ist ihr Produkt. Er ist eine Anzahl, keine Wahrscheinlichkeit, und er kann größer als 1 werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die erwartete Anzahl der Gruppen zu %1, die einen Geburtstag teilen: Es gibt C(%2, %1) Gruppen zu %1, und jede teilt mit der Wahrscheinlichkeit 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt; einen Tag, also ist der Mittelwert das Produkt. Er ist eine Anzahl, keine Wahrscheinlichkeit, und er kann größer als 1 sein.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Die erwartete Anzahl der Gruppen zu %1, die einen Geburtstag teilen: Es gibt C(%2, %1) Gruppen zu %1, und jede teilt mit der Wahrscheinlichkeit 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt; einen Tag, also ist der Erwartungswert ihr Produkt. Er ist eine Anzahl, keine Wahrscheinlichkeit, und er kann größer als 1 werden.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In %1 (%2) fällt der Geburtstag der bestimmten Person mit der Wahrscheinlichkeit p des Tages auf jeden Tag, und dann haben ihn mindestens %3 der %4 mit der binomialen Wahrscheinlichkeit für p; die Wahrscheinlichkeit ist die Summe der Produkte beider über alle Tage.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Im Modell %1 (%2) fällt der Geburtstag der bestimmten Person mit der Wahrscheinlichkeit p des Tages auf jeden Tag, und dann haben ihn mindestens %3 der %4 mit der binomialen Wahrscheinlichkeit für p; die Wahrscheinlichkeit ist die Summe der Produkte beider über alle Tage.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In %1 (%2) teilen alle, wenn auf keinen Tag genau eine der %3 Personen fällt: %3! mal der Koeffizient von x&lt;sup&gt;%3&lt;/sup&gt; im Produkt über alle Tage von (e&lt;sup&gt;px&lt;/sup&gt; − px), wobei p die Wahrscheinlichkeit des Tages ist, gezählt mit Ein- und Ausschließen über die Personen, die allein sind.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Im Modell %1 (%2) teilen alle, wenn auf keinen Tag genau eine der %3 Personen fällt: %3! mal der Koeffizient von x&lt;sup&gt;%3&lt;/sup&gt; im Produkt über alle Tage von (e&lt;sup&gt;px&lt;/sup&gt; − px), wobei p die Wahrscheinlichkeit des Tages ist, gezählt mit der Siebformel (Inklusion und Exklusion) über die Personen, die allein sind.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In %1 (%2) teilt jede der C(%3, %4) Gruppen zu %4 einen Tag mit der Wahrscheinlichkeit der Summe von p&lt;sup&gt;%4&lt;/sup&gt; über alle Tage, wobei p die Wahrscheinlichkeit eines Tages ist; der Mittelwert ist das Produkt.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Im Modell %1 (%2) teilt jede der C(%3, %4) Gruppen zu %4 einen Tag mit der Wahrscheinlichkeit der Summe von p&lt;sup&gt;%4&lt;/sup&gt; über alle Tage, wobei p die Wahrscheinlichkeit eines Tages ist; der Erwartungswert ist ihr Produkt.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>outside the table&apos;s range</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Geburtstage, die höchstens %1 Tage auseinanderliegen, zählen als gemeinsam, auch über den Jahreswechsel hinweg. Stellen Sie sich die %2 Tage als Kreis vor: Keine zwei der %3 Geburtstage liegen so nah beieinander, wenn auf jeden mindestens %1 freie Tage folgen. Die Möglichkeiten, sie so zu setzen, werden exakt gezählt: Die Wahrscheinlichkeit, dass nichts zusammentrifft, ist (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), und die gesuchte Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Geburtstage, die höchstens %1 Tage auseinanderliegen, zählen als gemeinsam, auch über den Jahreswechsel hinweg. Stellen Sie sich die %2 Tage als Kreis vor: Keine zwei der %3 Geburtstage liegen so nah beieinander, wenn auf jeden mindestens %1 freie Tage folgen. Die Möglichkeiten, sie so zu setzen, werden exakt gezählt: Die Wahrscheinlichkeit, dass nichts zusammentrifft, ist (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), und die gesuchte Wahrscheinlichkeit ist 1 minus dieser Wert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a chance of only 1/%4, and with %3 pairs only %5 of them share on average: a match is unlikely.&lt;/p&gt;</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&lt;p&gt;The question is whether some day holds %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 minus that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Die Frage ist, ob auf irgendeinen Tag %1 oder mehr der %2 Personen fallen. Der Rechner zählt das Gegenteil, dass auf jeden Tag höchstens %3 von ihnen fallen: Die Zahl der Möglichkeiten ist %2! mal der Koeffizient von x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, ein Faktor je Tag, und sie wird durch %4&lt;sup&gt;%2&lt;/sup&gt; geteilt. Die Wahrscheinlichkeit ist 1 minus diesen Wert.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Die Frage ist, ob auf irgendeinen Tag %1 oder mehr der %2 Personen fallen. Der Rechner zählt das Gegenteil, dass auf jeden Tag höchstens %3 von ihnen fallen: Die Zahl der Möglichkeiten ist %2! mal der Koeffizient von x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, ein Faktor je Tag, und sie wird durch %4&lt;sup&gt;%2&lt;/sup&gt; geteilt. Die Wahrscheinlichkeit ist 1 minus dieser Wert.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;In %1 (%2) sind die Tage nicht gleich wahrscheinlich, und ein Treffer kommt früher als bei %6 gleich wahrscheinlichen Tagen. Die Wahrscheinlichkeit, dass auf keinen Tag %3 oder mehr fallen, ist %4! mal der Koeffizient von x&lt;sup&gt;%4&lt;/sup&gt; im Produkt über alle Tage von %5, wobei p die Wahrscheinlichkeit des Tages ist; der Rechner multipliziert das exakt aus, Tage gleichen Gewichts zusammen.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Im Modell %1 (%2) sind die Tage nicht gleich wahrscheinlich, und ein Treffer kommt früher als bei %6 gleich wahrscheinlichen Tagen. Die Wahrscheinlichkeit, dass auf keinen Tag %3 oder mehr fallen, ist %4! mal der Koeffizient von x&lt;sup&gt;%4&lt;/sup&gt; im Produkt über alle Tage von %5, wobei p die Wahrscheinlichkeit des Tages ist; der Rechner multipliziert das exakt aus, Tage gleichen Gewichts zusammen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
@@ -126,7 +126,7 @@
     </message>
     <message>
         <source>For tiny probabilities: the chart&apos;s values on a logarithmic scale, and each read as &quot;1 in N&quot;</source>
-        <translation>Für winzige Wahrscheinlichkeiten: die Werte des Diagramms auf logarithmischer Skala, jeder gelesen als „1 zu N“</translation>
+        <translation>Für winzige Wahrscheinlichkeiten: die Werte des Diagramms auf logarithmischer Skala, jeder gelesen als „1 von N“</translation>
     </message>
     <message>
         <source>Re&amp;set</source>
@@ -225,11 +225,11 @@
     </message>
     <message>
         <source>any</source>
-        <translation>irgendwelche</translation>
+        <translation>beliebige</translation>
     </message>
     <message>
         <source>some K share a birthday</source>
-        <translation>irgendwelche K haben denselben Geburtstag</translation>
+        <translation>beliebige K Personen haben denselben Geburtstag</translation>
     </message>
     <message>
         <source>given</source>
@@ -273,7 +273,7 @@
     </message>
     <message>
         <source>Tar&amp;get probability:</source>
-        <translation>&amp;Ziel-Wahrscheinlichkeit:</translation>
+        <translation>&amp;Zielwahrscheinlichkeit:</translation>
     </message>
     <message>
         <source>&amp;Digits:</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>Ctrl+T: the room size is the smallest group that reaches the target probability</source>
-        <translation>Strg+T: Die Raumgröße ist die kleinste Gruppe, die die Ziel-Wahrscheinlichkeit erreicht</translation>
+        <translation>Strg+T: Die Raumgröße ist die kleinste Gruppe, die die Zielwahrscheinlichkeit erreicht</translation>
     </message>
     <message>
         <source>Seed, to re&amp;peat a run:</source>
@@ -507,12 +507,12 @@ Gegenwahrscheinlichkeit zu berechnen und sie von 1 abzuziehen.
 Für 2 Personen ist die Wahrscheinlichkeit, dass sie nicht am selben
 Tag Geburtstag haben, P(2) = 364/365: Die zweite Person muss den
 Geburtstag der ersten meiden und hat also 364 Tage zur Auswahl.
-(Die Wahrscheinlichkeit eines Ergebnisses ist die Zahl der Fälle,
-in denen es eintritt, geteilt durch die Zahl der möglichen Fälle.)
-Für drei Personen ist die Wahrscheinlichkeit, dass keiner teilt,
-P(3)=(364/365)*(363/365). Für vier ist sie P(4)=P(3)*362/365,
-denn die ersten drei haben 3 Tage belegt, und die vierte muss
-einen der 362 übrigen treffen. Und so weiter.</translation>
+(Die Wahrscheinlichkeit eines Ereignisses ist die Zahl der günstigen
+geteilt durch die Zahl der möglichen Fälle.)
+Für drei Personen ist die Wahrscheinlichkeit, dass kein Geburtstag
+doppelt vorkommt, P(3)=(364/365)*(363/365). Für vier ist sie
+P(4)=P(3)*362/365, denn die ersten drei haben 3 Tage belegt, und die
+vierte muss einen der 362 übrigen wählen. Und so weiter.</translation>
     </message>
     <message>
         <source>The probability of shared birthdays is then 1 minus the
@@ -623,7 +623,7 @@ durch:</translation>
     </message>
     <message>
         <source>(1 in %1)</source>
-        <translation>(1 zu %1)</translation>
+        <translation>(1 von %1)</translation>
     </message>
     <message>
         <source>%1 people: %2</source>
@@ -768,7 +768,7 @@ durch:</translation>
     </message>
     <message>
         <source>Target probability %1.</source>
-        <translation>Ziel-Wahrscheinlichkeit %1.</translation>
+        <translation>Zielwahrscheinlichkeit %1.</translation>
     </message>
     <message>
         <source>Save Table as CSV</source>
@@ -1114,7 +1114,7 @@ durch:</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Intervall.</translation>
+        <translation>Räume wurden für %1 Gruppengrößen simuliert; das Diagramm zeigt jede mit ihrem 95-%-Konfidenzintervall.</translation>
     </message>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>
@@ -1168,7 +1168,7 @@ durch:</translation>
     <name>explorer::YourRoomPanel</name>
     <message>
         <source>Accepted: %1. Nothing entered is stored.</source>
-        <translation>Angenommen: %1. Nichts Eingegebenes wird gespeichert.</translation>
+        <translation>Erlaubt sind: %1. Eingaben werden nicht gespeichert.</translation>
     </message>
     <message>
         <source>Open a List of Birthdays</source>

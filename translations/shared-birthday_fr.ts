@@ -29,11 +29,11 @@
     </message>
     <message>
         <source>&lt;p&gt;Count the ways the %1 people can all have different birthdays. The first may have any of the %2 days, the second must miss one of them, the third two, and so on. So the chance that no two share is a product of %1 fractions, and&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Comptons les façons dont les %1 personnes peuvent toutes avoir des anniversaires différents. La première peut avoir n&apos;importe lequel des %2 jours, la deuxième doit en éviter un, la troisième deux, et ainsi de suite. La probabilité qu&apos;aucune paire ne partage est donc un produit de %1 fractions, et&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Comptons les façons dont les %1 personnes peuvent toutes avoir des anniversaires différents. La première peut avoir n&apos;importe lequel des %2 jours, la deuxième doit en éviter un, la troisième deux, et ainsi de suite. La probabilité que deux personnes n&apos;aient jamais le même anniversaire est donc un produit de %1 fractions, et&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − %3&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune le manque avec une probabilité de (%2 − %3)/%2, quoi que fassent les autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires&#xa0;: c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Une personne donnée se tient hors du groupe, et la question est de savoir si l&apos;une des %1 personnes partage son anniversaire. Chacune a un autre anniversaire avec une probabilité de (%2 − %3)/%2, indépendamment des autres, donc la probabilité est&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Il faut ici retrouver un anniversaire précis, et non l&apos;une des nombreuses paires&#xa0;: c&apos;est pourquoi il faut bien plus de personnes que pour que deux partagent entre elles.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether at least %1 of the %2 share that person&apos;s birthday. Each has it with a chance of %3/%4, whatever the others do, so the number who have it is binomial: P is the sum over j from %1 to %2 of C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</source>
@@ -41,27 +41,27 @@
     </message>
     <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;a d&apos;anniversaire à soi seul&#xa0;: chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là&#xa0;: il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1&#xa0;; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Tout le monde partage quand personne n&apos;est seul à avoir son anniversaire&#xa0;: chaque jour occupé l&apos;est par deux personnes ou plus. Le calculateur le compte par inclusion-exclusion sur les personnes seules ce jour-là&#xa0;: il ajoute et retranche les probabilités que j personnes désignées soient seules, pour j de 0 à %1&#xa0;; soit %1!/%2&lt;sup&gt;%1&lt;/sup&gt; fois le coefficient de x&lt;sup&gt;%1&lt;/sup&gt; dans (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le nombre attendu de paires dont les anniversaires sont séparés d&apos;au plus %1 jours&#xa0;: chacune des C(%2, 2) paires est aussi proche avec une probabilité de (2×%1 + 1)/%3, et la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il peut dépasser 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L&apos;espérance du nombre de paires dont les anniversaires sont séparés d&apos;au plus %1 jours&#xa0;: chacune des C(%2, 2) paires est aussi proche avec une probabilité de (2×%1 + 1)/%3, et l&apos;espérance est leur produit. C&apos;est un nombre, pas une probabilité, et il peut dépasser 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Le nombre attendu de groupes de %1 qui partagent un anniversaire&#xa0;: il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc la moyenne est leur produit. C&apos;est un nombre, pas une probabilité, et il peut dépasser 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;L&apos;espérance du nombre de groupes de %1 qui ont le même anniversaire&#xa0;: il y a C(%2, %1) groupes de %1, et chacun partage un jour avec une probabilité de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, donc l&apos;espérance est leur produit. C&apos;est un nombre, pas une probabilité, et il peut dépasser 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), l&apos;anniversaire de la personne donnée tombe chaque jour avec la probabilité p de ce jour, puis au moins %3 des %4 l&apos;ont avec la probabilité binomiale pour p&#xa0;; la probabilité est la somme des produits des deux sur tous les jours.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans le modèle %1 (%2), l&apos;anniversaire de la personne donnée tombe chaque jour avec la probabilité p de ce jour, puis au moins %3 des %4 l&apos;ont avec la probabilité binomiale pour p&#xa0;; la probabilité est la somme des produits des deux sur tous les jours.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), tout le monde partage quand aucun jour ne réunit exactement une des %3 personnes&#xa0;: %3! fois le coefficient de x&lt;sup&gt;%3&lt;/sup&gt; dans le produit sur tous les jours de (e&lt;sup&gt;px&lt;/sup&gt; − px), p étant la probabilité du jour, compté par inclusion-exclusion sur les personnes seules.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans le modèle %1 (%2), tout le monde partage quand aucun jour ne réunit exactement une des %3 personnes&#xa0;: %3! fois le coefficient de x&lt;sup&gt;%3&lt;/sup&gt; dans le produit sur tous les jours de (e&lt;sup&gt;px&lt;/sup&gt; − px), p étant la probabilité du jour, compté par inclusion-exclusion sur les personnes seules.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour&#xa0;; la moyenne est leur produit.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans le modèle %1 (%2), chacun des C(%3, %4) groupes de %4 partage un jour avec une probabilité égale à la somme de p&lt;sup&gt;%4&lt;/sup&gt; sur tous les jours, p étant la probabilité d&apos;un jour&#xa0;; l&apos;espérance est leur produit.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>outside the table&apos;s range</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Dans %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive plus tôt qu&apos;avec %6 jours équiprobables. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Dans le modèle %1 (%2), les jours ne sont pas équiprobables, et une coïncidence arrive plus tôt qu&apos;avec %6 jours équiprobables. La probabilité qu&apos;aucun jour n&apos;en réunisse %3 ou plus est %4! fois le coefficient de x&lt;sup&gt;%4&lt;/sup&gt; dans le produit sur tous les jours de %5, p étant la probabilité du jour&#xa0;; le calculateur développe ce produit exactement, en regroupant les jours de même poids.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>no one has a birthday of their own</source>
-        <translation>personne n&apos;a d&apos;anniversaire à soi seul</translation>
+        <translation>personne n&apos;est seul à avoir son anniversaire</translation>
     </message>
     <message>
         <source>pairs</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>the expected number of pairs (groups of K) that share</source>
-        <translation>le nombre attendu de paires (groupes de K) qui partagent</translation>
+        <translation>l&apos;espérance du nombre de paires (groupes de K) ayant le même anniversaire</translation>
     </message>
     <message>
         <source>At &amp;least (K):</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>&amp;Within (W days):</source>
-        <translation>À moins de (&amp;W jours)&#xa0;:</translation>
+        <translation>Écart d&apos;au plus (&amp;W jours)&#xa0;:</translation>
     </message>
     <message>
         <source>Group sizes fro&amp;m:</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>&amp;Chiffres&#xa0;:</translation>
+        <translation>Dé&amp;cimales&#xa0;:</translation>
     </message>
     <message>
         <source>Years</source>
@@ -507,8 +507,8 @@ la probabilité qu&apos;il n&apos;y en ait aucun, puis à la soustraire de 1.
 Pour 2 personnes, la probabilité qu&apos;elles n&apos;aient pas le même
 anniversaire, notée P(2), vaut 364/365&#xa0;: la seconde doit éviter
 l&apos;anniversaire de la première et a donc 364 jours possibles. (La
-probabilité d&apos;un résultat est le nombre de cas où il se produit,
-divisé par le nombre de résultats possibles.)
+probabilité d&apos;un événement est le nombre de cas favorables divisé
+par le nombre de cas possibles.)
 Pour trois personnes, la probabilité qu&apos;aucun ne soit partagé est
 P(3)=(364/365)*(363/365). Pour quatre, c&apos;est P(4)=P(3)*362/365,
 car les trois premières ont pris 3 jours et la quatrième doit
@@ -607,7 +607,7 @@ solution&#xa0;:</translation>
     </message>
     <message>
         <source>expected number that share</source>
-        <translation>nombre attendu qui partagent</translation>
+        <translation>espérance du nombre qui partagent</translation>
     </message>
     <message>
         <source>probability</source>
@@ -615,7 +615,7 @@ solution&#xa0;:</translation>
     </message>
     <message>
         <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
-        <translation>Pointez le graphique, ou appuyez sur Gauche et Droite dedans, pour lire les valeurs exactes.</translation>
+        <translation>Survolez le graphique, ou utilisez les flèches gauche et droite, pour lire les valeurs exactes.</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -1114,7 +1114,7 @@ solution&#xa0;:</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle à 95 %.</translation>
+        <translation>Des salles ont été simulées pour %1 tailles de groupe&#xa0;; le graphique montre chacune avec son intervalle de confiance à 95&#xa0;%.</translation>
     </message>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>

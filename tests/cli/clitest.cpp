@@ -517,7 +517,7 @@ TEST(SharedBirthdayTableProgram, SpeaksTheUsersLanguage)
         std::string people;
     };
     const Language languages[] = {
-        {"de_DE.UTF-8", "Aufruf: shared-birthday-table", " Anz.   W. gemeins. Geburtstag\n",
+        {"de_DE.UTF-8", "Aufruf: shared-birthday-table", " Anz.   Wahrsch. gem. Geburtstag\n",
          "shared-birthday-table: --at-least: '1' ist keine ganze Zahl von 2 bis 1000000; "
          "versuchen Sie 'shared-birthday-table --help'\n",
          "Personen"},
@@ -526,7 +526,7 @@ TEST(SharedBirthdayTableProgram, SpeaksTheUsersLanguage)
          "shared-birthday-table\u00a0: --at-least\u00a0: '1' n'est pas un nombre entier de 2 à "
          "1000000\u00a0; essayez 'shared-birthday-table --help'\n",
          "personnes"},
-        {"es_ES.UTF-8", "Uso: shared-birthday-table", " Nº     Prob. cumpl. compartido\n",
+        {"es_ES.UTF-8", "Uso: shared-birthday-table", " N.º    Prob. cumpl. compartido\n",
          "shared-birthday-table: --at-least: '1' no es un número entero de 2 a 1000000; pruebe "
          "'shared-birthday-table --help'\n",
          "personas"},

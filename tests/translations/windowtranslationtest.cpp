@@ -180,7 +180,7 @@ void WindowTranslationTest::theWindowsSpeakTheLanguage()
     const QMap<QString, Words> expected {
         {QStringLiteral("de"),
          {QStringLiteral("Wahrscheinlichkeiten gemeinsamer Geburtstage"),
-          QStringLiteral("Dieses Programm zeigt"), QStringLiteral(" Anz.   W. gemeins."),
+          QStringLiteral("Dieses Programm zeigt"), QStringLiteral(" Anz.   Wahrsch. gem."),
           QStringLiteral("&Datei"), QStringLiteral("&Frage:")}},
         {QStringLiteral("fr"),
          {QStringLiteral("Probabilités d'anniversaires partagés"),
@@ -188,7 +188,7 @@ void WindowTranslationTest::theWindowsSpeakTheLanguage()
           QStringLiteral("&Fichier"), QStringLiteral("&Question\u00a0:")}},
         {QStringLiteral("es"),
          {QStringLiteral("Probabilidades de cumpleaños compartidos"),
-          QStringLiteral("Este programa da"), QStringLiteral(" Nº     Prob. cumpl."),
+          QStringLiteral("Este programa da"), QStringLiteral(" N.º    Prob. cumpl."),
           QStringLiteral("&Archivo"), QStringLiteral("&Pregunta:")}},
     };
     QVERIFY2(expected.contains(m_language), qPrintable(m_language));
