@@ -390,12 +390,8 @@
         <translation>Derselbe Startwert zieht auf jedem Rechner dieselben Räume: 0 bis 18446744073709551615</translation>
     </message>
     <message>
-        <source>Rooms to &amp;run:</source>
-        <translation>&amp;Zu simulierende Räume:</translation>
-    </message>
-    <message>
         <source>Pic&amp;k one room</source>
-        <translation>Einen Raum &amp;ziehen</translation>
+        <translation>Einen Raum zie&amp;hen</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -420,6 +416,10 @@
     <message>
         <source>Rooms run</source>
         <translation>Simulierte Räume</translation>
+    </message>
+    <message>
+        <source>Roo&amp;ms to run:</source>
+        <translation>&amp;Zu simulierende Räume:</translation>
     </message>
 </context>
 <context>
@@ -547,20 +547,20 @@ durch:</translation>
         <translation>Ihr Raum</translation>
     </message>
     <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Geburtstage, einer pro Zeile, als Te&amp;xt oder CSV:</translation>
-    </message>
-    <message>
         <source>Birthdays of your room</source>
         <translation>Geburtstage Ihres Raums</translation>
     </message>
     <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>Gespeicherte &amp;Liste öffnen…</translation>
-    </message>
-    <message>
         <source>Lines that are not dates</source>
         <translation>Zeilen, die kein Datum sind</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays, one a line, as text or CSV:</source>
+        <translation>Geburtstage, einer pro Zeile, als Te&amp;xt oder CSV:</translation>
+    </message>
+    <message>
+        <source>&amp;Open a saved list…</source>
+        <translation>Gespeicherte &amp;Liste öffnen…</translation>
     </message>
 </context>
 <context>

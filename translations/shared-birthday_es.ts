@@ -33,11 +33,11 @@
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether anyone of the %1 shares that person&apos;s birthday. Each of them misses it with a chance of (%2 − %3)/%2, whatever the others do, so the probability is&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;One birthday must be matched here, not any of the many pairs: that is why it takes far more people than two sharing among themselves.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si alguna de las %1 comparte su cumpleaños. Cada una lo evita con una probabilidad de (%2 − %3)/%2, hagan lo que hagan las demás, así que la probabilidad es&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Aquí hay que acertar un cumpleaños concreto, no cualquiera de las muchas parejas: por eso hacen falta muchas más personas que para que dos compartan entre sí.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si alguna de las %1 comparte su cumpleaños. Cada una tiene otro cumpleaños con probabilidad (%2 − %3)/%2, independientemente de las demás, así que la probabilidad es&lt;/p&gt;&lt;p align=&quot;center&quot;&gt;P = 1 − ((%2 − %3)/%2)&lt;sup&gt;%1&lt;/sup&gt;&lt;/p&gt;&lt;p&gt;Aquí hay que acertar un cumpleaños concreto, no cualquiera de las muchas parejas: por eso hacen falta muchas más personas que para que dos compartan entre sí.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;One given person stands outside the group, and the question is whether at least %1 of the %2 share that person&apos;s birthday. Each has it with a chance of %3/%4, whatever the others do, so the number who have it is binomial: P is the sum over j from %1 to %2 of C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si al menos %1 de las %2 comparten su cumpleaños. Cada una lo tiene con una probabilidad de %3/%4, hagan lo que hagan las demás, así que su número es binomial: P es la suma sobre j de %1 a %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Una persona dada está fuera del grupo, y la pregunta es si al menos %1 de las %2 comparten su cumpleaños. Cada una lo tiene con probabilidad %3/%4, independientemente de las demás, así que su número sigue una distribución binomial: P es la suma sobre j de %1 a %2 de C(%2, j) (%3/%4)&lt;sup&gt;j&lt;/sup&gt; (1 − %3/%4)&lt;sup&gt;%2 − j&lt;/sup&gt;.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Everyone shares when no one has a birthday of their own: each day that holds anyone holds two or more. The calculator counts it by inclusion and exclusion over the people who are alone on their day: it adds and subtracts the chances that j named people are alone, for j from 0 to %1; that is, %1!/%2&lt;sup&gt;%1&lt;/sup&gt; times the coefficient of x&lt;sup&gt;%1&lt;/sup&gt; in (e&lt;sup&gt;x&lt;/sup&gt; − x)&lt;sup&gt;%2&lt;/sup&gt;.&lt;/p&gt;</source>
@@ -45,23 +45,23 @@
     </message>
     <message>
         <source>&lt;p&gt;The expected number of pairs whose birthdays are at most %1 days apart: each of the C(%2, 2) pairs is that close with a chance of (2×%1 + 1)/%3, and the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El número esperado de parejas cuyos cumpleaños están separados como mucho %1 días: cada una de las C(%2, 2) parejas está así de cerca con una probabilidad de (2×%1 + 1)/%3, y la media es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;La esperanza del número de parejas cuyos cumpleaños están separados como máximo %1 días: cada una de las C(%2, 2) parejas está así de cerca con una probabilidad de (2×%1 + 1)/%3, y la esperanza es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;The expected number of groups of %1 that share a birthday: there are C(%2, %1) groups of %1, and each shares a day with a chance of 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, so the mean is their product. It is a number, not a probability, and it can be more than 1.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;El número esperado de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la media es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;La esperanza del número de grupos de %1 que comparten cumpleaños: hay C(%2, %1) grupos de %1, y cada uno comparte un día con una probabilidad de 1/%3&lt;sup&gt;%1 − 1&lt;/sup&gt;, así que la esperanza es su producto. Es un número, no una probabilidad, y puede superar 1.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the given person&apos;s birthday falls on each day with that day&apos;s chance p, and then at least %3 of the %4 have it with the binomial chance for p; the probability is the sum of the two over the days.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En %1 (%2), el cumpleaños de la persona dada cae en cada día con la probabilidad p de ese día, y luego al menos %3 de las %4 lo tienen con la probabilidad binomial para p; la probabilidad es la suma del producto de ambas sobre los días.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;En el modelo %1 (%2), el cumpleaños de la persona dada cae en cada día con la probabilidad p de ese día, y luego al menos %3 de las %4 lo tienen con la probabilidad binomial para p; la probabilidad es la suma del producto de ambas sobre los días.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), everyone shares when no day holds exactly one of the %3: %3! times the coefficient of x&lt;sup&gt;%3&lt;/sup&gt; in the product over every day of (e&lt;sup&gt;px&lt;/sup&gt; − px), p being the day&apos;s chance, counted by inclusion and exclusion over the people who are alone.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En %1 (%2), todos comparten cuando ningún día tiene exactamente una de las %3 personas: %3! por el coeficiente de x&lt;sup&gt;%3&lt;/sup&gt; en el producto sobre todos los días de (e&lt;sup&gt;px&lt;/sup&gt; − px), siendo p la probabilidad del día, contado por inclusión y exclusión sobre las personas que están solas.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;En el modelo %1 (%2), todos comparten cuando ningún día tiene exactamente una de las %3 personas: %3! por el coeficiente de x&lt;sup&gt;%3&lt;/sup&gt; en el producto sobre todos los días de (e&lt;sup&gt;px&lt;/sup&gt; − px), siendo p la probabilidad del día, contado por inclusión y exclusión sobre las personas que están solas.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), each of the C(%3, %4) groups of %4 shares a day with a chance of the sum of p&lt;sup&gt;%4&lt;/sup&gt; over the days, p being a day&apos;s chance; the mean is their product.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En %1 (%2), cada uno de los C(%3, %4) grupos de %4 comparte un día con una probabilidad igual a la suma de p&lt;sup&gt;%4&lt;/sup&gt; sobre los días, siendo p la probabilidad de un día; la media es su producto.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;En el modelo %1 (%2), cada uno de los C(%3, %4) grupos de %4 comparte un día con una probabilidad igual a la suma de p&lt;sup&gt;%4&lt;/sup&gt; sobre los días, siendo p la probabilidad de un día; la esperanza es su producto.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>outside the table&apos;s range</source>
@@ -69,7 +69,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Birthdays at most %1 days apart count as shared, across the end of the year too. Picture the %2 days as a circle: no two of the %3 birthdays are that close when at least %1 free days follow each one. The ways to seat them so are counted exactly: the chance of no match is (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), and the probability is 1 minus that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;Los cumpleaños separados como mucho %1 días cuentan como compartidos, también a través del fin de año. Imagine los %2 días como un círculo: ningún par de los %3 cumpleaños está tan cerca si a cada uno le siguen al menos %1 días libres. Las formas de colocarlos así se cuentan exactamente: la probabilidad de que no coincida ninguno es (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), y la probabilidad buscada es 1 menos esa.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;Los cumpleaños separados como máximo %1 días cuentan como compartidos, también a través del fin de año. Imagine los %2 días como un círculo: ningún par de los %3 cumpleaños está tan cerca si a cada uno le siguen al menos %1 días libres. Las formas de colocarlos así se cuentan exactamente: la probabilidad de que no coincida ninguno es (%2 − %3×%1 − 1)! / ((%2 − %3×%4)! × %2&lt;sup&gt;%3 − 1&lt;/sup&gt;), y la probabilidad buscada es 1 menos esa.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1 people make %1×%2/2 = %3 pairs. Each pair shares a birthday with a chance of only 1/%4, and with %3 pairs only %5 of them share on average: a match is unlikely.&lt;/p&gt;</source>
@@ -81,11 +81,11 @@
     </message>
     <message>
         <source>&lt;p&gt;The question is whether some day holds %1 or more of the %2 people. The calculator counts the opposite, every day holding at most %3 of them: the number of ways is %2! times the coefficient of x&lt;sup&gt;%2&lt;/sup&gt; in (%5)&lt;sup&gt;%4&lt;/sup&gt;, one factor a day, and it is divided by %4&lt;sup&gt;%2&lt;/sup&gt;. The probability is 1 minus that.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;La pregunta es si algún día reúne %1 o más de las %2 personas. La calculadora cuenta lo contrario, que cada día reúna como mucho %3 de ellas: el número de formas es %2! por el coeficiente de x&lt;sup&gt;%2&lt;/sup&gt; en (%5)&lt;sup&gt;%4&lt;/sup&gt;, un factor por día, y se divide entre %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilidad es 1 menos eso.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;La pregunta es si algún día reúne %1 o más de las %2 personas. La calculadora cuenta lo contrario, que cada día reúna como máximo %3 de ellas: el número de formas es %2! por el coeficiente de x&lt;sup&gt;%2&lt;/sup&gt; en (%5)&lt;sup&gt;%4&lt;/sup&gt;, un factor por día, y se divide entre %4&lt;sup&gt;%2&lt;/sup&gt;. La probabilidad es 1 menos eso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;In %1 (%2), the days are not equally likely, and a match comes sooner than with %6 equally likely days. The chance that no day holds %3 or more is %4! times the coefficient of x&lt;sup&gt;%4&lt;/sup&gt; in the product over every day of %5, p being the day&apos;s chance; the calculator multiplies these out exactly, days of equal weight together.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;En %1 (%2), los días no son equiprobables, y una coincidencia llega antes que con %6 días equiprobables. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;En el modelo %1 (%2), los días no son equiprobables, y una coincidencia llega antes que con %6 días equiprobables. La probabilidad de que ningún día reúna %3 o más es %4! por el coeficiente de x&lt;sup&gt;%4&lt;/sup&gt; en el producto sobre todos los días de %5, siendo p la probabilidad del día; la calculadora lo desarrolla exactamente, juntando los días de igual peso.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Why so few people are enough: %1 people make %1×%2/2 = %3 pairs, and any of them may be the match. Each pair shares a birthday with a chance of only 1/%4, but with %3 pairs %5 of them share on average, and so many small chances make a match likely.&lt;/p&gt;</source>
@@ -178,7 +178,7 @@
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation>&amp;Salir</translation>
+        <translation>Sa&amp;lir</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
@@ -253,15 +253,15 @@
     </message>
     <message>
         <source>the expected number of pairs (groups of K) that share</source>
-        <translation>el número esperado de parejas (grupos de K) que comparten</translation>
+        <translation>la esperanza del número de parejas (grupos de K) que comparten</translation>
     </message>
     <message>
         <source>At &amp;least (K):</source>
-        <translation>Al &amp;menos (K):</translation>
+        <translation>Al menos (&amp;K):</translation>
     </message>
     <message>
         <source>&amp;Within (W days):</source>
-        <translation>Dentro de (&amp;W días):</translation>
+        <translation>Separación máx. (&amp;W días):</translation>
     </message>
     <message>
         <source>Group sizes fro&amp;m:</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>&amp;Digits:</source>
-        <translation>Ci&amp;fras:</translation>
+        <translation>Deci&amp;males:</translation>
     </message>
     <message>
         <source>Years</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>Room&apos;s &amp;calendar:</source>
-        <translation>&amp;Calendario de la sala:</translation>
+        <translation>Calen&amp;dario de la sala:</translation>
     </message>
     <message>
         <source>Room si&amp;ze:</source>
@@ -388,10 +388,6 @@
     <message>
         <source>The same seed draws the same rooms on every machine: 0 to 18446744073709551615</source>
         <translation>La misma semilla sortea las mismas salas en cualquier máquina: 0 a 18446744073709551615</translation>
-    </message>
-    <message>
-        <source>Rooms to &amp;run:</source>
-        <translation>Salas que &amp;simular:</translation>
     </message>
     <message>
         <source>Pic&amp;k one room</source>
@@ -420,6 +416,10 @@
     <message>
         <source>Rooms run</source>
         <translation>Salas simuladas</translation>
+    </message>
+    <message>
+        <source>Roo&amp;ms to run:</source>
+        <translation>Salas que &amp;simular:</translation>
     </message>
 </context>
 <context>
@@ -502,13 +502,13 @@ For three people, the probability of none shared is
 P(3)=(364/365)*(363/365). For four people, it is P(4)=P(3)*362/365,
 because the first three have used up 3 days and the fourth must
 pick one of the 362 left. And so on.</source>
-        <translation>En un problema de probabilidad, «al menos» es la señal para
-calcular la probabilidad de ninguno y restarla de 1.
+        <translation>En un problema de probabilidad, «al menos» indica que conviene
+calcular la probabilidad del suceso contrario y restarla de 1.
 Para 2 personas, la probabilidad de que no compartan cumpleaños,
 llamémosla P(2), es 364/365: la segunda persona debe evitar el
 cumpleaños de la primera, así que tiene 364 días para elegir. (La
-probabilidad de un resultado es el número de casos en que ocurre,
-dividido entre el número de resultados posibles.)
+probabilidad de un suceso es el número de casos favorables dividido
+entre el número de casos posibles.)
 Para tres personas, la probabilidad de que nadie comparta es
 P(3)=(364/365)*(363/365). Para cuatro, es P(4)=P(3)*362/365,
 porque las tres primeras ya ocupan 3 días y la cuarta debe
@@ -547,20 +547,20 @@ detalles:</translation>
         <translation>Su sala</translation>
     </message>
     <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Cumpleaños, uno por línea, como te&amp;xto o CSV:</translation>
-    </message>
-    <message>
         <source>Birthdays of your room</source>
         <translation>Cumpleaños de su sala</translation>
     </message>
     <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>Abrir una lista &amp;guardada…</translation>
-    </message>
-    <message>
         <source>Lines that are not dates</source>
         <translation>Líneas que no son fechas</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays, one a line, as text or CSV:</source>
+        <translation>Cumpleaños, uno por línea, como te&amp;xto o CSV:</translation>
+    </message>
+    <message>
+        <source>&amp;Open a saved list…</source>
+        <translation>Abrir una lista &amp;guardada…</translation>
     </message>
 </context>
 <context>
@@ -607,7 +607,7 @@ detalles:</translation>
     </message>
     <message>
         <source>expected number that share</source>
-        <translation>número esperado que comparten</translation>
+        <translation>esperanza del número que comparten</translation>
     </message>
     <message>
         <source>probability</source>
@@ -615,7 +615,7 @@ detalles:</translation>
     </message>
     <message>
         <source>Point at the chart, or press Left and Right in it, to read the exact values.</source>
-        <translation>Señale el gráfico, o pulse Izquierda y Derecha en él, para leer los valores exactos.</translation>
+        <translation>Pase el puntero sobre el gráfico, o use las flechas izquierda y derecha, para leer los valores exactos.</translation>
     </message>
     <message>
         <source>n/a</source>
@@ -794,7 +794,7 @@ detalles:</translation>
     </message>
     <message>
         <source>Birthdays at most W days apart count as shared: 0 to 10^18</source>
-        <translation>Los cumpleaños separados como mucho W días cuentan como compartidos: 0 a 10^18</translation>
+        <translation>Los cumpleaños separados como máximo W días cuentan como compartidos: 0 a 10^18</translation>
     </message>
     <message>
         <source>The smallest group size: 0 to 10^18, as 100 or 10^6</source>
@@ -857,8 +857,8 @@ detalles:</translation>
     <message numerus="yes">
         <source>%1, born on %2, is at most %n day(s) apart from %3, born on %4.</source>
         <translation>
-            <numerusform>%1, nacida el %2, está como mucho a %n día de %3, nacida el %4.</numerusform>
-            <numerusform>%1, nacida el %2, está como mucho a %n días de %3, nacida el %4.</numerusform>
+            <numerusform>%1, nacida el %2, está como máximo a %n día de %3, nacida el %4.</numerusform>
+            <numerusform>%1, nacida el %2, está como máximo a %n días de %3, nacida el %4.</numerusform>
         </translation>
     </message>
     <message>
@@ -926,7 +926,7 @@ detalles:</translation>
     </message>
     <message>
         <source>rooms are drawn for years of at most 1000000 days, not %1</source>
-        <translation>las salas se sortean para años de como mucho 1000000 días, no %1</translation>
+        <translation>las salas se sortean para años de como máximo 1000000 días, no %1</translation>
     </message>
 </context>
 <context>
@@ -1114,7 +1114,7 @@ detalles:</translation>
     </message>
     <message>
         <source>Rooms were run for %1 group sizes; the chart shows each with its 95 % interval.</source>
-        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo del 95 %.</translation>
+        <translation>Se simularon salas para %1 tamaños de grupo; el gráfico muestra cada uno con su intervalo de confianza del 95 %.</translation>
     </message>
     <message>
         <source>Running %1 rooms of %2 people (size %3 of %4)…</source>

@@ -390,12 +390,8 @@
         <translation>La même graine tire les mêmes salles sur toute machine&#xa0;: 0 à 18446744073709551615</translation>
     </message>
     <message>
-        <source>Rooms to &amp;run:</source>
-        <translation>Salles à &amp;simuler&#xa0;:</translation>
-    </message>
-    <message>
         <source>Pic&amp;k one room</source>
-        <translation>&amp;Tirer une salle</translation>
+        <translation>Tirer &amp;une salle</translation>
     </message>
     <message>
         <source>Ctrl+R</source>
@@ -420,6 +416,10 @@
     <message>
         <source>Rooms run</source>
         <translation>Salles simulées</translation>
+    </message>
+    <message>
+        <source>Roo&amp;ms to run:</source>
+        <translation>Salles à &amp;simuler&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -547,20 +547,20 @@ solution&#xa0;:</translation>
         <translation>Votre salle</translation>
     </message>
     <message>
-        <source>Birthdays, one a line, as te&amp;xt or CSV:</source>
-        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV&#xa0;:</translation>
-    </message>
-    <message>
         <source>Birthdays of your room</source>
         <translation>Anniversaires de votre salle</translation>
     </message>
     <message>
-        <source>Open a sa&amp;ved list…</source>
-        <translation>&amp;Ouvrir une liste enregistrée…</translation>
-    </message>
-    <message>
         <source>Lines that are not dates</source>
         <translation>Lignes qui ne sont pas des dates</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays, one a line, as text or CSV:</source>
+        <translation>Anniversaires, un par ligne, en te&amp;xte ou CSV&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open a saved list…</source>
+        <translation>&amp;Ouvrir une liste enregistrée…</translation>
     </message>
 </context>
 <context>

@@ -108,37 +108,95 @@ bool isSameInEveryLanguage(const QString &text)
     return names.match(text).hasMatch();
 }
 
-// Returns the accelerators of the window's form, tabs and menu bar that more than one text takes,
-// with those texts: Alt and the letter can reach only one of them at a time. (The rooms' panel is
-// made when its tab is first shown, and its accelerators work only while it shows.)
-QStringList sharedAccelerators(QWidget *window)
+// Returns the accelerator letter of text, lower-cased, or a null character.
+QChar acceleratorOf(const QString &text)
 {
-    QMultiMap<QChar, QString> texts;
-    const auto add = [&](const QString &text) {
-        const qsizetype at =
-            QString(text).replace(QLatin1String("&&"), QLatin1String("  ")).indexOf(u'&');
-        if (at >= 0 && at + 1 < text.size())
-            texts.insert(text.at(at + 1).toLower(), text);
-    };
-    for (const QLabel *label : window->findChildren<QLabel *>()) {
-        if (label->buddy())
-            add(label->text());
-    }
-    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>())
-        add(button->text());
-    for (const QTabWidget *tabs : window->findChildren<QTabWidget *>()) {
-        for (int i = 0; i < tabs->count(); ++i)
-            add(tabs->tabText(i));
-    }
-    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
-        for (const QAction *menu : bar->actions())
-            add(menu->text());
+    const qsizetype at =
+        QString(text).replace(QLatin1String("&&"), QLatin1String("  ")).indexOf(u'&');
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+// Returns each letter that more than one of texts takes as its accelerator, with those texts.
+QStringList sharedAmong(const QStringList &texts)
+{
+    QMultiMap<QChar, QString> byLetter;
+    for (const QString &text : texts) {
+        if (const QChar letter = acceleratorOf(text); !letter.isNull())
+            byLetter.insert(letter, text);
     }
     QStringList shared;
-    for (const QChar letter : texts.uniqueKeys()) {
-        if (texts.count(letter) > 1)
+    for (const QChar letter : byLetter.uniqueKeys()) {
+        if (byLetter.count(letter) > 1)
             shared << QStringLiteral("%1: %2").arg(
-                letter, QStringList(texts.values(letter)).join(QLatin1String(", ")));
+                letter, QStringList(byLetter.values(letter)).join(QLatin1String(", ")));
+    }
+    return shared;
+}
+
+// Returns the texts with accelerators that the widget shows (a label's for its buddy, a button's,
+// a group's title, a tab's), leaving out those within the widgets apart.
+QStringList acceleratedTexts(const QWidget *widget, const QList<QWidget *> &apart)
+{
+    QStringList texts;
+    for (const QWidget *within : apart) {
+        if (within == widget)
+            return texts;
+    }
+    if (auto *label = qobject_cast<const QLabel *>(widget); label && label->buddy())
+        texts << label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        texts << button->text();
+    if (auto *group = qobject_cast<const QGroupBox *>(widget))
+        texts << group->title();
+    if (auto *tabs = qobject_cast<const QTabWidget *>(widget)) {
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+    }
+    for (const QObject *child : widget->children()) {
+        if (child->isWidgetType())
+            texts << acceleratedTexts(static_cast<const QWidget *>(child), apart);
+    }
+    return texts;
+}
+
+// Returns the accelerators that more than one text of the window takes, where Alt and the letter
+// can reach only one of them at a time. A view is the window's form and chart with its tabs and
+// menu bar; each rooms' panel with the tabs and menu bar too; and each menu's items.
+QStringList sharedAccelerators(QWidget *window)
+{
+    QList<QWidget *> panels;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        if (widget->inherits("explorer::RoomRunPanel") ||
+            widget->inherits("explorer::RoomFillPanel") ||
+            widget->inherits("explorer::YourRoomPanel"))
+            panels << widget;
+    }
+    QStringList menus;
+    QStringList shared;
+    for (const QMenuBar *bar : window->findChildren<QMenuBar *>()) {
+        for (const QAction *menu : bar->actions()) {
+            menus << menu->text();
+            if (!menu->menu())
+                continue;
+            QStringList items;
+            for (const QAction *item : menu->menu()->actions())
+                items << item->text();
+            for (const QString &clash : sharedAmong(items))
+                shared << menu->text() + QStringLiteral(" menu, ") + clash;
+        }
+    }
+    QStringList tabs;
+    for (const QTabWidget *tabWidget : window->findChildren<QTabWidget *>()) {
+        if (tabWidget->parentWidget() && tabWidget->parentWidget()->inherits("explorer::RoomPanel"))
+            continue;
+        for (int i = 0; i < tabWidget->count(); ++i)
+            tabs << tabWidget->tabText(i);
+    }
+    shared << sharedAmong(acceleratedTexts(window, panels) + menus);
+    for (const QWidget *panel : std::as_const(panels)) {
+        for (const QString &clash : sharedAmong(acceleratedTexts(panel, {}) + tabs + menus))
+            shared << QString::fromLatin1(panel->metaObject()->className()) +
+                    QStringLiteral(", ") + clash;
     }
     return shared;
 }
@@ -230,8 +288,14 @@ void WindowTranslationTest::noTextIsLeftInEnglish()
 
 void WindowTranslationTest::noAcceleratorIsTakenTwice()
 {
+    // The rooms' panels are made once the first chart has been painted.
     explorer::ExplorerWindow explorer;
-    const QStringList shared = sharedAccelerators(&explorer);
+    explorer.setQuestion(explorer::Question {});
+    explorer.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&explorer));
+    QTRY_VERIFY_WITH_TIMEOUT(explorer.rooms(), 30000);
+    TForm1 form;
+    const QStringList shared = sharedAccelerators(&explorer) + sharedAccelerators(&form);
     QVERIFY2(shared.isEmpty(), qPrintable(shared.join(u'\n')));
 }
 
