@@ -291,13 +291,13 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
                      .arg(QString::fromStdString(request.models[i].name).toHtmlEscaped(), value);
     }
     const QString size = QString::fromStdString(people.toString());
-    //: %2 lists each year's value, as "365: 0.507297; quarter: 0.506323".
+    //: %2 lists each year's value, as "365: 0.507297, quarter: 0.506323".
     text += (request.question == calculator::Question::Pairs
                  ? Explanation::tr("<p>The expected number for %1 people, exactly to the digits "
                                    "shown: %2.</p>")
                  : Explanation::tr("<p>The probability for %1 people, exactly to the digits "
                                    "shown: %2.</p>"))
-                .arg(size, lines.join(QStringLiteral("; ")));
+                .arg(size, lines.join(figureSeparator()));
     return text;
 }
 

@@ -39,8 +39,12 @@ QString localFixed(double value, int decimals)
 
 QString figureSeparator()
 {
-    return QLocale().decimalPoint() == QLatin1String(",") ? QStringLiteral("; ")
-                                                          : QStringLiteral(", ");
+    const QLocale locale;
+    if (locale.decimalPoint() != QLatin1String(","))
+        return QStringLiteral(", ");
+    // French sets a semicolon apart from the word before it too.
+    return locale.language() == QLocale::French ? QStringLiteral("\u00a0; ")
+                                                : QStringLiteral("; ");
 }
 
 } // namespace explorer

@@ -20,7 +20,7 @@ QString localCount(double count);
 // Returns value with decimals digits after the locale's decimal mark.
 QString localFixed(double value, int decimals);
 // Returns the separator between figures in a line: a comma, or a semicolon where the locale's
-// decimal mark is a comma.
+// decimal mark is a comma (with a space before it in French).
 QString figureSeparator();
 
 } // namespace explorer

@@ -125,7 +125,7 @@ void ExplanationTest::writesTheQuestionsOwnNumbers_data()
                                                "make a match likely",
                                                "In quarter",
                                                "product over every day of (1 + px)",
-                                               "365: 0.507297; quarter: 0.506323"};
+                                               "365: 0.507297, quarter: 0.506323"};
     QTest::newRow("three, written out")
         << "365" << any << 2 << 0 << 3L
         << QStringList {"1 − 365/365 × 364/365 × 363/365", "3×2/2 = 3 pairs", "match is unlikely"};
@@ -289,11 +289,12 @@ void ExplanationTest::itsValuesTakeTheLocalesDecimalMark()
 {
     const QLocale usual;
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    const calculator::Request request = requestFor("365", Question::Any, 1, 100);
-    const QString text =
-        explorer::explanationOf(request, calculator::Integer(23), {std::string("0.507297")});
+    const calculator::Request request = requestFor("365,quarter", Question::Any, 1, 100);
+    const QString text = explorer::explanationOf(
+        request, calculator::Integer(23), {std::string("0.507297"), std::string("0.506323")});
     QLocale::setDefault(usual);
-    QVERIFY2(text.contains(QLatin1String("<b>0,507297</b>")), qPrintable(text));
+    // The years' values stand apart by a semicolon, set off by a space as French sets it.
+    QVERIFY2(text.contains(QStringLiteral("<b>0,507297</b>\u00a0; quarter")), qPrintable(text));
 }
 
 QTEST_MAIN(ExplanationTest)
