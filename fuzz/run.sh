@@ -6,7 +6,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=$1
 seconds=${2:-30}
-for target in options weights birthdays evaluate; do
+for target in options weights birthdays evaluate classroom; do
     found=$build/fuzz/found/$target
     mkdir -p "$found"
     echo "== $target: $seconds s"
