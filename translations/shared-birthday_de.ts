@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297, quarter: 0.506323&quot;.</extracomment>
         <translation>&lt;p&gt;Der Erwartungswert für %1 Personen, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -657,6 +657,71 @@ durch:</translation>
     <message>
         <source>No day is shared.</source>
         <translation>Kein Tag wird geteilt.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassPage</name>
+    <message>
+        <source>Your birthday for the class</source>
+        <translation>Dein Geburtstag für die Klasse</translation>
+    </message>
+    <message>
+        <source>Pick the month and the day of your birthday.</source>
+        <translation>Wähle den Monat und den Tag deines Geburtstags.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Monat</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
+    </message>
+    <message>
+        <source>Choose a day for me</source>
+        <translation>Wähle einen Tag für mich</translation>
+    </message>
+    <message>
+        <source>Would rather not give your birthday? A day drawn at random counts just the same.</source>
+        <translation>Du möchtest deinen Geburtstag lieber nicht angeben? Ein zufällig gezogener Tag zählt genauso.</translation>
+    </message>
+    <message>
+        <source>No name is asked for and nothing is saved: your day stays in the teacher&apos;s window until the room is closed.</source>
+        <translation>Es wird kein Name erfragt und nichts gespeichert: Dein Tag bleibt nur im Fenster der Lehrkraft, bis der Raum geschlossen wird.</translation>
+    </message>
+    <message>
+        <source>Thank you: %1 is in the room. Send again to change it.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Danke: Der %1 ist im Raum. Sende erneut, um ihn zu ändern.</translation>
+    </message>
+    <message>
+        <source>Changed: your day in the room is now %1.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Geändert: Dein Tag im Raum ist jetzt der %1.</translation>
+    </message>
+    <message>
+        <source>Pick a month and a day, then send.</source>
+        <translation>Wähle einen Monat und einen Tag und sende dann.</translation>
+    </message>
+    <message>
+        <source>That month has no such day: pick another day.</source>
+        <translation>Diesen Tag hat der Monat nicht: Wähle einen anderen Tag.</translation>
+    </message>
+    <message>
+        <source>The room is paused for a moment: send again when it goes on.</source>
+        <translation>Der Raum ist kurz angehalten: Sende erneut, wenn es weitergeht.</translation>
+    </message>
+    <message>
+        <source>The room is full: it takes a thousand birthdays.</source>
+        <translation>Der Raum ist voll: Er fasst tausend Geburtstage.</translation>
+    </message>
+    <message>
+        <source>This page is out of date: open the room&apos;s address again.</source>
+        <translation>Diese Seite ist veraltet: Öffne die Adresse des Raums noch einmal.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297, quarter: 0.506323&quot;.</extracomment>
         <translation>&lt;p&gt;La esperanza para %1 personas, exacta en las cifras mostradas: %2.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -657,6 +657,71 @@ detalles:</translation>
     <message>
         <source>No day is shared.</source>
         <translation>Ningún día se comparte.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassPage</name>
+    <message>
+        <source>Your birthday for the class</source>
+        <translation>Tu cumpleaños para la clase</translation>
+    </message>
+    <message>
+        <source>Pick the month and the day of your birthday.</source>
+        <translation>Elige el mes y el día de tu cumpleaños.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
+    </message>
+    <message>
+        <source>Choose a day for me</source>
+        <translation>Elige un día por mí</translation>
+    </message>
+    <message>
+        <source>Would rather not give your birthday? A day drawn at random counts just the same.</source>
+        <translation>¿Prefieres no dar tu cumpleaños? Un día elegido al azar cuenta igual.</translation>
+    </message>
+    <message>
+        <source>No name is asked for and nothing is saved: your day stays in the teacher&apos;s window until the room is closed.</source>
+        <translation>No se pide ningún nombre ni se guarda nada: tu día queda en la ventana del docente hasta que se cierra la sala.</translation>
+    </message>
+    <message>
+        <source>Thank you: %1 is in the room. Send again to change it.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Gracias: el %1 está en la sala. Envía de nuevo para cambiarlo.</translation>
+    </message>
+    <message>
+        <source>Changed: your day in the room is now %1.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Cambiado: tu día en la sala es ahora el %1.</translation>
+    </message>
+    <message>
+        <source>Pick a month and a day, then send.</source>
+        <translation>Elige un mes y un día y luego envía.</translation>
+    </message>
+    <message>
+        <source>That month has no such day: pick another day.</source>
+        <translation>Ese mes no tiene ese día: elige otro día.</translation>
+    </message>
+    <message>
+        <source>The room is paused for a moment: send again when it goes on.</source>
+        <translation>La sala está en pausa un momento: envía de nuevo cuando continúe.</translation>
+    </message>
+    <message>
+        <source>The room is full: it takes a thousand birthdays.</source>
+        <translation>La sala está llena: admite mil cumpleaños.</translation>
+    </message>
+    <message>
+        <source>This page is out of date: open the room&apos;s address again.</source>
+        <translation>Esta página está desactualizada: abre de nuevo la dirección de la sala.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>&lt;p&gt;The expected number for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
-        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297; quarter: 0.506323&quot;.</extracomment>
+        <extracomment>%2 lists each year&apos;s value, as &quot;365: 0.507297, quarter: 0.506323&quot;.</extracomment>
         <translation>&lt;p&gt;L&apos;espérance pour %1 personnes, exacte aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
     </message>
     <message>
@@ -657,6 +657,71 @@ solution&#xa0;:</translation>
     <message>
         <source>No day is shared.</source>
         <translation>Aucun jour n&apos;est partagé.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassPage</name>
+    <message>
+        <source>Your birthday for the class</source>
+        <translation>Ton anniversaire pour la classe</translation>
+    </message>
+    <message>
+        <source>Pick the month and the day of your birthday.</source>
+        <translation>Choisis le mois et le jour de ton anniversaire.</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mois</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
+    </message>
+    <message>
+        <source>Choose a day for me</source>
+        <translation>Choisis un jour pour moi</translation>
+    </message>
+    <message>
+        <source>Would rather not give your birthday? A day drawn at random counts just the same.</source>
+        <translation>Tu préfères ne pas donner ton anniversaire&#xa0;? Un jour tiré au hasard compte tout autant.</translation>
+    </message>
+    <message>
+        <source>No name is asked for and nothing is saved: your day stays in the teacher&apos;s window until the room is closed.</source>
+        <translation>Aucun nom n&apos;est demandé et rien n&apos;est enregistré&#xa0;: ton jour reste dans la fenêtre de l&apos;enseignant jusqu&apos;à la fermeture de la salle.</translation>
+    </message>
+    <message>
+        <source>Thank you: %1 is in the room. Send again to change it.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Merci&#xa0;: le %1 est dans la salle. Envoie de nouveau pour le changer.</translation>
+    </message>
+    <message>
+        <source>Changed: your day in the room is now %1.</source>
+        <extracomment>%1 is a date: &quot;March 3&quot;.</extracomment>
+        <translation>Modifié&#xa0;: ton jour dans la salle est maintenant le %1.</translation>
+    </message>
+    <message>
+        <source>Pick a month and a day, then send.</source>
+        <translation>Choisis un mois et un jour, puis envoie.</translation>
+    </message>
+    <message>
+        <source>That month has no such day: pick another day.</source>
+        <translation>Ce mois n&apos;a pas ce jour&#xa0;: choisis un autre jour.</translation>
+    </message>
+    <message>
+        <source>The room is paused for a moment: send again when it goes on.</source>
+        <translation>La salle est en pause un instant&#xa0;: envoie de nouveau quand elle reprend.</translation>
+    </message>
+    <message>
+        <source>The room is full: it takes a thousand birthdays.</source>
+        <translation>La salle est pleine&#xa0;: elle accueille mille anniversaires.</translation>
+    </message>
+    <message>
+        <source>This page is out of date: open the room&apos;s address again.</source>
+        <translation>Cette page n&apos;est plus à jour&#xa0;: ouvre de nouveau l&apos;adresse de la salle.</translation>
     </message>
 </context>
 <context>
