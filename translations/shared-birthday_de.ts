@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ClassRoomDialog</name>
+    <message>
+        <source>The class&apos;s room</source>
+        <translation>Der Raum der Klasse</translation>
+    </message>
+    <message>
+        <source>Open this address on a phone, or scan the code:</source>
+        <translation>Öffnen Sie diese Adresse auf einem Handy, oder scannen Sie den Code:</translation>
+    </message>
+    <message>
+        <source>&amp;Network address:</source>
+        <translation>&amp;Netzwerkadresse:</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays sent:</source>
+        <translation>&amp;Gesendete Geburtstage:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the one chosen</source>
+        <translation>Gewählten &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Anhalten</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Leeren</translation>
+    </message>
+    <message>
+        <source>&amp;Close the room</source>
+        <translation>Raum &amp;schließen</translation>
+    </message>
+</context>
+<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -562,6 +597,14 @@ durch:</translation>
         <source>&amp;Open a saved list…</source>
         <translation>Gespeicherte &amp;Liste öffnen…</translation>
     </message>
+    <message>
+        <source>&amp;Invite the class…</source>
+        <translation>&amp;Klasse einladen…</translation>
+    </message>
+    <message>
+        <source>The class sends its birthdays from their phones, on this network</source>
+        <translation>Die Klasse sendet ihre Geburtstage von ihren Handys, in diesem Netzwerk</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -722,6 +765,21 @@ durch:</translation>
     <message>
         <source>This page is out of date: open the room&apos;s address again.</source>
         <translation>Diese Seite ist veraltet: Öffne die Adresse des Raums noch einmal.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassRoomDialog</name>
+    <message>
+        <source>The room cannot be opened on %1: %2</source>
+        <translation>Der Raum lässt sich auf %1 nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>QR code of %1</source>
+        <translation>QR-Code von %1</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Birthdays sent: %2.</source>
+        <translation>Beigetreten: %1. Gesendete Geburtstage: %2.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ClassRoomDialog</name>
+    <message>
+        <source>The class&apos;s room</source>
+        <translation>La sala de la clase</translation>
+    </message>
+    <message>
+        <source>Open this address on a phone, or scan the code:</source>
+        <translation>Abra esta dirección en un móvil, o escanee el código:</translation>
+    </message>
+    <message>
+        <source>&amp;Network address:</source>
+        <translation>Dirección de &amp;red:</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays sent:</source>
+        <translation>Cumpleaños &amp;enviados:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the one chosen</source>
+        <translation>&amp;Quitar el elegido</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pausa</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vaciar</translation>
+    </message>
+    <message>
+        <source>&amp;Close the room</source>
+        <translation>&amp;Cerrar la sala</translation>
+    </message>
+</context>
+<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -562,6 +597,14 @@ detalles:</translation>
         <source>&amp;Open a saved list…</source>
         <translation>Abrir una lista &amp;guardada…</translation>
     </message>
+    <message>
+        <source>&amp;Invite the class…</source>
+        <translation>&amp;Invitar a la clase…</translation>
+    </message>
+    <message>
+        <source>The class sends its birthdays from their phones, on this network</source>
+        <translation>La clase envía sus cumpleaños desde sus móviles, en esta red</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -722,6 +765,21 @@ detalles:</translation>
     <message>
         <source>This page is out of date: open the room&apos;s address again.</source>
         <translation>Esta página está desactualizada: abre de nuevo la dirección de la sala.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassRoomDialog</name>
+    <message>
+        <source>The room cannot be opened on %1: %2</source>
+        <translation>La sala no se puede abrir en %1: %2</translation>
+    </message>
+    <message>
+        <source>QR code of %1</source>
+        <translation>Código QR de %1</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Birthdays sent: %2.</source>
+        <translation>Conectados: %1. Cumpleaños enviados: %2.</translation>
     </message>
 </context>
 <context>

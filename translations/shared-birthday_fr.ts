@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassRoomDialog</name>
+    <message>
+        <source>The class&apos;s room</source>
+        <translation>La salle de la classe</translation>
+    </message>
+    <message>
+        <source>Open this address on a phone, or scan the code:</source>
+        <translation>Ouvrez cette adresse sur un téléphone, ou scannez le code&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Network address:</source>
+        <translation>Adresse &amp;réseau&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Birthdays sent:</source>
+        <translation>Anniversaires &amp;envoyés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Remove the one chosen</source>
+        <translation>Re&amp;tirer celui choisi</translation>
+    </message>
+    <message>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <source>C&amp;lear</source>
+        <translation>&amp;Vider</translation>
+    </message>
+    <message>
+        <source>&amp;Close the room</source>
+        <translation>&amp;Fermer la salle</translation>
+    </message>
+</context>
+<context>
     <name>Explanation</name>
     <message>
         <source>365 days and February 29 at a quarter of a day&apos;s weight</source>
@@ -562,6 +597,14 @@ solution&#xa0;:</translation>
         <source>&amp;Open a saved list…</source>
         <translation>&amp;Ouvrir une liste enregistrée…</translation>
     </message>
+    <message>
+        <source>&amp;Invite the class…</source>
+        <translation>&amp;Inviter la classe…</translation>
+    </message>
+    <message>
+        <source>The class sends its birthdays from their phones, on this network</source>
+        <translation>La classe envoie ses anniversaires depuis ses téléphones, sur ce réseau</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -722,6 +765,21 @@ solution&#xa0;:</translation>
     <message>
         <source>This page is out of date: open the room&apos;s address again.</source>
         <translation>Cette page n&apos;est plus à jour&#xa0;: ouvre de nouveau l&apos;adresse de la salle.</translation>
+    </message>
+</context>
+<context>
+    <name>explorer::ClassRoomDialog</name>
+    <message>
+        <source>The room cannot be opened on %1: %2</source>
+        <translation>La salle ne peut pas être ouverte sur %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>QR code of %1</source>
+        <translation>Code QR de %1</translation>
+    </message>
+    <message>
+        <source>Joined: %1. Birthdays sent: %2.</source>
+        <translation>Connectés&#xa0;: %1. Anniversaires envoyés&#xa0;: %2.</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 
 #include "birthdays.h"
 #include "calendar.h"
+#include "classroomdialog.h"
 #include "daytext.h"
 #include "localfigures.h"
 #include "messages.h"
@@ -73,6 +74,7 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
     connect(&m_readTimer, &QTimer::timeout, this, &YourRoomPanel::readEnteredRoom);
     connect(m_ui->birthdaysEdit, &QPlainTextEdit::textChanged, &m_readTimer,
             qOverload<>(&QTimer::start));
+    connect(m_ui->inviteButton, &QPushButton::clicked, this, [this] { inviteTheClass(); });
     connect(m_ui->openButton, &QPushButton::clicked, this, [this] {
         const QString path =
             QFileDialog::getOpenFileName(this, tr("Open a List of Birthdays"), QString(),
@@ -104,6 +106,39 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
 }
 
 YourRoomPanel::~YourRoomPanel() = default;
+
+QString YourRoomPanel::inviteTheClass(const QString &address, quint16 port)
+{
+    if (!m_classRoom) {
+        m_classRoom = new ClassRoomDialog(this);
+        m_classRoom->setAttribute(Qt::WA_DeleteOnClose);
+        // The birthdays sent are the room's, one a line, as a list typed in would be.
+        connect(m_classRoom, &ClassRoomDialog::datesChanged, this,
+                [this](const std::vector<simulation::Date> &dates) {
+                    QStringList lines;
+                    for (const simulation::Date &date : dates)
+                        lines << QStringLiteral("%1-%2")
+                                     .arg(date.month, 2, 10, QLatin1Char('0'))
+                                     .arg(date.day, 2, 10, QLatin1Char('0'));
+                    m_ui->birthdaysEdit->setPlainText(lines.join(u'\n'));
+                });
+        connect(m_classRoom, &ClassRoomDialog::roomClosed, this, [this] {
+            m_ui->birthdaysEdit->setReadOnly(false);
+            m_ui->inviteButton->setEnabled(true);
+            m_classRoom = nullptr;
+        });
+    }
+    if (!m_classRoom->openRoom(address, port)) {
+        m_classRoom->show();
+        return {};
+    }
+    // While the class fills it, the room is theirs.
+    m_ui->birthdaysEdit->setReadOnly(true);
+    m_ui->inviteButton->setEnabled(false);
+    m_classRoom->show();
+    m_classRoom->raise();
+    return m_classRoom->url();
+}
 
 void YourRoomPanel::share(const RoomSetting *setting, RoomView *view)
 {

@@ -19,6 +19,7 @@ class YourRoomPanel;
 
 namespace explorer {
 
+class ClassRoomDialog;
 struct RoomSetting;
 class RoomView;
 
@@ -34,6 +35,12 @@ public:
     void share(const RoomSetting *setting, RoomView *view);
     // Reads the room entered again, for the setting's question and year.
     void readEnteredRoom();
+    // Opens the class's room on address (empty: the machine's first private one) at port (0:
+    // one that is free) and shows it; the birthdays sent fill the room. Returns the page's
+    // address, empty where it cannot be opened.
+    QString inviteTheClass(const QString &address = {}, quint16 port = 0);
+    // The class's room, while it is open; else nullptr.
+    ClassRoomDialog *classRoom() const { return m_classRoom; }
 
 signals:
     // The user's room stands at people, with the exact chance that a room of that size has what
@@ -51,6 +58,7 @@ private:
     std::optional<std::uint64_t> m_enteredPeople;
     bool m_enteredHasEvent = false;
     QTimer m_readTimer;
+    ClassRoomDialog *m_classRoom = nullptr;
 };
 
 } // namespace explorer

@@ -9,11 +9,13 @@
 #include "birthdaychartview.h"
 #include "calendarview.h"
 #include "charttexts.h"
+#include "classroomdialog.h"
 #include "daytext.h"
 #include "filledroom.h"
 #include "gate.h"
 #include "options.h"
 #include "roompanel.h"
+#include "yourroompanel.h"
 
 #include <QAbstractAxis>
 #include <QAccessible>
@@ -57,10 +59,17 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolBar>
+#include <QUrl>
 
 #include <sys/stat.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <cmath>
+#include <future>
 #include <memory>
 #include <numeric>
 #include <set>
@@ -125,6 +134,30 @@ QString csvOf(const calculator::Table &table)
     return text;
 }
 
+// Sends request to 127.0.0.1:port on a thread of its own, as a phone would, while the window's
+// loop goes on; returns what is answered, empty where the connection is refused.
+std::future<std::string> fromAPhone(quint16 port, std::string request)
+{
+    return std::async(std::launch::async, [port, request] {
+        const int fd = socket(AF_INET, SOCK_STREAM, 0);
+        timeval wait {20, 0};
+        setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        std::string answer;
+        if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 &&
+            write(fd, request.data(), request.size()) == ssize_t(request.size())) {
+            char buffer[16384];
+            for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
+                answer.append(buffer, std::size_t(n));
+        }
+        close(fd);
+        return answer;
+    });
+}
+
 } // namespace
 
 class ExplorerWindowTest : public QObject
@@ -166,6 +199,7 @@ private slots:
     void aTargetBeyondTheRangeIsOneClickAway();
     void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
+    void theClassFillsItsRoomFromTheirPhones();
     void everyFigureTakesTheLocalesForm_data();
     void everyFigureTakesTheLocalesForm();
 
@@ -1369,6 +1403,63 @@ void ExplorerWindowTest::followsADarkPalette()
         for (int j = 0; j < i; ++j)
             QVERIFY(colour != drawn[j]->pen().color());
     }
+}
+
+void ExplorerWindowTest::theClassFillsItsRoomFromTheirPhones()
+{
+    ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
+    auto *yours = m_window->rooms()->findChild<explorer::YourRoomPanel *>();
+    QVERIFY(yours);
+    // Loopback only: the test's phones are on this machine.
+    const QUrl url(yours->inviteTheClass(QStringLiteral("127.0.0.1")));
+    QVERIFY2(url.isValid() && url.host() == QLatin1String("127.0.0.1"), qPrintable(url.toString()));
+    explorer::ClassRoomDialog *room = yours->classRoom();
+    QVERIFY(room && room->isVisible());
+    const auto port = quint16(url.port());
+    const std::string path = url.path().toStdString();
+    // The window's loop goes on while a phone waits for its answer (each waits 20 s at most).
+    const auto answered = [](std::future<std::string> &answer) {
+        while (answer.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            QTest::qWait(5);
+        return answer.get();
+    };
+    const auto send = [&](const std::string &date) {
+        auto page = fromAPhone(port, "GET " + path + " HTTP/1.1\r\n\r\n");
+        const std::string opened = answered(page);
+        const std::size_t at = opened.find("name=\"phone\" value=\"") + 20;
+        const std::string body =
+            "phone=" + opened.substr(at, opened.find('"', at) - at) + "&" + date;
+        auto sent = fromAPhone(port,
+                               "POST " + path + " HTTP/1.1\r\nContent-Length: " +
+                                   std::to_string(body.size()) + "\r\n\r\n" + body);
+        return answered(sent);
+    };
+    QVERIFY(send("month=3&day=3").rfind("HTTP/1.1 200 ", 0) == 0);
+    QVERIFY(send("month=3&day=3").rfind("HTTP/1.1 200 ", 0) == 0);
+    // Each arrival is one more person of the room, on the calendar and in the room's summary.
+    auto *label = m_window->rooms()->findChild<QLabel *>(QStringLiteral("roomLabel"));
+    auto *calendar = m_window->rooms()->findChild<explorer::CalendarView *>();
+    QTRY_COMPARE(label->text(),
+                 QStringLiteral("Your room, 2 people: at least 2 of them share a birthday."));
+    QVERIFY2(calendar->accessibleDescription().contains(QStringLiteral("March 3: 2 people")),
+             qPrintable(calendar->accessibleDescription()));
+    // Paused, the room takes no one; taken out, a birthday leaves it.
+    auto *pause = room->findChild<QPushButton *>(QStringLiteral("pauseButton"));
+    pause->click();
+    QVERIFY(send("month=4&day=1").rfind("HTTP/1.1 503 ", 0) == 0);
+    pause->click();
+    auto *entries = room->findChild<QListWidget *>(QStringLiteral("entriesList"));
+    QCOMPARE(entries->count(), 2);
+    entries->setCurrentRow(0);
+    room->findChild<QPushButton *>(QStringLiteral("removeButton"))->click();
+    QTRY_COMPARE(label->text(),
+                 QStringLiteral("Your room, 1 person: no 2 of them share a birthday."));
+    // Closed, the page is gone at once.
+    room->findChild<QPushButton *>(QStringLiteral("closeButton"))->click();
+    QTRY_VERIFY(!yours->classRoom());
+    auto refused = fromAPhone(port, "GET " + path + " HTTP/1.1\r\n\r\n");
+    QCOMPARE(answered(refused), std::string());
 }
 
 void ExplorerWindowTest::everyFigureTakesTheLocalesForm_data()

@@ -1,0 +1,56 @@
+#pragma once
+
+// The class's room on the projector: the page's address, its join code and QR code large enough
+// for the back row, how many phones have joined, and the birthdays sent, which the teacher can
+// pause, take out one by one, or clear. Closing it ends the page at once.
+
+#include "calendar.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+namespace Ui {
+class ClassRoomDialog;
+}
+
+namespace classroom {
+class ClassServer;
+}
+
+namespace explorer {
+
+class ClassRoomDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ClassRoomDialog(QWidget *parent = nullptr);
+    ~ClassRoomDialog() override;
+
+    // Serves the page on address (empty: the first private address of the machine) at port (0:
+    // one that is free); returns false, saying why on the dialog, where it cannot.
+    bool openRoom(const QString &address = {}, quint16 port = 0);
+    // The page's address, once open: "http://192.168.1.20:8080/k7m2q/".
+    QString url() const;
+    classroom::ClassServer &server() { return *m_server; }
+
+signals:
+    // The room's birthdays, in the order they came, after each change.
+    void datesChanged(const std::vector<simulation::Date> &dates);
+    // The room is closed: the page is gone.
+    void roomClosed();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void showEntries();
+    void showAddress();
+
+    std::unique_ptr<Ui::ClassRoomDialog> m_ui;
+    std::unique_ptr<classroom::ClassServer> m_server;
+};
+
+} // namespace explorer
