@@ -605,6 +605,10 @@ durch:</translation>
         <source>The class sends its birthdays from their phones, on this network</source>
         <translation>Die Klasse sendet ihre Geburtstage von ihren Handys, in diesem Netzwerk</translation>
     </message>
+    <message>
+        <source>&amp;Save the list…</source>
+        <translation>Liste &amp;speichern…</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -780,6 +784,16 @@ durch:</translation>
     <message>
         <source>Joined: %1. Birthdays sent: %2.</source>
         <translation>Beigetreten: %1. Gesendete Geburtstage: %2.</translation>
+    </message>
+    <message>
+        <source>Birthday %1 is the first to share a day: %2.</source>
+        <extracomment>%1 is the birthday&apos;s place in the order they came, %2 its date: &quot;March 3&quot;.</extracomment>
+        <translation>Geburtstag Nr. %1 ist der erste, der einen Tag teilt: %2.</translation>
+    </message>
+    <message>
+        <source>No two share a birthday yet. The next one shares a day with probability %1 = %2.</source>
+        <extracomment>%1 is a fraction, &quot;23/365&quot;; %2 the same as a decimal.</extracomment>
+        <translation>Noch haben keine zwei denselben Geburtstag. Der nächste trifft einen schon vorhandenen Tag mit der Wahrscheinlichkeit %1 = %2.</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1410,14 @@ durch:</translation>
             <numerusform>Ihr Raum, %Ln Person</numerusform>
             <numerusform>Ihr Raum, %Ln Personen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the room&apos;s birthdays</source>
+        <translation>Geburtstage des Raums speichern</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>%1 lässt sich nicht schreiben.</translation>
     </message>
 </context>
 </TS>

@@ -605,6 +605,10 @@ detalles:</translation>
         <source>The class sends its birthdays from their phones, on this network</source>
         <translation>La clase envía sus cumpleaños desde sus móviles, en esta red</translation>
     </message>
+    <message>
+        <source>&amp;Save the list…</source>
+        <translation>Guardar la li&amp;sta…</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -780,6 +784,16 @@ detalles:</translation>
     <message>
         <source>Joined: %1. Birthdays sent: %2.</source>
         <translation>Conectados: %1. Cumpleaños enviados: %2.</translation>
+    </message>
+    <message>
+        <source>Birthday %1 is the first to share a day: %2.</source>
+        <extracomment>%1 is the birthday&apos;s place in the order they came, %2 its date: &quot;March 3&quot;.</extracomment>
+        <translation>El cumpleaños n.º %1 es el primero que comparte día: el %2.</translation>
+    </message>
+    <message>
+        <source>No two share a birthday yet. The next one shares a day with probability %1 = %2.</source>
+        <extracomment>%1 is a fraction, &quot;23/365&quot;; %2 the same as a decimal.</extracomment>
+        <translation>Aún no hay dos con el mismo cumpleaños. El siguiente cae en un día ya ocupado con probabilidad %1 = %2.</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1410,14 @@ detalles:</translation>
             <numerusform>Su sala, %Ln persona</numerusform>
             <numerusform>Su sala, %Ln personas</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the room&apos;s birthdays</source>
+        <translation>Guardar los cumpleaños de la sala</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 </TS>

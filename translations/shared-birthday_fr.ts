@@ -605,6 +605,10 @@ solution&#xa0;:</translation>
         <source>The class sends its birthdays from their phones, on this network</source>
         <translation>La classe envoie ses anniversaires depuis ses téléphones, sur ce réseau</translation>
     </message>
+    <message>
+        <source>&amp;Save the list…</source>
+        <translation>En&amp;registrer la liste…</translation>
+    </message>
 </context>
 <context>
     <name>explorer::BirthdayChart</name>
@@ -780,6 +784,16 @@ solution&#xa0;:</translation>
     <message>
         <source>Joined: %1. Birthdays sent: %2.</source>
         <translation>Connectés&#xa0;: %1. Anniversaires envoyés&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Birthday %1 is the first to share a day: %2.</source>
+        <extracomment>%1 is the birthday&apos;s place in the order they came, %2 its date: &quot;March 3&quot;.</extracomment>
+        <translation>L&apos;anniversaire n°&#xa0;%1 est le premier à partager un jour&#xa0;: le %2.</translation>
+    </message>
+    <message>
+        <source>No two share a birthday yet. The next one shares a day with probability %1 = %2.</source>
+        <extracomment>%1 is a fraction, &quot;23/365&quot;; %2 the same as a decimal.</extracomment>
+        <translation>Personne n&apos;a encore le même anniversaire qu&apos;un autre. Le prochain tombe sur un jour déjà pris avec une probabilité de %1 = %2.</translation>
     </message>
 </context>
 <context>
@@ -1396,6 +1410,14 @@ solution&#xa0;:</translation>
             <numerusform>Votre salle, %Ln personne</numerusform>
             <numerusform>Votre salle, %Ln personnes</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Save the room&apos;s birthdays</source>
+        <translation>Enregistrer les anniversaires de la salle</translation>
+    </message>
+    <message>
+        <source>Cannot write %1.</source>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include "daytext.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -58,6 +59,29 @@ QSize CalendarView::minimumSizeHint() const
 {
     const int line = fontMetrics().height();
     return {labelsWidth(fontMetrics()) + 31 * 8, 12 * line};
+}
+
+std::optional<simulation::Date> CalendarView::dateAt(const QPointF &point) const
+{
+    const int labels = labelsWidth(fontMetrics());
+    const double cellWidth = (width() - labels) / 31.0;
+    const double cellHeight = height() / 12.0;
+    if (point.x() < labels || cellWidth <= 0 || cellHeight <= 0)
+        return std::nullopt;
+    const int month = int(point.y() / cellHeight) + 1;
+    const int day = int((point.x() - labels) / cellWidth) + 1;
+    if (month < 1 || month > 12 || day < 1 || day > simulation::monthLength(month))
+        return std::nullopt;
+    return simulation::Date {month, day};
+}
+
+void CalendarView::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        if (const auto date = dateAt(event->position()))
+            emit dateClicked(*date);
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void CalendarView::paintEvent(QPaintEvent *)

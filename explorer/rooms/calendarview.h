@@ -2,12 +2,14 @@
 
 // A room's birthdays on the calendar: twelve rows of days, a month a row, each day shaded by the
 // people born on it and the shared days marked with their count. Its accessible description
-// names the shared days, as the list beside it does.
+// names the shared days, as the list beside it does. A click on a day tells that day, so that a
+// teacher calling the months out can fill a room a day per person.
 
 #include "roomyear.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 namespace explorer {
@@ -28,9 +30,16 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // Returns the date drawn at point, where one is.
+    std::optional<simulation::Date> dateAt(const QPointF &point) const;
+
+signals:
+    // The user has clicked on the day date.
+    void dateClicked(const simulation::Date &date);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     std::vector<std::uint32_t> m_counts;

@@ -1,6 +1,7 @@
 #include "classroomdialog.h"
 #include "ui_classroomdialog.h"
 
+#include "classmatch.h"
 #include "classserver.h"
 #include "daytext.h"
 #include "listenaddress.h"
@@ -47,6 +48,7 @@ ClassRoomDialog::ClassRoomDialog(QWidget *parent)
     large.setBold(true);
     m_ui->addressLabel->setFont(large);
     m_ui->joinedLabel->setFont(large);
+    m_ui->matchLabel->setFont(large);
     for (const auto &address : machineAddresses())
         m_ui->addressBox->addItem(QString::fromStdString(address.address));
     connect(m_server.get(), &classroom::ClassServer::entriesChanged, this,
@@ -120,7 +122,41 @@ void ClassRoomDialog::showEntries()
     for (std::size_t i = 0; i < dates.size(); ++i)
         m_ui->entriesList->addItem(QStringLiteral("%1. %2").arg(i + 1).arg(dateText(dates[i])));
     m_ui->entriesList->setCurrentRow(std::min(row, int(dates.size()) - 1));
+    showMatch(dates);
     emit datesChanged(dates);
+}
+
+void ClassRoomDialog::setRoomQuestion(const simulation::RoomQuestion &question,
+                                      const std::string &model)
+{
+    m_question = question;
+    m_model = model;
+    showMatch(m_server->entries().dates());
+}
+
+void ClassRoomDialog::showMatch(const std::vector<simulation::Date> &dates)
+{
+    QString text;
+    const bool classic = m_question.event == simulation::Event::Any && m_question.atLeast == 2 &&
+        m_question.within == 0;
+    if (const auto match = classroom::firstMatch(dates); match && classic) {
+        //: %1 is the birthday's place in the order they came, %2 its date: "March 3".
+        text = tr("Birthday %1 is the first to share a day: %2.")
+                   .arg(localCount(std::uint64_t(match->birthday)), dateText(match->date));
+    } else if (classic && (m_model == "365" || m_model == "quarter" || m_model == "gregorian")) {
+        const auto year = m_model == "365" ? classroom::CalendarYear::Days365
+            : m_model == "quarter"         ? classroom::CalendarYear::Quarter
+                                           : classroom::CalendarYear::Gregorian;
+        const classroom::Fraction chance = classroom::nextMatchChance(dates, year);
+        //: %1 is a fraction, "23/365"; %2 the same as a decimal.
+        text = tr("No two share a birthday yet. The next one shares a day with probability %1 "
+                  "= %2.")
+                   .arg(QStringLiteral("%1/%2").arg(localCount(chance.numerator),
+                                                    localCount(chance.denominator)),
+                        localFixed(double(chance.numerator) / double(chance.denominator), 4));
+    }
+    m_ui->matchLabel->setText(text);
+    m_ui->matchLabel->setVisible(!text.isEmpty());
 }
 
 void ClassRoomDialog::closeEvent(QCloseEvent *event)

@@ -5,10 +5,12 @@
 // pause, take out one by one, or clear. Closing it ends the page at once.
 
 #include "calendar.h"
+#include "rooms.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Ui {
@@ -35,6 +37,9 @@ public:
     // The page's address, once open: "http://192.168.1.20:8080/k7m2q/".
     QString url() const;
     classroom::ClassServer &server() { return *m_server; }
+    // Says, for question on the year named model, the first birthday that shares a day, or the
+    // exact chance that the next one will (for two sharing on 365 days, quarter or gregorian).
+    void setRoomQuestion(const simulation::RoomQuestion &question, const std::string &model);
 
 signals:
     // The room's birthdays, in the order they came, after each change.
@@ -48,9 +53,12 @@ protected:
 private:
     void showEntries();
     void showAddress();
+    void showMatch(const std::vector<simulation::Date> &dates);
 
     std::unique_ptr<Ui::ClassRoomDialog> m_ui;
     std::unique_ptr<classroom::ClassServer> m_server;
+    simulation::RoomQuestion m_question;
+    std::string m_model;
 };
 
 } // namespace explorer

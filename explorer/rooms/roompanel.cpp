@@ -51,6 +51,9 @@ RoomPanel::RoomPanel(QWidget *parent) : QWidget(parent), m_ui(std::make_unique<U
     m_setting.seed = [this] { return m_ui->tryGroup->seed(); };
     m_ui->tryGroup->share(&m_setting, m_ui->calendarColumn);
     m_ui->yourGroup->share(&m_setting, m_ui->calendarColumn);
+    // A day clicked on the calendar is one more person of the user's room.
+    connect(m_ui->calendarColumn->calendar(), &CalendarView::dateClicked, m_ui->yourGroup,
+            &YourRoomPanel::addBirthday);
     RoomFillPanel *fill = m_ui->tryGroup->fillPanel();
     connect(m_ui->tryGroup, &RoomRunPanel::yearChosen, this, &RoomPanel::chooseYear);
     connect(m_ui->tryGroup, &RoomRunPanel::runEnded, this, &RoomPanel::runEnded);

@@ -16,6 +16,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTextDocument>
 
 namespace explorer {
@@ -75,6 +76,14 @@ YourRoomPanel::YourRoomPanel(QWidget *parent)
     connect(m_ui->birthdaysEdit, &QPlainTextEdit::textChanged, &m_readTimer,
             qOverload<>(&QTimer::start));
     connect(m_ui->inviteButton, &QPushButton::clicked, this, [this] { inviteTheClass(); });
+    connect(m_ui->saveButton, &QPushButton::clicked, this, [this] {
+        const QString path = QFileDialog::getSaveFileName(
+            this, tr("Save the room's birthdays"), QStringLiteral("birthdays.txt"),
+            tr("Lists of birthdays (*.txt *.csv);;All files (*)"));
+        if (!path.isEmpty() && !saveList(path))
+            QMessageBox::warning(this, tr("Save the room's birthdays"),
+                                 tr("Cannot write %1.").arg(path));
+    });
     connect(m_ui->openButton, &QPushButton::clicked, this, [this] {
         const QString path =
             QFileDialog::getOpenFileName(this, tr("Open a List of Birthdays"), QString(),
@@ -128,6 +137,7 @@ QString YourRoomPanel::inviteTheClass(const QString &address, quint16 port)
             m_classRoom = nullptr;
         });
     }
+    tellClassRoom();
     if (!m_classRoom->openRoom(address, port)) {
         m_classRoom->show();
         return {};
@@ -138,6 +148,41 @@ QString YourRoomPanel::inviteTheClass(const QString &address, quint16 port)
     m_classRoom->show();
     m_classRoom->raise();
     return m_classRoom->url();
+}
+
+bool YourRoomPanel::saveList(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QString text = m_ui->birthdaysEdit->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    file.write(text.toUtf8());
+    return file.commit();
+}
+
+void YourRoomPanel::addBirthday(const simulation::Date &date)
+{
+    if (m_classRoom)
+        return;
+    QString text = m_ui->birthdaysEdit->toPlainText();
+    if (!text.isEmpty() && !text.endsWith(u'\n'))
+        text += u'\n';
+    text += QStringLiteral("%1-%2")
+                .arg(date.month, 2, 10, QLatin1Char('0'))
+                .arg(date.day, 2, 10, QLatin1Char('0'));
+    m_ui->birthdaysEdit->setPlainText(text);
+    readEnteredRoom();
+}
+
+void YourRoomPanel::tellClassRoom()
+{
+    if (!m_classRoom || !m_setting || !m_setting->settings)
+        return;
+    const auto &models = m_setting->settings->request.models;
+    if (m_setting->model < models.size())
+        m_classRoom->setRoomQuestion(m_setting->question, models[m_setting->model].name);
 }
 
 void YourRoomPanel::share(const RoomSetting *setting, RoomView *view)
@@ -165,6 +210,7 @@ void YourRoomPanel::showExact(const QString &value, double chance)
 
 void YourRoomPanel::readEnteredRoom()
 {
+    tellClassRoom();
     if (m_setting->yearPending) {
         m_setting->readYear(); // which reads the room
         return;

@@ -4,6 +4,7 @@
 // as the question measures them, with the exact chance that a room of its size has what it has.
 // Nothing entered is stored.
 
+#include "calendar.h"
 #include "evaluationworker.h"
 
 #include <QGroupBox>
@@ -39,6 +40,12 @@ public:
     // one that is free) and shows it; the birthdays sent fill the room. Returns the page's
     // address, empty where it cannot be opened.
     QString inviteTheClass(const QString &address = {}, quint16 port = 0);
+    // Adds a person born on date to the room, as a line of its list; while the class's room is
+    // open, the phones fill it and date is not added.
+    void addBirthday(const simulation::Date &date);
+    // Writes the room's list to path, UTF-8, one birthday a line, as it is read back; returns
+    // false where it cannot be written.
+    bool saveList(const QString &path) const;
     // The class's room, while it is open; else nullptr.
     ClassRoomDialog *classRoom() const { return m_classRoom; }
 
@@ -48,6 +55,8 @@ signals:
     void roomEntered(std::optional<double> people, double chance);
 
 private:
+    // Tells the class's room, where it is open, the question and year it is read for.
+    void tellClassRoom();
     // Tells the exact value value (figure as a double) for the room entered.
     void showExact(const QString &value, double figure);
 

@@ -3,6 +3,7 @@
 // listened on and the limit on each address's requests.
 
 #include "classentries.h"
+#include "classmatch.h"
 #include "entryform.h"
 #include "httprequest.h"
 #include "joincode.h"
@@ -246,4 +247,32 @@ TEST(TokenBuckets, LetAPhoneThroughAndHoldAFloodBack)
     EXPECT_TRUE(once.take("c", 30));
     EXPECT_TRUE(once.take("a", 40));
     EXPECT_FALSE(once.take("c", 50));
+}
+
+TEST(ClassMatch, NamesTheFirstSharedBirthdayAndTheNextOnesChance)
+{
+    using classroom::CalendarYear;
+    const std::vector<simulation::Date> dates {{3, 3}, {2, 29}, {7, 1}, {3, 3}, {2, 29}};
+    const auto first = classroom::firstMatch(dates);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->birthday, 4U);
+    EXPECT_EQ(first->date, (simulation::Date {3, 3}));
+    EXPECT_FALSE(classroom::firstMatch({dates.begin(), dates.begin() + 3}));
+    const struct
+    {
+        CalendarYear year;
+        std::uint64_t numerator, denominator;
+    } cases[] = {
+        // Three days taken; February 29 counts at nothing, a quarter, or 97/400 of a day: 9/1461
+        // and 897/146097 in lowest terms.
+        {CalendarYear::Days365, 2, 365},
+        {CalendarYear::Quarter, 3, 487},
+        {CalendarYear::Gregorian, 299, 48699},
+    };
+    for (const auto &c : cases) {
+        const classroom::Fraction chance = classroom::nextMatchChance(dates, c.year);
+        EXPECT_EQ(chance.numerator, c.numerator) << int(c.year);
+        EXPECT_EQ(chance.denominator, c.denominator) << int(c.year);
+    }
+    EXPECT_EQ(classroom::nextMatchChance({}, CalendarYear::Quarter).numerator, 0U);
 }

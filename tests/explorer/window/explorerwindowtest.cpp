@@ -200,6 +200,7 @@ private slots:
     void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
     void theClassFillsItsRoomFromTheirPhones();
+    void daysClickedOnTheCalendarFillYourRoomAndAreSaved();
     void everyFigureTakesTheLocalesForm_data();
     void everyFigureTakesTheLocalesForm();
 
@@ -1435,8 +1436,14 @@ void ExplorerWindowTest::theClassFillsItsRoomFromTheirPhones()
                                    std::to_string(body.size()) + "\r\n\r\n" + body);
         return answered(sent);
     };
+    // Until two share, the projector says the next birthday's exact chance; then the first that
+    // shares, by its place and date.
+    auto *match = room->findChild<QLabel *>(QStringLiteral("matchLabel"));
     QVERIFY(send("month=3&day=3").rfind("HTTP/1.1 200 ", 0) == 0);
+    QTRY_VERIFY2(match->text().contains(QStringLiteral("probability 1/365 = 0.0027")),
+                 qPrintable(match->text()));
     QVERIFY(send("month=3&day=3").rfind("HTTP/1.1 200 ", 0) == 0);
+    QTRY_COMPARE(match->text(), QStringLiteral("Birthday 2 is the first to share a day: March 3."));
     // Each arrival is one more person of the room, on the calendar and in the room's summary.
     auto *label = m_window->rooms()->findChild<QLabel *>(QStringLiteral("roomLabel"));
     auto *calendar = m_window->rooms()->findChild<explorer::CalendarView *>();
@@ -1460,6 +1467,44 @@ void ExplorerWindowTest::theClassFillsItsRoomFromTheirPhones()
     QTRY_VERIFY(!yours->classRoom());
     auto refused = fromAPhone(port, "GET " + path + " HTTP/1.1\r\n\r\n");
     QCOMPARE(answered(refused), std::string());
+}
+
+void ExplorerWindowTest::daysClickedOnTheCalendarFillYourRoomAndAreSaved()
+{
+    ask(explorer::Question {});
+    QTRY_VERIFY(m_window->rooms());
+    explorer::RoomPanel *rooms = m_window->rooms();
+    m_window->findChild<QTabWidget *>(QStringLiteral("lowerTabs"))->setCurrentIndex(1);
+    auto *calendar = rooms->findChild<explorer::CalendarView *>();
+    QTRY_VERIFY(calendar->isVisible() && calendar->width() > 0);
+    // The middle of March 3's cell, found as the calendar finds it.
+    QPoint march3;
+    for (int y = 0; y < calendar->height() && march3.isNull(); ++y) {
+        for (int x = 0; x < calendar->width(); ++x) {
+            if (calendar->dateAt(QPointF(x, y)) == simulation::Date {3, 3} &&
+                calendar->dateAt(QPointF(x, y + 2)) == simulation::Date {3, 3} &&
+                calendar->dateAt(QPointF(x + 2, y)) == simulation::Date {3, 3}) {
+                march3 = QPoint(x + 1, y + 1);
+                break;
+            }
+        }
+    }
+    QVERIFY(!march3.isNull());
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, march3);
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, march3);
+    auto *text = rooms->findChild<QPlainTextEdit *>(QStringLiteral("birthdaysEdit"));
+    QCOMPARE(text->toPlainText(), QStringLiteral("03-03\n03-03"));
+    QTRY_COMPARE(rooms->findChild<QLabel *>(QStringLiteral("roomLabel"))->text(),
+                 QStringLiteral("Your room, 2 people: at least 2 of them share a birthday."));
+    // Saved, the list reads back as the same room.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("room.txt"));
+    QVERIFY(rooms->findChild<explorer::YourRoomPanel *>()->saveList(path));
+    QFile saved(path);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(), QByteArray("03-03\n03-03\n"));
+    QVERIFY(!rooms->findChild<explorer::YourRoomPanel *>()->saveList(
+        QStringLiteral("/nonexistent/room.txt")));
 }
 
 void ExplorerWindowTest::everyFigureTakesTheLocalesForm_data()
