@@ -2,13 +2,20 @@
 
 #include "application.h"
 #include "catalogue.h"
+#include "classroomdialog.h"
 #include "config-shared-birthday.h"
 #include "explorerstyle.h"
 #include "explorerwindow.h"
+#include "listenaddress.h"
 #include "options.h"
 #include "question.h"
 #include "raising.h"
+#include "roompanel.h"
+#include "terminalquote.h"
 #include "usage.h"
+#include "yourroompanel.h"
+
+#include <QLabel>
 
 #include <cstdio>
 #include <memory>
@@ -31,6 +38,12 @@ const char *const kUsageStart = birthday::translatable(
     "quarter, two sharing, for 1 to 100 people. A range longer than a table is\n"
     "drawn and tabled at 1000 sizes spread evenly on a logarithmic scale.\n"
     "\n");
+const char *const kClassRoomHelp = birthday::translatable(
+    "      --class-room[=ADDRESS[:PORT]]\n"
+    "                        open the class's room at start, on ADDRESS (by default\n"
+    "                        the first private one) and PORT (a free one): the\n"
+    "                        class sends birthdays from phones to the address it\n"
+    "                        prints; nothing is stored\n");
 const char *const kUsageEnd = birthday::translatable(
     "      --help            show this help and exit\n"
     "      --version         show the version and exit\n"
@@ -48,13 +61,41 @@ int main(int argc, char *argv[])
         birthday::translated("%1: a computation needs more memory than there is"), {kProgram});
     calculator::exitOnAllocationFailure(outOfMemory.c_str());
     std::optional<explorer::Question> asked;
+    // The class room's option is the explorer's own; the rest are the table program's.
+    std::vector<std::string> words(argv + 1, argv + argc);
+    std::optional<classroom::ListenAt> classRoom;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string &word = words[i];
+        if (word == "--")
+            break;
+        if (word != "--class-room" && word.rfind("--class-room=", 0) != 0)
+            continue;
+        std::string value = word.size() > 12 ? word.substr(13) : std::string();
+        std::size_t taken = 1;
+        // Its value may follow as a word of its own: the explorer takes no other words.
+        if (word.size() == 12 && i + 1 < words.size() && !words[i + 1].starts_with('-')) {
+            value = words[i + 1];
+            taken = 2;
+        }
+        classRoom = classroom::readListenAt(value);
+        if (!classRoom) {
+            const std::string line = options::badArgumentLine(
+                kProgram,
+                birthday::filled(birthday::translated("--class-room: %1 is not an address and "
+                                                      "port, such as 192.168.1.20:8080"),
+                                 {options::terminalQuoted(value)}));
+            std::fprintf(stderr, "%s\n", line.c_str());
+            return 2;
+        }
+        words.erase(words.begin() + std::ptrdiff_t(i), words.begin() + std::ptrdiff_t(i + taken));
+        --i;
+    }
     // The options are read before any window system is opened, so that --help, --version and a
     // bad option work without a display and no window flashes up for them.
-    if (argc > 1) {
+    if (!words.empty()) {
         // A range longer than a table is drawn at sizes spread over it, as the form draws it.
-        auto parsed =
-            options::parseArguments(std::vector<std::string>(argv + 1, argv + argc),
-                                    options::readWeightsFile, options::OptionReader::Rows::Any);
+        auto parsed = options::parseArguments(words, options::readWeightsFile,
+                                              options::OptionReader::Rows::Any);
         if (const auto *error = std::get_if<std::string>(&parsed)) {
             std::fprintf(stderr, "%s\n", options::badArgumentLine(kProgram, *error).c_str());
             return 2;
@@ -82,7 +123,7 @@ int main(int argc, char *argv[])
             // The options are the table program's; only the explorer's range starts at 1.
             const std::string usage = std::string(birthday::translated(kUsageStart)) +
                 options::optionsHelp("1..100", options::OptionReader::Rows::Any) +
-                birthday::translated(kUsageEnd);
+                birthday::translated(kClassRoomHelp) + birthday::translated(kUsageEnd);
             std::fputs(usage.c_str(), stdout);
             return std::fflush(stdout) == 0 ? 0 : 1;
         }
@@ -102,7 +143,7 @@ int main(int argc, char *argv[])
 
     // Started without a question of its own, as the main window starts it, it raises the window
     // open rather than opening a second.
-    if (!asked && explorer::raiseRunningExplorer())
+    if (!asked && !classRoom && explorer::raiseRunningExplorer())
         return 0;
     explorer::ExplorerWindow window;
     if (asked)
@@ -110,6 +151,28 @@ int main(int argc, char *argv[])
     else
         window.openSavedQuestion();
     window.show();
-    const auto raising = asked ? nullptr : explorer::listenForRaising(&window);
+    const auto raising = asked || classRoom ? nullptr : explorer::listenForRaising(&window);
+    // The class's room opens with the rooms' panels, once the first chart is painted, and its
+    // address goes to standard output, for a script or the teacher's terminal.
+    if (classRoom) {
+        QObject::connect(
+            &window, &explorer::ExplorerWindow::roomsReady, &window,
+            [&] {
+                auto *yours = window.rooms()->findChild<explorer::YourRoomPanel *>();
+                const QString url = yours->inviteTheClass(
+                    QString::fromStdString(classRoom->address), classRoom->port);
+                if (url.isEmpty()) {
+                    std::fprintf(
+                        stderr, "%s: --class-room: %s\n", kProgram,
+                        qPrintable(yours->classRoom()
+                                       ->findChild<QLabel *>(QStringLiteral("addressLabel"))
+                                       ->text()));
+                    return;
+                }
+                std::printf("Class room: %s\n", qPrintable(url));
+                std::fflush(stdout);
+            },
+            Qt::SingleShotConnection);
+    }
     return application->exec();
 }

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace classroom {
@@ -33,6 +34,10 @@ struct Fraction
     std::uint64_t numerator = 0;
     std::uint64_t denominator = 1; // in lowest terms with the numerator
 };
+
+// Returns a day drawn from year, for a phone that asks for one: each day equally likely,
+// February 29 at its share (never, in 365 days).
+simulation::Date drawDay(CalendarYear year, std::mt19937_64 &random);
 
 // Returns the chance that one more birthday, drawn from year, falls on a day dates already have.
 Fraction nextMatchChance(const std::vector<simulation::Date> &dates, CalendarYear year);

@@ -61,7 +61,7 @@ public:
     ClassEntries &entries() { return m_entries; }
     const ClassEntries &entries() const { return m_entries; }
     // Draws the day of a phone that asks for one to be chosen; by default uniform over the 366
-    // dates of the calendar.
+    // dates of the calendar (the window sets the question's year).
     void setDayChooser(std::function<simulation::Date(std::mt19937_64 &)> choose);
 
 signals:

@@ -41,7 +41,67 @@ bool isPrivateIpv6(const std::string &address)
     return colon == 4 && a == 'f' && (b == 'c' || b == 'd');
 }
 
+// Returns whether text is written as an IPv6 address: hexadecimal groups and colons (and a
+// dotted IPv4 tail), at least two colons.
+bool looksLikeIpv6(std::string_view text)
+{
+    std::size_t colons = 0;
+    for (const char c : text) {
+        if (c == ':')
+            ++colons;
+        else if (!std::isxdigit(static_cast<unsigned char>(c)) && c != '.')
+            return false;
+    }
+    return colons >= 2 && text.size() <= 45;
+}
+
+std::optional<std::uint16_t> portOf(std::string_view text)
+{
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || value < 1 ||
+        value > 65535)
+        return std::nullopt;
+    return std::uint16_t(value);
+}
+
 } // namespace
+
+std::optional<ListenAt> readListenAt(std::string_view value)
+{
+    ListenAt at;
+    std::string_view address = value;
+    if (!value.empty() && value.front() == '[') {
+        const std::size_t close = value.find(']');
+        if (close == value.npos)
+            return std::nullopt;
+        address = value.substr(1, close - 1);
+        const std::string_view rest = value.substr(close + 1);
+        if (!rest.empty()) {
+            if (rest.front() != ':')
+                return std::nullopt;
+            const auto port = portOf(rest.substr(1));
+            if (!port)
+                return std::nullopt;
+            at.port = *port;
+        }
+        if (!looksLikeIpv6(address))
+            return std::nullopt;
+    } else if (!looksLikeIpv6(value)) {
+        const std::size_t colon = value.rfind(':');
+        if (colon != value.npos) {
+            const auto port = portOf(value.substr(colon + 1));
+            if (!port)
+                return std::nullopt;
+            at.port = *port;
+            address = value.substr(0, colon);
+        }
+        if (!address.empty() && !ipv4Parts(std::string(address)))
+            return std::nullopt;
+    }
+    at.address = address;
+    return at;
+}
 
 bool isPrivateAddress(const std::string &address)
 {

@@ -131,7 +131,22 @@ void ClassRoomDialog::setRoomQuestion(const simulation::RoomQuestion &question,
 {
     m_question = question;
     m_model = model;
+    // A day chosen for a phone is drawn from the question's year, where its weights are known.
+    if (const auto year = calendarYear())
+        m_server->setDayChooser(
+            [year = *year](std::mt19937_64 &random) { return classroom::drawDay(year, random); });
     showMatch(m_server->entries().dates());
+}
+
+std::optional<classroom::CalendarYear> ClassRoomDialog::calendarYear() const
+{
+    if (m_model == "365")
+        return classroom::CalendarYear::Days365;
+    if (m_model == "quarter")
+        return classroom::CalendarYear::Quarter;
+    if (m_model == "gregorian")
+        return classroom::CalendarYear::Gregorian;
+    return std::nullopt;
 }
 
 void ClassRoomDialog::showMatch(const std::vector<simulation::Date> &dates)
@@ -143,11 +158,8 @@ void ClassRoomDialog::showMatch(const std::vector<simulation::Date> &dates)
         //: %1 is the birthday's place in the order they came, %2 its date: "March 3".
         text = tr("Birthday %1 is the first to share a day: %2.")
                    .arg(localCount(std::uint64_t(match->birthday)), dateText(match->date));
-    } else if (classic && (m_model == "365" || m_model == "quarter" || m_model == "gregorian")) {
-        const auto year = m_model == "365" ? classroom::CalendarYear::Days365
-            : m_model == "quarter"         ? classroom::CalendarYear::Quarter
-                                           : classroom::CalendarYear::Gregorian;
-        const classroom::Fraction chance = classroom::nextMatchChance(dates, year);
+    } else if (const auto year = calendarYear(); classic && year) {
+        const classroom::Fraction chance = classroom::nextMatchChance(dates, *year);
         //: %1 is a fraction, "23/365"; %2 the same as a decimal.
         text = tr("No two share a birthday yet. The next one shares a day with probability %1 "
                   "= %2.")

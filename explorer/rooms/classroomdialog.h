@@ -5,11 +5,13 @@
 // pause, take out one by one, or clear. Closing it ends the page at once.
 
 #include "calendar.h"
+#include "classmatch.h"
 #include "rooms.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,8 @@ private:
     void showEntries();
     void showAddress();
     void showMatch(const std::vector<simulation::Date> &dates);
+    // The question's year, where its days' weights are known exactly.
+    std::optional<classroom::CalendarYear> calendarYear() const;
 
     std::unique_ptr<Ui::ClassRoomDialog> m_ui;
     std::unique_ptr<classroom::ClassServer> m_server;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -275,4 +276,57 @@ TEST(ClassMatch, NamesTheFirstSharedBirthdayAndTheNextOnesChance)
         EXPECT_EQ(chance.denominator, c.denominator) << int(c.year);
     }
     EXPECT_EQ(classroom::nextMatchChance({}, CalendarYear::Quarter).numerator, 0U);
+}
+
+TEST(ListenAddress, IsReadFromTheCommandLinesWord)
+{
+    const struct
+    {
+        const char *value;
+        bool read;
+        const char *address;
+        int port;
+    } cases[] = {
+        {"", true, "", 0},
+        {"192.168.1.20", true, "192.168.1.20", 0},
+        {":8080", true, "", 8080},
+        {"192.168.1.20:8080", true, "192.168.1.20", 8080},
+        {"fd12::3", true, "fd12::3", 0},
+        {"[fd12::3]:8080", true, "fd12::3", 8080},
+        {"[fd12::3]", true, "fd12::3", 0},
+        {"192.168.1.20:0", false, "", 0},
+        {"192.168.1.20:65536", false, "", 0},
+        {"192.168.1:80", false, "", 0},
+        {"school.local:80", false, "", 0},
+        {"[fd12::3]80", false, "", 0},
+        {"[fd12::3", false, "", 0},
+        {"1.2.3.4:80x", false, "", 0},
+    };
+    for (const auto &c : cases) {
+        const auto at = classroom::readListenAt(c.value);
+        ASSERT_EQ(at.has_value(), c.read) << c.value;
+        if (at) {
+            EXPECT_EQ(at->address, c.address) << c.value;
+            EXPECT_EQ(at->port, c.port) << c.value;
+        }
+    }
+}
+
+TEST(ClassMatch, DrawsADayAsTheYearWeighsIt)
+{
+    std::mt19937_64 random(2027);
+    std::map<std::size_t, int> drawn;
+    int leapDays = 0;
+    for (int i = 0; i < 146100; ++i) {
+        const simulation::Date date = classroom::drawDay(classroom::CalendarYear::Quarter, random);
+        ++drawn[simulation::calendarIndex(date)];
+        leapDays += date == simulation::Date {2, 29};
+    }
+    // A quarter of a day's share: 100 expected, and no day missed.
+    EXPECT_EQ(drawn.size(), 366U);
+    EXPECT_GT(leapDays, 60);
+    EXPECT_LT(leapDays, 140);
+    for (int i = 0; i < 2000; ++i)
+        ASSERT_NE(classroom::drawDay(classroom::CalendarYear::Days365, random),
+                  (simulation::Date {2, 29}));
 }
