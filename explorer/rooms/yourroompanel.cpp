@@ -130,6 +130,9 @@ QString YourRoomPanel::inviteTheClass(const QString &address, quint16 port)
                                      .arg(date.month, 2, 10, QLatin1Char('0'))
                                      .arg(date.day, 2, 10, QLatin1Char('0'));
                     m_ui->birthdaysEdit->setPlainText(lines.join(u'\n'));
+                    // Not typed: read at once, without the pause that waits for typing to stop.
+                    m_readTimer.stop();
+                    readEnteredRoom();
                 });
         connect(m_classRoom, &ClassRoomDialog::roomClosed, this, [this] {
             m_ui->birthdaysEdit->setReadOnly(false);
