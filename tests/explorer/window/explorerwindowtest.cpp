@@ -1467,6 +1467,14 @@ void ExplorerWindowTest::theClassFillsItsRoomFromTheirPhones()
     QTRY_VERIFY(!yours->classRoom());
     auto refused = fromAPhone(port, "GET " + path + " HTTP/1.1\r\n\r\n");
     QCOMPARE(answered(refused), std::string());
+    // Open again, and the window closed: the page is gone with it.
+    const QUrl again(yours->inviteTheClass(QStringLiteral("127.0.0.1")));
+    QVERIFY(again.isValid());
+    m_window->close();
+    m_window.reset();
+    auto gone = fromAPhone(quint16(again.port()),
+                           "GET " + again.path().toStdString() + " HTTP/1.1\r\n\r\n");
+    QCOMPARE(answered(gone), std::string());
 }
 
 void ExplorerWindowTest::daysClickedOnTheCalendarFillYourRoomAndAreSaved()
