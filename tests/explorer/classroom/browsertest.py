@@ -11,6 +11,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -47,6 +48,8 @@ class Browser:
              "--remote-debugging-pipe", "--accept-lang=fr-FR,fr", f"--user-data-dir={folder}",
              "about:blank"],
             pass_fds=(3, 4, to_browser, from_browser), preexec_fn=hand_over,
+            # A group of its own: its helper processes end with it.
+            start_new_session=True,
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(to_browser)
         os.close(from_browser)
@@ -90,7 +93,17 @@ class Browser:
                          returnByValue=True)["result"].get("value")
 
     def close(self):
-        self.process.kill()
+        """Closes the browser as its user would, then ends whatever of it is left."""
+        try:
+            self.session = None
+            self.call("Browser.close")
+            self.process.wait(timeout=WAIT)
+        except (OSError, EOFError, TimeoutError, RuntimeError, subprocess.TimeoutExpired):
+            pass
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
         self.process.wait(timeout=WAIT)
 
 
@@ -103,7 +116,8 @@ def main():
                             stdout=subprocess.PIPE, text=True)
     url = re.match(r"Class room: (http://127\.0\.0\.1:\d+/\w+/)$",
                    room.stdout.readline().strip()).group(1)
-    with tempfile.TemporaryDirectory() as folder:
+    # The profile's folder; a helper of the browser may still be leaving it as it goes.
+    with tempfile.TemporaryDirectory(ignore_cleanup_errors=True) as folder:
         browser = Browser(program, folder)
         try:
             pages = [target for target in browser.call("Target.getTargets")["targetInfos"]
