@@ -106,7 +106,7 @@ void ClassRoomDialog::showAddress()
     const QString address = url();
     m_ui->addressLabel->setText(address);
     // Modules large enough for a camera at the back of the room, within the screen.
-    const int module = std::max(4, fontMetrics().height() / 3);
+    const int module = std::max(6, fontMetrics().height() / 2);
     m_ui->qrLabel->setPixmap(QPixmap::fromImage(classroom::qrCode(address, module)));
     m_ui->qrLabel->setAccessibleName(tr("QR code of %1").arg(address));
 }
