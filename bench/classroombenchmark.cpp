@@ -20,23 +20,23 @@
 
 namespace {
 
-// Sends request to 127.0.0.1:port on a connection of its own; returns the bytes answered.
-std::size_t ask(quint16 port, const std::string &request)
+// Sends request to 127.0.0.1:port on a connection of its own; returns what is answered.
+std::string ask(quint16 port, const std::string &request)
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address {};
     address.sin_family = AF_INET;
     address.sin_port = htons(port);
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::size_t got = 0;
+    std::string answer;
     if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
         (void)!write(fd, request.data(), request.size());
         char buffer[16384];
         for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-            got += std::size_t(n);
+            answer.append(buffer, std::size_t(n));
     }
     close(fd);
-    return got;
+    return answer;
 }
 
 // The servers, on a thread of their own with its event loop.
@@ -119,21 +119,7 @@ void sendADay(benchmark::State &state)
 {
     const quint16 port = servers().room->url().port();
     // One phone's page, then its day sent again and again (each send changes its day).
-    std::string page;
-    {
-        const std::string get = "GET " + servers().path + " HTTP/1.1\r\n\r\n";
-        const int fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address);
-        (void)!write(fd, get.data(), get.size());
-        char buffer[16384];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-            page.append(buffer, std::size_t(n));
-        close(fd);
-    }
+    const std::string page = ask(port, "GET " + servers().path + " HTTP/1.1\r\n\r\n");
     const std::size_t at = page.find("name=\"phone\" value=\"") + 20;
     const std::string phone = page.substr(at, page.find('"', at) - at);
     const std::string body = "phone=" + phone + "&month=3&day=3";

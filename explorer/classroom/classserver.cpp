@@ -68,12 +68,6 @@ std::string randomToken(std::mt19937_64 &random)
     return token;
 }
 
-// The reader of each connection, kept with it.
-struct Connection
-{
-    RequestReader reader;
-};
-
 } // namespace
 
 ClassServer::ClassServer(QObject *parent) : ClassServer(Limits {}, parent) { }
@@ -170,24 +164,23 @@ void ClassServer::takeConnection()
         }
         socket->setProperty("reading", true);
         socket->setProperty("opened", qint64(m_opened++));
-        auto connection = std::make_shared<Connection>();
-        connect(socket, &QTcpSocket::readyRead, this, [this, socket, connection] {
-            if (connection->reader.state() != RequestReader::State::Reading) {
+        auto reader = std::make_shared<RequestReader>();
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, reader] {
+            if (reader->state() != RequestReader::State::Reading) {
                 socket->readAll();
                 return;
             }
             while (socket->bytesAvailable() > 0) {
                 const QByteArray bytes = socket->read(8192);
-                const auto state =
-                    connection->reader.take(std::string_view(bytes.constData(), bytes.size()));
+                const auto state = reader->take(std::string_view(bytes.constData(), bytes.size()));
                 if (state != RequestReader::State::Reading)
                     socket->setProperty("reading", false);
                 if (state == RequestReader::State::Failed) {
-                    respond(socket, connection->reader.status(), {});
+                    respond(socket, reader->status(), {});
                     return;
                 }
                 if (state == RequestReader::State::Complete) {
-                    answer(socket, connection->reader.request());
+                    answer(socket, reader->request());
                     return;
                 }
             }
@@ -212,7 +205,7 @@ void ClassServer::answer(QTcpSocket *socket, const Request &request)
         return;
     }
     const std::string base = "/" + m_code + "/";
-    std::string path = request.path;
+    const std::string &path = request.path;
     const bool bare = path.size() + 1 == base.size();
     if (path.size() != base.size() && !bare) {
         respond(socket, 404, {});
@@ -260,10 +253,8 @@ void ClassServer::answer(QTcpSocket *socket, const Request &request)
     if (phone.empty())
         phone = knownPhone(cookiePhone(request.cookie));
     page.phone = QString::fromStdString(phone);
-    if (form.date) {
-        page.month = form.date->month;
-        page.day = form.date->day;
-    }
+    page.month = form.month;
+    page.day = form.day;
     if (phone.empty()) {
         page.note = PageNote::Reload;
         respond(socket, 400, classPage(page));
@@ -272,10 +263,8 @@ void ClassServer::answer(QTcpSocket *socket, const Request &request)
     if (form.fault != EntryForm::Fault::None) {
         page.note = form.fault == EntryForm::Fault::NoDate ? PageNote::NoDate : PageNote::NotADate;
         // The month and day picked stay picked, for the phone to mend.
-        const EntryForm picked = readEntryForm(request.body + "&day=1");
-        if (picked.date) {
-            page.month = picked.date->month;
-        }
+        page.month = form.month;
+        page.day = form.day;
         respond(socket, 400, classPage(page));
         return;
     }

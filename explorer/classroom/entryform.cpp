@@ -74,15 +74,17 @@ EntryForm readEntryForm(std::string_view body)
             form.chooseForMe = !value.empty();
         }
     }
+    const auto m = smallNumber(month);
+    const auto d = smallNumber(day);
+    form.month = m && *m >= 1 && *m <= 12 ? *m : 0;
+    form.day = d && *d >= 1 && *d <= 31 ? *d : 0;
     if (form.chooseForMe)
         return form;
     if (!monthGiven || !dayGiven) {
         form.fault = EntryForm::Fault::NoDate;
         return form;
     }
-    const auto m = smallNumber(month);
-    const auto d = smallNumber(day);
-    if (!m || !d || *m < 1 || *m > 12 || *d < 1 || *d > simulation::monthLength(*m)) {
+    if (!form.month || !form.day || form.day > simulation::monthLength(form.month)) {
         form.fault = EntryForm::Fault::NotADate;
         return form;
     }

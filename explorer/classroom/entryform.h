@@ -21,6 +21,10 @@ struct EntryForm
 
     std::string phone; // the token the page gave the phone
     std::optional<simulation::Date> date; // the day given, where one is and it is a date
+    // The month (1 to 12) and day (1 to 31) picked, each 0 where it is not one of its list's, so
+    // that a page sent back keeps them picked even where they make no date.
+    int month = 0;
+    int day = 0;
     bool chooseForMe = false;
     Fault fault = Fault::None;
 };

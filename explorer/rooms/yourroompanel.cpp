@@ -54,6 +54,14 @@ QString badLineText(const explorer::BadLine &bad)
     return YourRoomPanel::tr("'%1' is not a date").arg(text);
 }
 
+// Returns date as a line of the room's list: "03-03".
+QString listLine(const simulation::Date &date)
+{
+    return QStringLiteral("%1-%2")
+        .arg(date.month, 2, 10, QLatin1Char('0'))
+        .arg(date.day, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace
 
 YourRoomPanel::YourRoomPanel(QWidget *parent)
@@ -126,9 +134,7 @@ QString YourRoomPanel::inviteTheClass(const QString &address, quint16 port)
                 [this](const std::vector<simulation::Date> &dates) {
                     QStringList lines;
                     for (const simulation::Date &date : dates)
-                        lines << QStringLiteral("%1-%2")
-                                     .arg(date.month, 2, 10, QLatin1Char('0'))
-                                     .arg(date.day, 2, 10, QLatin1Char('0'));
+                        lines << listLine(date);
                     m_ui->birthdaysEdit->setPlainText(lines.join(u'\n'));
                     // Not typed: read at once, without the pause that waits for typing to stop.
                     m_readTimer.stop();
@@ -172,9 +178,7 @@ void YourRoomPanel::addBirthday(const simulation::Date &date)
     QString text = m_ui->birthdaysEdit->toPlainText();
     if (!text.isEmpty() && !text.endsWith(u'\n'))
         text += u'\n';
-    text += QStringLiteral("%1-%2")
-                .arg(date.month, 2, 10, QLatin1Char('0'))
-                .arg(date.day, 2, 10, QLatin1Char('0'));
+    text += listLine(date);
     m_ui->birthdaysEdit->setPlainText(text);
     readEnteredRoom();
 }

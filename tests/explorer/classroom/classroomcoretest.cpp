@@ -137,6 +137,11 @@ TEST(EntryForm, ReadsADateOrTheWishForOne)
             EXPECT_EQ(form.phone, "abc");
         }
     }
+    // What was picked stays picked, for a page sent back to mend it.
+    const classroom::EntryForm wrong = classroom::readEntryForm("phone=abc&month=2&day=30");
+    EXPECT_EQ(wrong.month, 2);
+    EXPECT_EQ(wrong.day, 30);
+    EXPECT_EQ(classroom::readEntryForm("month=13&day=40").month, 0);
     const classroom::EntryForm chosen = classroom::readEntryForm("phone=a%2Bb&choose=1");
     EXPECT_TRUE(chosen.chooseForMe);
     EXPECT_EQ(chosen.fault, Fault::None);
