@@ -64,6 +64,79 @@ Model equalDays(std::string name, Integer days)
 // Days of each month in a year with February 29.
 constexpr std::array<int, 12> kMonthLength {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+bool allDigits(std::string_view text)
+{
+    return !text.empty() &&
+        std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Returns the digits without their leading zeros ("0" for zeros alone).
+std::string_view significant(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? digits.substr(digits.size() - 1)
+                                           : digits.substr(first);
+}
+
+// Returns the whole number that digits write, or nullopt where it has more digits than 2^256.
+std::optional<Integer> digitsValue(std::string_view digits)
+{
+    digits = significant(digits);
+    if (digits.size() > 78)
+        return std::nullopt;
+    Integer value;
+    fmpz_set_str(get(value), std::string(digits).c_str(), 10);
+    return value;
+}
+
+// Reads N, A^L or N! as a number of equally likely days: the space's size and what is wrong.
+std::variant<Model, ModelError> parseSpace(std::string_view entry)
+{
+    const Integer most = power(Integer(2), 256);
+    Integer days;
+    if (allDigits(entry)) {
+        const auto value = digitsValue(entry);
+        if (!value)
+            return ModelError::TooLarge;
+        days = *value;
+    } else if (const std::size_t caret = entry.find('^'); caret != std::string_view::npos) {
+        const std::string_view base = entry.substr(0, caret);
+        const std::string_view length = entry.substr(caret + 1);
+        if (!allDigits(base) || !allDigits(length))
+            return ModelError::Unknown;
+        const auto symbols = digitsValue(base);
+        if (!symbols)
+            return ModelError::TooLarge;
+        if (*symbols == Integer(0))
+            return ModelError::NoDays;
+        // 2^0 is the year of a hash of no bits; an alphabet's word has at least one symbol.
+        if (significant(length) == "0" && *symbols != Integer(2))
+            return ModelError::NoLength;
+        const std::string_view exponent = significant(length);
+        if (*symbols == Integer(1))
+            days = Integer(1);
+        else if (exponent.size() > 3 || std::stoul(std::string(exponent)) > 256)
+            return ModelError::TooLarge;
+        else
+            days = power(*symbols, std::stoul(std::string(exponent)));
+    } else if (entry.size() > 1 && entry.back() == '!' &&
+               allDigits(entry.substr(0, entry.size() - 1))) {
+        const std::string_view count = significant(entry.substr(0, entry.size() - 1));
+        // 57! is the last factorial below 2^256.
+        if (count.size() > 2 || std::stoul(std::string(count)) > 57)
+            return ModelError::TooLargeFactorial;
+        days = Integer(1);
+        for (unsigned long i = 2; i <= std::stoul(std::string(count)); ++i)
+            fmpz_mul_ui(get(days), get(days), i);
+    } else {
+        return ModelError::Unknown;
+    }
+    if (days == Integer(0))
+        return ModelError::NoDays;
+    if (days > most)
+        return ModelError::TooLarge;
+    return equalDays(std::string(entry), std::move(days));
+}
 } // namespace
 
 Integer Model::totalWeight() const
@@ -105,21 +178,7 @@ std::variant<Model, ModelError> parseModel(std::string_view entry)
         static const Model usBirths = std::get<Model>(parseWeights(usBirthCounts(), "us-births"));
         return usBirths;
     }
-    const Integer most = power(Integer(2), 256);
-    if (entry.starts_with("2^")) {
-        const auto exponent = parseCount(entry.substr(2), 256);
-        if (!exponent || entry.size() > 5 || (entry.substr(2).starts_with('0') && *exponent > 0))
-            return ModelError::Unknown;
-        return equalDays(std::string(entry), power(Integer(2), *exponent));
-    }
-    if (entry.empty() || entry.size() > 78 || entry.front() == '0' ||
-        !std::all_of(entry.begin(), entry.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return ModelError::Unknown;
-    Integer days;
-    fmpz_set_str(get(days), std::string(entry).c_str(), 10);
-    if (days > most)
-        return ModelError::Unknown;
-    return equalDays(std::string(entry), std::move(days));
+    return parseSpace(entry);
 }
 
 std::variant<WeightsLines, WeightsError> readWeights(std::string_view text)

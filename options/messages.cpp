@@ -225,10 +225,23 @@ std::string weightsErrorText(const calculator::WeightsError &error, std::string_
     return {};
 }
 
-std::string modelErrorText(calculator::ModelError)
+std::string modelErrorText(calculator::ModelError error)
 {
-    return translated("a model is a number of days from 1 to 2^256 (N or 2^B), quarter, "
-                      "gregorian or us-births");
+    using Error = calculator::ModelError;
+    switch (error) {
+    case Error::Unknown:
+        break;
+    case Error::TooLarge:
+        return translated("%1 is more than 2^256 days");
+    case Error::TooLargeFactorial:
+        return translated("%1 is more than 2^256 days: 57! is the largest factorial within");
+    case Error::NoDays:
+        return translated("%1 has no days: a model has from 1 to 2^256");
+    case Error::NoLength:
+        return translated("%1 has no length: an alphabet's words have at least one symbol");
+    }
+    return translated("%1 is not known: a model is a number of days from 1 to 2^256 (N, A^L or "
+                      "N!), quarter, gregorian or us-births");
 }
 
 std::string roomsTooSlowText(double needed, double allowed)

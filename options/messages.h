@@ -18,7 +18,7 @@ std::string describe(const calculator::Refusal &refusal);
 // "'counts.csv' line 2 has a negative count".
 std::string weightsErrorText(const calculator::WeightsError &error, std::string_view file);
 
-// Returns why an entry of a model list names no year, as what it should be.
+// Returns why an entry of a model list names no year, with %1 where the entry goes.
 std::string modelErrorText(calculator::ModelError error);
 
 // Returns the line that refuses simulated rooms estimated to take needed seconds, where allowed

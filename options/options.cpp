@@ -261,8 +261,7 @@ std::optional<OptionReader::Fault> readModels(const Given &given, Settings &sett
         const std::string_view entry = rest.substr(0, comma);
         auto model = calculator::parseModel(entry);
         if (const auto *why = std::get_if<calculator::ModelError>(&model))
-            return bad(entry,
-                       filled(translated("%1 is not known: %2"), {"%1", modelErrorText(*why)}));
+            return bad(entry, modelErrorText(*why));
         models.push_back(std::get<Model>(std::move(model)));
         if (comma == std::string_view::npos)
             break;

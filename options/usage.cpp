@@ -22,7 +22,10 @@ std::string optionsHelp(std::string_view defaultPeople, OptionReader::Rows rows)
         {defaultPeople});
     help +=
         translated("  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
-                   "                          N or 2^B   N equally likely days, 1 to 2^256\n"
+                   "                          N          N equally likely days, 1 to 2^256\n"
+                   "                          A^L        words of L symbols from an alphabet of A,\n"
+                   "                                     as 62^22, 16^32 or 2^128\n"
+                   "                          N!         the orders of N things, as 52!\n"
                    "                          quarter    365 days, February 29 at 1/4 of a day\n"
                    "                          gregorian  365 days, February 29 at 97/400 of a "
                    "day\n"

@@ -339,10 +339,6 @@
         <translation>&amp;Tage:</translation>
     </message>
     <message>
-        <source>N or 2^B, ...</source>
-        <translation>N oder 2^B, …</translation>
-    </message>
-    <message>
         <source>Weig&amp;hts file…</source>
         <translation>&amp;Gewichtsdatei…</translation>
     </message>
@@ -357,6 +353,10 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>&amp;Näherungen</translation>
+    </message>
+    <message>
+        <source>N, A^L or N!, ...</source>
+        <translation>N, A^L oder N!, …</translation>
     </message>
 </context>
 <context>
@@ -942,10 +942,6 @@ durch:</translation>
         <translation>Die größte Gruppengröße: 0 bis 10^18, etwa 100 oder 10^6</translation>
     </message>
     <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>Weitere Jahre gleich wahrscheinlicher Tage, durch Kommas getrennt: N oder 2^B, 1 bis 2^256</translation>
-    </message>
-    <message>
         <source>Open a Weights File</source>
         <translation>Gewichtsdatei öffnen</translation>
     </message>
@@ -960,6 +956,10 @@ durch:</translation>
     <message>
         <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
         <translation>Die zu erreichende Wahrscheinlichkeit: 0 &lt; P &lt; 1, etwa %1 oder 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N, A^L (an alphabet to a length) or N!, 1 to 2^256</source>
+        <translation>Weitere Jahre gleich wahrscheinlicher Tage, durch Kommas getrennt: N, A^L (ein Alphabet hoch einer Länge) oder N!, 1 bis 2^256</translation>
     </message>
 </context>
 <context>

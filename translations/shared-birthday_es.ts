@@ -339,10 +339,6 @@
         <translation>Día&amp;s:</translation>
     </message>
     <message>
-        <source>N or 2^B, ...</source>
-        <translation>N o 2^B, …</translation>
-    </message>
-    <message>
         <source>Weig&amp;hts file…</source>
         <translation>A&amp;rchivo de pesos…</translation>
     </message>
@@ -357,6 +353,10 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>Apro&amp;ximaciones</translation>
+    </message>
+    <message>
+        <source>N, A^L or N!, ...</source>
+        <translation>N, A^L o N!, …</translation>
     </message>
 </context>
 <context>
@@ -942,10 +942,6 @@ detalles:</translation>
         <translation>El tamaño de grupo más grande: 0 a 10^18, como 100 o 10^6</translation>
     </message>
     <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>Más años de días equiprobables, separados por comas: N o 2^B, 1 a 2^256</translation>
-    </message>
-    <message>
         <source>Open a Weights File</source>
         <translation>Abrir un archivo de pesos</translation>
     </message>
@@ -960,6 +956,10 @@ detalles:</translation>
     <message>
         <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
         <translation>La probabilidad que se quiere alcanzar: 0 &lt; P &lt; 1, como %1 o 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N, A^L (an alphabet to a length) or N!, 1 to 2^256</source>
+        <translation>Más años de días equiprobables, separados por comas: N, A^L (un alfabeto elevado a una longitud) o N!, 1 a 2^256</translation>
     </message>
 </context>
 <context>

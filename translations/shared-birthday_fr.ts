@@ -339,10 +339,6 @@
         <translation>&amp;Jours&#xa0;:</translation>
     </message>
     <message>
-        <source>N or 2^B, ...</source>
-        <translation>N ou 2^B, …</translation>
-    </message>
-    <message>
         <source>Weig&amp;hts file…</source>
         <translation>Fichier de p&amp;oids…</translation>
     </message>
@@ -357,6 +353,10 @@
     <message>
         <source>&amp;Approximations</source>
         <translation>Appro&amp;ximations</translation>
+    </message>
+    <message>
+        <source>N, A^L or N!, ...</source>
+        <translation>N, A^L ou N!, …</translation>
     </message>
 </context>
 <context>
@@ -942,10 +942,6 @@ solution&#xa0;:</translation>
         <translation>La plus grande taille de groupe&#xa0;: 0 à 10^18, comme 100 ou 10^6</translation>
     </message>
     <message>
-        <source>More years of equally likely days, comma-separated: N or 2^B, 1 to 2^256</source>
-        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N ou 2^B, 1 à 2^256</translation>
-    </message>
-    <message>
         <source>Open a Weights File</source>
         <translation>Ouvrir un fichier de poids</translation>
     </message>
@@ -960,6 +956,10 @@ solution&#xa0;:</translation>
     <message>
         <source>The probability to reach: 0 &lt; P &lt; 1, as %1 or 1/3</source>
         <translation>La probabilité à atteindre&#xa0;: 0 &lt; P &lt; 1, comme %1 ou 1/3</translation>
+    </message>
+    <message>
+        <source>More years of equally likely days, comma-separated: N, A^L (an alphabet to a length) or N!, 1 to 2^256</source>
+        <translation>D&apos;autres années de jours équiprobables, séparées par des virgules&#xa0;: N, A^L (un alphabet à une longueur) ou N!, 1 à 2^256</translation>
     </message>
 </context>
 <context>

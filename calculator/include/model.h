@@ -41,11 +41,17 @@ inline constexpr std::size_t kMostWeightLines = 100000;
 
 // Why an entry of a model list names no year.
 enum class ModelError {
-    Unknown, // not a number of days from 1 to 2^256 (N or 2^B), quarter, gregorian or us-births
+    Unknown, // none of N, A^L, N!, quarter, gregorian and us-births
+    TooLarge, // more than 2^256 days
+    TooLargeFactorial, // N! for an N above 57, more than 2^256 days
+    NoDays, // 0 days, as 0 or 0^5
+    NoLength, // A^0 for an alphabet A other than 2
 };
 
-// Returns the model one entry of a model list names: a whole number N or 2^B for N equally
-// likely days (1 to 2^256), "quarter", "gregorian" or "us-births".
+// Returns the model one entry of a model list names: equally likely days (1 to 2^256) as a whole
+// number N, an alphabet to a length A^L (A and L from 1, and 2^0) or a factorial N!, each number
+// in decimal digits, leading zeros allowed, and the model named as written; or "quarter",
+// "gregorian" or "us-births".
 std::variant<Model, ModelError> parseModel(std::string_view entry);
 
 // Why a weights file was refused: the line (from 1; 0 for the file as a whole) and what is wrong.

@@ -52,12 +52,77 @@ TEST(Models, NamesGiveTheirYears)
     EXPECT_EQ(std::get<Model>(parseModel("quarter")).totalWeight().toString(), "1461");
     EXPECT_EQ(std::get<Model>(parseModel("gregorian")).totalWeight().toString(), "146097");
     EXPECT_EQ(std::get<Model>(parseModel("us-births")).totalWeight().toString(), "62187024");
-    for (const char *bad : {"", "0", "01", "-1", "2^", "2^257", "2^08", "1e3", "Quarter", "365 "})
-        EXPECT_TRUE(std::holds_alternative<ModelError>(parseModel(bad))) << bad;
     EXPECT_TRUE(std::holds_alternative<Model>(parseModel(
         "115792089237316195423570985008687907853269984665640564039457584007913129639936")));
-    EXPECT_TRUE(std::holds_alternative<ModelError>(parseModel(
-        "115792089237316195423570985008687907853269984665640564039457584007913129639937")));
+}
+
+TEST(Models, SpacesAsWrittenAreTheirIntegers)
+{
+    // Each size against the integer written out, and the column named as the entry is written.
+    const struct
+    {
+        const char *entry;
+        const char *days;
+    } cases[] = {
+        {"0365", "365"},
+        {"2^0", "1"},
+        {"2^08", "256"},
+        {"62^22", "2707803647802660400290261537185326956544"},
+        {"16^32", "340282366920938463463374607431768211456"},
+        {"36^8", "2821109907456"},
+        {"10^6", "1000000"},
+        {"1^1000", "1"},
+        {"2^256", "115792089237316195423570985008687907853269984665640564039457584007913129639936"},
+        {"52!", "80658175170943878571660636856403766975289505440883277824000000000000"},
+        {"57!", "40526919504877216755680601905432322134980384796226602145184481280000000000000"},
+        {"0!", "1"},
+        {"000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+         "1"},
+    };
+    for (const auto &c : cases) {
+        const auto parsed = parseModel(c.entry);
+        ASSERT_TRUE(std::holds_alternative<Model>(parsed)) << c.entry;
+        const Model &model = std::get<Model>(parsed);
+        EXPECT_EQ(model.days.toString(), c.days) << c.entry;
+        EXPECT_EQ(model.name, c.entry);
+    }
+}
+
+TEST(Models, BadWordsSayWhy)
+{
+    const struct
+    {
+        const char *entry;
+        ModelError why;
+    } cases[] = {
+        {"", ModelError::Unknown},
+        {"-1", ModelError::Unknown},
+        {"2^", ModelError::Unknown},
+        {"^5", ModelError::Unknown},
+        {"1e3", ModelError::Unknown},
+        {"Quarter", ModelError::Unknown},
+        {"365 ", ModelError::Unknown},
+        {"5!!", ModelError::Unknown},
+        {"62^^2", ModelError::Unknown},
+        {"2^3^2", ModelError::Unknown},
+        {"!", ModelError::Unknown},
+        {"0", ModelError::NoDays},
+        {"00", ModelError::NoDays},
+        {"0^5", ModelError::NoDays},
+        {"62^0", ModelError::NoLength},
+        {"2^257", ModelError::TooLarge},
+        {"3^162", ModelError::TooLarge},
+        {"10^1000", ModelError::TooLarge},
+        {"115792089237316195423570985008687907853269984665640564039457584007913129639937",
+         ModelError::TooLarge},
+        {"58!", ModelError::TooLargeFactorial},
+        {"1000!", ModelError::TooLargeFactorial},
+    };
+    for (const auto &c : cases) {
+        const auto parsed = parseModel(c.entry);
+        ASSERT_TRUE(std::holds_alternative<ModelError>(parsed)) << c.entry;
+        EXPECT_EQ(std::get<ModelError>(parsed), c.why) << c.entry;
+    }
 }
 
 } // namespace

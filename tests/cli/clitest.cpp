@@ -277,7 +277,12 @@ const BadArguments kBadArguments[] = {
     {"people_too_large", {"-n", "1000000000000000001"}, "'1000000000000000001'"},
     {"model_unknown", {"-m", "365,mars"}, "--model: 'mars'"},
     {"model_no_days", {"-m", "0"}, "--model: '0'"},
-    {"model_too_many_days", {"-m", "2^257"}, "--model: '2^257'"},
+    {"model_too_many_days", {"-m", "2^257"}, "--model: '2^257' is more than 2^256 days"},
+    {"model_empty_alphabet", {"-m", "0^5"}, "'0^5' has no days"},
+    {"model_no_length", {"-m", "62^0"}, "'62^0' has no length"},
+    {"model_factorial_too_large", {"-m", "1000!"}, "57! is the largest factorial"},
+    {"model_double_factorial", {"-m", "5!!"}, "'5!!' is not known"},
+    {"model_double_caret", {"-m", "62^^2"}, "'62^^2' is not known"},
     {"model_empty_entry", {"-m", "365,"}, "--model: ''"},
     {"model_twice", {"-m", "365,365"}, "'365' is named twice"},
     {"at_least_one", {"-k", "1"}, "--at-least: '1'"},
@@ -581,12 +586,16 @@ TEST(SharedBirthdayTableProgram, WrapsALongCaptionBetweenWordsAndCountsDaysInWor
 
 TEST(SharedBirthdayTableProgram, TakesEveryFormTheHelpShows)
 {
-    // Powers as the help writes its bounds, a year of 2^0 days, and a weights file that starts
-    // with a byte-order mark, as spreadsheets write.
+    // Powers as the help writes its bounds, a year of 2^0 days, spaces written as an alphabet to
+    // a length or a factorial, and a weights file that starts with a byte-order mark, as
+    // spreadsheets write.
     EXPECT_EQ(runTable({"-n", "10^18", "-m", "2^256", "--digits", "3", "-f", "csv"}, {}).out,
               "people,2^256\r\n1000000000000000000,0.000\r\n");
     EXPECT_EQ(runTable({"-n", "1..2", "-m", "2^0", "-f", "csv"}, {}).out,
               "people,2^0\r\n1,0.000000\r\n2,1.000000\r\n");
+    // Spaces as they are written, each column headed as written.
+    EXPECT_EQ(runTable({"-n", "2", "-m", "0365,36^2,3!", "-f", "csv"}, {}).out,
+              "people,0365,36^2,3!\r\n2,0.002740,0.000772,0.166667\r\n");
     const std::string path = scratchFile();
     std::ofstream(path, std::ios::binary) << "\xef\xbb\xbfmonth,day,births\n1,1,5\n1,2,5\n";
     const ProgramRun bom = runTable({"--weights", path, "-n", "2", "-m", "2", "-f", "csv"}, {});
