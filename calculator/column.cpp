@@ -44,18 +44,37 @@ Estimate Column::searchEstimate(const Rational &, const Budget &) const
 
 bool Column::reaches(const Integer &n, const Rational &target, const Budget &budget) const
 {
+    return compared(n, target, budget, false);
+}
+
+bool Column::exceeds(const Integer &n, const Rational &target, const Budget &budget) const
+{
+    return compared(n, target, budget, true);
+}
+
+bool Column::compared(const Integer &n, const Rational &target, const Budget &budget,
+                      bool strictly) const
+{
+    const auto exactly = [&] {
+        const int sign = compare(exact(n), target);
+        return strictly ? sign > 0 : sign >= 0;
+    };
     // A search compares some dozens of values with the target; exact ones of more than a few
     // thousand words cost more than balls that mostly decide at once.
     constexpr double kCheapComparisonBits = double(1 << 16);
     if (exactCost(n) <= std::min(budget.cheapBits, kCheapComparisonBits) || !canEnclose())
-        return compare(exact(n), target) >= 0;
+        return exactly();
     for (slong prec = 128; prec <= kMostPrecision; prec *= 2) {
-        if (const auto decided = atLeast(enclose(n, prec), target, prec))
-            return *decided;
+        const Ball value = enclose(n, prec);
+        const Ball goal = Ball::of(target, prec);
+        if (strictly ? arb_gt(value.get(), goal.get()) : arb_ge(value.get(), goal.get()))
+            return true;
+        if (strictly ? arb_le(value.get(), goal.get()) : arb_lt(value.get(), goal.get()))
+            return false;
         budget.poll();
     }
     if (exactCost(n) <= budget.limits().bits)
-        return compare(exact(n), target) >= 0;
+        return exactly();
     throw Refusal(Refusal::Code::Undecidable, {}, n.toString());
 }
 

@@ -68,6 +68,10 @@ public:
     // cost too much, or cannot decide.
     virtual Integer smallestGroupReaching(const Rational &target, const Budget &budget);
 
+    // Returns whether the value for n people is above target, decided as reaches() decides;
+    // for n up to what the column is prepared for where it cannot enclose.
+    bool exceeds(const Integer &n, const Rational &target, const Budget &budget) const;
+
 protected:
     // Returns, where the column can tell, a group size near the smallest that reaches target and
     // how far from it that one may lie, so that a search brackets it at once rather than
@@ -84,6 +88,11 @@ protected:
     bool reaches(const Integer &n, const Rational &target, const Budget &budget) const;
     // The smallest group size at which the probability is 1, where there is one.
     virtual std::optional<Integer> certainAt() const { return std::nullopt; }
+
+private:
+    // Returns whether the value for n people is at least target, or with strictly above it.
+    bool compared(const Integer &n, const Rational &target, const Budget &budget,
+                  bool strictly) const;
 };
 
 // Returns whether every number in value is at least target, computed at prec bits: true where

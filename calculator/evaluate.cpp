@@ -3,6 +3,7 @@
 
 #include "columns.h"
 
+#include "spacetable.h"
 #include "valuetable.h"
 
 #include <algorithm>
@@ -86,8 +87,11 @@ void checkFields(const Request &request, const Limits &limits)
                       double(kMostAtLeast));
     if (request.within > kMostWithin)
         throw Refusal(Code::WithinOutOfRange, {}, {}, double(request.within), double(kMostWithin));
-    if (request.models.empty())
+    if (request.daysFor) {
+        checkSpaceRequest(request);
+    } else if (request.models.empty()) {
         throw Refusal(Code::NoModel);
+    }
     if (request.target) {
         if (fmpq_sgn(get(*request.target)) <= 0 ||
             compare(*request.target, Rational(Integer(1))) >= 0)
@@ -120,6 +124,8 @@ std::vector<std::unique_ptr<Column>> checkedColumns(const Request &request, cons
 {
     checkFields(request, limits);
     std::vector<std::unique_ptr<Column>> columns;
+    if (request.daysFor)
+        return columns;
     std::optional<Refusal> capacity;
     for (const Model &model : request.models) {
         try {
@@ -152,6 +158,8 @@ Estimate estimate(const Request &request, const Limits &limits)
 {
     const std::vector<std::unique_ptr<Column>> columns = checkedColumns(request, limits);
     const Budget budget(limits);
+    if (request.daysFor)
+        return spaceEstimate(request, budget);
     if (!request.target)
         return planTable(request, columns, budget).estimate;
     Estimate total;
@@ -169,6 +177,10 @@ Table evaluate(const Request &request, const Limits &limits, std::stop_token sto
     const std::vector<std::unique_ptr<Column>> columns = checkedColumns(request, limits);
     throwOnFlintAbort();
     const Budget budget(limits, std::move(stop));
+    if (request.daysFor) {
+        spaceEstimate(request, budget);
+        return spaceTable(request, budget, separator);
+    }
     if (request.target)
         return targetTable(request, columns, budget);
     return valueTable(request, columns, budget, separator);

@@ -42,6 +42,14 @@ std::string identityOf(const Request &request)
         integer(fmpq_numref(get(*request.target)));
         integer(fmpq_denref(get(*request.target)));
     }
+    word(request.daysFor.has_value());
+    if (request.daysFor) {
+        integer(fmpq_numref(get(*request.daysFor)));
+        integer(fmpq_denref(get(*request.daysFor)));
+    }
+    word(request.alphabet.has_value());
+    if (request.alphabet)
+        integer(get(*request.alphabet));
     word(ulong(request.digits));
     word(ulong(request.exact) << 1 | ulong(request.approximations));
     word(request.models.size());

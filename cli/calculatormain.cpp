@@ -43,6 +43,13 @@ const char *const kUsageStart = birthday::translatable(
     "(LC_ALL, LC_NUMERIC, LANG); CSV and JSON always use '.', and numbers given to\n"
     "the options are written with '.' in every locale.\n"
     "\n");
+const char *const kDaysForHelp = birthday::translatable(
+    "      --days-for P      instead of a table, for each group size the smallest\n"
+    "                        number of equally likely days for which the value is\n"
+    "                        at most P (0 < P < 1), and its bits; every question\n"
+    "                        but everyone, not with -m or --weights\n"
+    "      --alphabet A      with --days-for, the shortest length L of words from\n"
+    "                        A symbols (2 to 2^256) for which A^L days are enough\n");
 const char *const kTimeLimitHelp = birthday::translatable(
     "      --time-limit S    the seconds a request may take, its rooms included,\n"
     "                        0 for no limit (default 10); what the estimates show\n"
@@ -182,8 +189,8 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     const options::Settings &settings = std::get<options::Settings>(parsed);
     if (settings.help)
         return writeAll(std::string(birthday::translated(kUsageStart)) +
-                        options::optionsHelp("2..100") + birthday::translated(kTimeLimitHelp) +
-                        birthday::translated(kUsageEnd));
+                        options::optionsHelp("2..100") + birthday::translated(kDaysForHelp) +
+                        birthday::translated(kTimeLimitHelp) + birthday::translated(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();

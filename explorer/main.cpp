@@ -111,6 +111,15 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
+        if (settings.request.daysFor || settings.request.alphabet) {
+            const std::string line = options::badArgumentLine(
+                kProgram,
+                birthday::translated("--days-for and --alphabet are "
+                                     "shared-birthday-table's: the explorer draws "
+                                     "the values of a year"));
+            std::fprintf(stderr, "%s\n", line.c_str());
+            return 2;
+        }
         if (settings.timeLimit) {
             const std::string line = options::badArgumentLine(
                 kProgram,

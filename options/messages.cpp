@@ -119,6 +119,16 @@ std::string describe(const calculator::Refusal &refusal)
         return translated("--approximations is for --question any without --within");
     case Code::ApproximationsNotExact:
         return translated("--approximations are not fractions: leave out --exact");
+    case Code::DaysForOutOfRange:
+        return translated("--days-for takes a probability above 0 and below 1");
+    case Code::DaysForNeedsFallingValue:
+        return translated("--days-for is for values that fall as the days grow, not for "
+                          "--question everyone");
+    case Code::DaysForGivesDays:
+        return translated("--days-for gives a number of days: leave out --target, --exact and "
+                          "--approximations");
+    case Code::AlphabetOutOfRange:
+        return translated("--alphabet takes a number of symbols from 2 to 2^256");
     // TRANSLATORS: of each pair of messages, the second names the year: "in quarter".
     case Code::TooMuchMemory:
         if (!refusal.people().empty())
@@ -188,6 +198,10 @@ std::string describe(const calculator::Refusal &refusal)
             refusal, birthday::translatable("no group of up to %1 people reaches the target"),
             birthday::translatable("no group of up to %1 people in %2 reaches the target"),
             {refusal.people()});
+    case Code::NoSpaceSuffices:
+        return filled(translated("even 2^%1 equally likely days leave the value for %2 people "
+                                 "above the target"),
+                      {number(refusal.needed()), refusal.people()});
     case Code::Stopped:
         return translated("stopped");
     }

@@ -47,14 +47,15 @@ struct OptionWord
 };
 
 constexpr OptionWord kOptions[] = {
-    {"people", 'n', true, Option::People}, {"model", 'm', true, Option::Model},
-    {"weights", 0, true, Option::Weights}, {"at-least", 'k', true, Option::AtLeast},
-    {"within", 'w', true, Option::Within}, {"question", 'q', true, Option::Question},
-    {"target", 'p', true, Option::Target}, {"digits", 0, true, Option::Digits},
-    {"exact", 0, false, Option::Exact},    {"approximations", 0, false, Option::Approximations},
-    {"format", 'f', true, Option::Format}, {"simulate", 0, true, Option::Simulate},
-    {"seed", 0, true, Option::Seed},       {"time-limit", 0, true, Option::TimeLimit},
-    {"help", 0, false, std::nullopt},      {"version", 0, false, std::nullopt},
+    {"people", 'n', true, Option::People},   {"model", 'm', true, Option::Model},
+    {"weights", 0, true, Option::Weights},   {"at-least", 'k', true, Option::AtLeast},
+    {"within", 'w', true, Option::Within},   {"question", 'q', true, Option::Question},
+    {"target", 'p', true, Option::Target},   {"days-for", 0, true, Option::DaysFor},
+    {"alphabet", 0, true, Option::Alphabet}, {"digits", 0, true, Option::Digits},
+    {"exact", 0, false, Option::Exact},      {"approximations", 0, false, Option::Approximations},
+    {"format", 'f', true, Option::Format},   {"simulate", 0, true, Option::Simulate},
+    {"seed", 0, true, Option::Seed},         {"time-limit", 0, true, Option::TimeLimit},
+    {"help", 0, false, std::nullopt},        {"version", 0, false, std::nullopt},
 };
 
 std::string optionName(const OptionWord &entry)
@@ -160,6 +161,20 @@ Error parseTarget(std::string_view argument, Settings &settings)
     return std::nullopt;
 }
 
+Error parseDaysFor(std::string_view argument, Settings &settings)
+{
+    auto target = calculator::parseProbability(argument);
+    if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
+        if (*why == calculator::NotAProbability::TooLong)
+            return translated("%1 is too long: a probability takes up to 1000 digits after its "
+                              "point, or above and below a fraction's line");
+        return translated("%1 is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
+    }
+    settings.request.daysFor = std::get<Rational>(std::move(target));
+    settings.daysForText = argument;
+    return std::nullopt;
+}
+
 Error parseFormat(std::string_view argument, Settings &settings)
 {
     static const std::map<std::string_view, Format> formats {
@@ -183,9 +198,11 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         return parsePeople(argument, settings, rows);
     case Option::Model:
         given.modelList = argument;
+        given.models = true;
         return std::nullopt;
     case Option::Weights:
         given.weightsPath = std::string(argument);
+        given.models = true;
         return std::nullopt;
     case Option::AtLeast:
         return parseCount(argument, 2, calculator::kMostAtLeast,
@@ -199,6 +216,16 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         return parseQuestion(argument, settings);
     case Option::Target:
         return parseTarget(argument, settings);
+    case Option::DaysFor:
+        return parseDaysFor(argument, settings);
+    case Option::Alphabet: {
+        const auto symbols =
+            calculator::parseWholeNumber(argument, calculator::power(Integer(2), 256));
+        if (!symbols || *symbols < Integer(2))
+            return translated("%1 is not a number of symbols from 2 to 2^256");
+        request.alphabet = *symbols;
+        return std::nullopt;
+    }
     case Option::Digits:
         given.digits = true;
         if (auto error =
@@ -312,6 +339,12 @@ std::optional<OptionReader::Option> optionOf(calculator::Refusal::Code code)
     case Code::TargetNeedsProbability:
     case Code::TargetGivesGroupSize:
         return Option::Target;
+    case Code::DaysForOutOfRange:
+    case Code::DaysForNeedsFallingValue:
+    case Code::DaysForGivesDays:
+        return Option::DaysFor;
+    case Code::AlphabetOutOfRange:
+        return Option::Alphabet;
     case Code::NoModel:
         return Option::Model;
     case Code::EveryoneNeedsTwoSharing:
@@ -325,6 +358,7 @@ std::optional<OptionReader::Option> optionOf(calculator::Refusal::Code code)
     case Code::OutOfTime:
     case Code::Undecidable:
     case Code::NoGroupReaches:
+    case Code::NoSpaceSuffices:
     case Code::Stopped:
         return std::nullopt;
     }
@@ -338,11 +372,23 @@ OptionReader::Fault faultOf(const calculator::Refusal &refusal)
 }
 
 // The combinations that only the command line can tell apart; the calculator checks the rest.
-std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, bool digitsGiven,
+std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, const Given &given,
                                                      OptionReader::Rows rows)
 {
     using Fault = OptionReader::Fault;
     const calculator::Request &request = settings.request;
+    const bool digitsGiven = given.digits;
+    if (request.alphabet && !request.daysFor)
+        return Fault {Option::Alphabet,
+                      translated("--alphabet gives the length of words for "
+                                 "--days-for: give --days-for too")};
+    if (request.daysFor && given.models)
+        return Fault {Option::DaysFor,
+                      translated("--days-for finds the days itself: leave out "
+                                 "--model and --weights")};
+    if (request.daysFor && settings.simulatedRooms)
+        return Fault {Option::Simulate,
+                      translated("--simulate runs rooms of a year: leave out --days-for")};
     if (request.target && request.question == Question::Pairs)
         return faultOf(calculator::Refusal(calculator::Refusal::Code::TargetNeedsProbability));
     if (request.target && settings.peopleGiven)
@@ -426,7 +472,10 @@ std::variant<Settings, OptionReader::Fault> OptionReader::finish(const WeightsRe
         if (auto fault = options::readModels(m_given, settings, read))
             return *std::move(fault);
     }
-    if (auto fault = checkCombinations(settings, m_given.digits, m_rows))
+    // The days are what is asked for: no year is read.
+    if (settings.request.daysFor)
+        settings.request.models.clear();
+    if (auto fault = checkCombinations(settings, m_given, m_rows))
         return *std::move(fault);
     return settings;
 }

@@ -27,6 +27,7 @@ struct Settings
 
     calculator::Request request;
     std::string targetText; // the target as it was written
+    std::string daysForText; // and the days' target
     std::string weightsPath; // the weights file as it was named, or empty
     std::shared_ptr<const std::string> weightsText; // and its text as it was read
     bool peopleGiven = false; // the group sizes were given, not the default
@@ -60,6 +61,8 @@ public:
         Within,
         Question,
         Target,
+        DaysFor,
+        Alphabet,
         Digits,
         Exact,
         Approximations,
@@ -102,6 +105,7 @@ public:
         std::optional<std::string> weightsPath;
         bool digits = false;
         bool people = false;
+        bool models = false; // -m or --weights
     };
 
 private:

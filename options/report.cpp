@@ -109,6 +109,13 @@ std::string columnTitle(const std::string &name, std::size_t column)
     // A target table's second column holds group sizes too.
     if (column == 0 || (column == 1 && name == "people"))
         return name == "model" ? translated("model") : translated("people");
+    // The columns of a table of days, which no year's name can be.
+    if (name == "days")
+        return translated("days");
+    if (name == "bits")
+        return translated("bits");
+    if (name == "length")
+        return translated("length");
     // TRANSLATORS: %1 names the year, or the year and an approximation: "365 ~DM error".
     static const std::pair<std::string_view, const char *> kinds[] = {
         {" standard error", birthday::translatable("%1 standard error")},
@@ -201,6 +208,13 @@ std::string parametersAsJson(const Settings &settings)
     text += "],\n";
     if (request.target)
         text += "  \"target\": " + jsonString(settings.targetText) + ",\n";
+    else if (request.daysFor)
+        text += "  \"days_for\": " + jsonString(settings.daysForText) +
+            (request.alphabet ? ",\n  \"alphabet\": " + jsonString(request.alphabet->toString())
+                              : std::string()) +
+            ",\n  \"people\": " +
+            jsonString(request.firstPeople.toString() + ".." + request.lastPeople.toString()) +
+            ",\n  \"digits\": " + std::to_string(request.digits) + ",\n";
     else
         text += "  \"people\": " +
             jsonString(request.firstPeople.toString() + ".." + request.lastPeople.toString()) +
@@ -228,6 +242,32 @@ std::string asJson(const Table &table, const Settings &settings)
     }
     text += table.rows.empty() ? "]\n}\n" : "\n  ]\n}\n";
     return text;
+}
+
+// The caption of a table of days: what stays at most the target.
+std::string daysCaption(const Settings &settings, char separator)
+{
+    const calculator::Request &request = settings.request;
+    std::string target = settings.daysForText;
+    std::replace(target.begin(), target.end(), '.', separator);
+    if (request.question != Question::Pairs)
+        return filled(translated("Smallest number of equally likely days for which the "
+                                 "probability that %1 is at most %2"),
+                      {sharing(request), target});
+    const std::string k = std::to_string(request.atLeast);
+    if (request.within > 0)
+        return filled(translatedPlural("Smallest number of equally likely days for which the "
+                                       "expected number of groups of %2 among n people whose "
+                                       "birthdays are at most %1 day apart is at most %3",
+                                       "Smallest number of equally likely days for which the "
+                                       "expected number of groups of %2 among n people whose "
+                                       "birthdays are at most %1 days apart is at most %3",
+                                       request.within),
+                      {std::to_string(request.within), k, target});
+    return filled(translated("Smallest number of equally likely days for which the expected "
+                             "number of groups of %1 among n people who share a birthday is at "
+                             "most %2"),
+                  {k, target});
 }
 
 } // namespace
@@ -261,6 +301,8 @@ std::string caption(const Settings &settings, char separator)
                        std::to_string(settings.seed.value_or(0))});
     }
     const calculator::Request &request = settings.request;
+    if (request.daysFor)
+        return daysCaption(settings, separator);
     if (request.question == Question::Pairs) {
         const std::string w = std::to_string(request.within);
         if (request.atLeast == 2 && request.within > 0)

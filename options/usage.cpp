@@ -20,16 +20,16 @@ std::string optionsHelp(std::string_view defaultPeople, OptionReader::Rows rows)
             : translated("  -n, --people N|A..B   group sizes from 0 to 10^18 (default %1);\n"
                          "                        a number may be written as a power, 10^6\n"),
         {defaultPeople});
-    help +=
-        translated("  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
-                   "                          N          N equally likely days, 1 to 2^256\n"
-                   "                          A^L        words of L symbols from an alphabet of A,\n"
-                   "                                     as 62^22, 16^32 or 2^128\n"
-                   "                          N!         the orders of N things, as 52!\n"
-                   "                          quarter    365 days, February 29 at 1/4 of a day\n"
-                   "                          gregorian  365 days, February 29 at 97/400 of a "
-                   "day\n"
-                   "                          us-births  days weighed by US births, 2000-2014\n");
+    help += translated(
+        "  -m, --model LIST      the columns, comma-separated (default 365,quarter):\n"
+        "                          N          N equally likely days, 1 to 2^256\n"
+        "                          A^L        words of L symbols from an alphabet of A,\n"
+        "                                     as 62^22, 16^32 or 2^128\n"
+        "                          N!         the orders of N things, as 52!\n"
+        "                          quarter    365 days, February 29 at 1/4 of a day\n"
+        "                          gregorian  365 days, February 29 at 97/400 of a "
+        "day\n"
+        "                          us-births  days weighed by US births, 2000-2014\n");
     help +=
         translated("      --weights FILE    one more column, days weighed by the counts in FILE:\n"
                    "                        month,day,count lines, or one count a line\n");

@@ -44,6 +44,11 @@ struct Request
     Integer lastPeople {100};
     // Instead of a table of values, the smallest group whose probability reaches this (0 < P < 1).
     std::optional<Rational> target;
+    // Instead of a table of values, for each group size the smallest number of equally likely
+    // days (1 to 2^256) for which the value is at most this (0 < P < 1): the models are not
+    // used. With an alphabet (2 or more symbols), also the shortest words of it that are as many.
+    std::optional<Rational> daysFor;
+    std::optional<Integer> alphabet;
     int digits = 6; // decimals after the point (1 to kMostDigits), unless exact
     bool exact = false; // fractions in lowest terms instead of decimals
     bool approximations = false; // the usual approximations and their errors beside each column

@@ -27,6 +27,10 @@ public:
         TargetGivesGroupSize, // a target together with exact fractions or approximations
         ApproximationsNeedAny, // approximations for another question than any, or with W > 0
         ApproximationsNotExact, // approximations together with exact fractions
+        DaysForOutOfRange, // a target for the days not above 0 and below 1
+        DaysForNeedsFallingValue, // days for everyone, whose value does not fall as days grow
+        DaysForGivesDays, // days together with a target, exact fractions or approximations
+        AlphabetOutOfRange, // an alphabet of fewer than 2 symbols
         // The request is answerable in principle, but not within the limits in force.
         TooMuchMemory, // needed bits of one exact value (or of all), allowed bits, model, people
         TooSlow, // needed and allowed seconds, estimated before any work; people names a search
@@ -34,6 +38,7 @@ public:
         OutOfTime, // the clock ran out while working: allowed seconds
         Undecidable, // the value at people in model is too close to the target or a rounding tie
         NoGroupReaches, // no group of up to 2^needed people in model reaches the target
+        NoSpaceSuffices, // even 2^needed days leave the value for people above the target
         Stopped, // the caller asked the calculator to stop
     };
 

@@ -292,10 +292,17 @@ const BadArguments kBadArguments[] = {
     {"target_zero", {"--target=0.0"}, "--target: '0.0'"},
     {"target_fraction_zero_denominator", {"-p", "1/0"}, "--target: '1/0'"},
     {"target_fraction_too_long", {"-p", "1/1" + std::string(1000, '0')}, "is too long"},
+    {"days_for_one", {"--days-for", "1", "-n", "3"}, "--days-for: '1'"},
+    {"days_for_everyone", {"--days-for", "0.5", "-q", "everyone"}, "not for --question everyone"},
+    {"days_for_a_model", {"--days-for", "0.5", "-m", "365"}, "leave out --model"},
+    {"days_for_exact", {"--days-for", "0.5", "--exact"}, "--days-for gives a number of days"},
+    {"days_for_simulated", {"--days-for", "0.5", "--simulate", "9"}, "leave out --days-for"},
+    {"alphabet_alone", {"--alphabet", "64"}, "give --days-for too"},
+    {"alphabet_of_one", {"--days-for", "0.5", "--alphabet", "1"}, "--alphabet: '1'"},
     {"target_decimals_too_long", {"-p", "0." + std::string(1001, '1')}, "is too long"},
     {"ambiguous_abbreviation",
      {"--a"},
-     "ambiguous option '--a': it could be --at-least or "
+     "ambiguous option '--a': it could be --at-least, --alphabet or "
      "--approximations"},
     {"weights_a_folder", {"--weights", "/"}, "'/' is a folder"},
     {"weights_a_device", {"--weights", "/dev/zero"}, "'/dev/zero' is a device"},
@@ -496,6 +503,36 @@ TEST(SharedBirthdayTableProgram, AnswersTheCalculatorsQuestions)
     const ProgramRun exact = runTable({"-n", "3", "-m", "365", "--exact"}, {});
     EXPECT_EQ(exact.out.substr(exact.out.rfind('\n', exact.out.size() - 2) + 1),
               "3        1093/133225\n");
+}
+
+TEST(SharedBirthdayTableProgram, AnswersHowManyDaysARiskNeeds)
+{
+    const ProgramRun text = runTable({"--days-for", "0.5", "-n", "23"}, {});
+    EXPECT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "Smallest number of equally likely days for which the probability that at least\n"
+              "2 of n people share a birthday is at most 0.5\n"
+              "\n"
+              "people   days       bits\n"
+              "23        373   8.543032\n");
+    const ProgramRun json =
+        runTable({"--days-for", "0.000001", "-n", "10^9", "--alphabet", "64", "-f", "json"}, {});
+    EXPECT_NE(json.out.find("\"days_for\": \"0.000001\",\n  \"alphabet\": \"64\""),
+              std::string::npos)
+        << json.out;
+    EXPECT_NE(json.out.find("{\"people\": \"1000000000\", \"days\": "
+                            "\"499999749499958916645875\", \"bits\": \"78.726274\", "
+                            "\"length\": \"14\"}"),
+              std::string::npos)
+        << json.out;
+    // No space holds a billion billion people at 10^-60: a limit of the request, status 1.
+    const ProgramRun none =
+        runTable({"--days-for", "0." + std::string(59, '0') + "1", "-n", "10^18"}, {});
+    EXPECT_EQ(none.exitStatus, 1);
+    EXPECT_NE(none.err.find("even 2^256 equally likely days leave the value for "
+                            "1000000000000000000 people above the target"),
+              std::string::npos)
+        << none.err;
 }
 
 TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)
