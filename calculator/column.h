@@ -72,6 +72,9 @@ public:
     // for n up to what the column is prepared for where it cannot enclose.
     bool exceeds(const Integer &n, const Rational &target, const Budget &budget) const;
 
+    // Returns the smallest group size at which the value is certain, where the column knows one.
+    std::optional<Integer> certainty() const { return certainAt(); }
+
 protected:
     // Returns, where the column can tell, a group size near the smallest that reaches target and
     // how far from it that one may lie, so that a search brackets it at once rather than

@@ -1,6 +1,7 @@
 #include "columns.h"
 
 #include "algorithms.h"
+#include "firstmatch.h"
 
 #include <cmath>
 
@@ -132,6 +133,8 @@ std::unique_ptr<Column> makeColumn(const Model &model, Question question, ulong 
         return everyoneColumn(model, atLeast, within);
     case Question::Pairs:
         return pairsColumn(model, atLeast, within);
+    case Question::First:
+        return makeFirstMatch(anyColumn(model, atLeast, within));
     }
     throw std::invalid_argument("unknown question");
 }

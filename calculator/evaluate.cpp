@@ -2,6 +2,7 @@
 #include "parallel.h"
 
 #include "columns.h"
+#include "firstmatch.h"
 
 #include "spacetable.h"
 #include "valuetable.h"
@@ -72,6 +73,55 @@ Table targetTable(const Request &request, const std::vector<std::unique_ptr<Colu
         }
     }
     return table;
+}
+
+// The event each model's mean is taken from, for a table of the question First.
+std::vector<std::unique_ptr<Column>> eventColumns(const Request &request)
+{
+    std::vector<std::unique_ptr<Column>> events;
+    for (const Model &model : request.models)
+        events.push_back(makeColumn(model, Question::Any, request.atLeast, request.within));
+    return events;
+}
+
+Estimate meansEstimate(const Request &request, const std::vector<std::unique_ptr<Column>> &events,
+                       const Budget &budget)
+{
+    Estimate total;
+    for (std::size_t c = 0; c < events.size(); ++c) {
+        const Model &model = request.models[c];
+        try {
+            const Estimate mean = meanEstimate(model, request.atLeast, request.within, *events[c],
+                                               request.exact, budget);
+            total.seconds += mean.seconds;
+            total.bits += mean.bits;
+        } catch (const Refusal &refusal) {
+            throw about(refusal, model.name);
+        }
+    }
+    return total;
+}
+
+// Appends the row "mean": each model's expected number of people until the event.
+void appendMeans(Table &table, const Request &request,
+                 const std::vector<std::unique_ptr<Column>> &events, const Budget &budget,
+                 char separator)
+{
+    std::vector<std::optional<std::string>> row {"mean"};
+    std::vector<double> figures {std::nan("")};
+    for (std::size_t c = 0; c < events.size(); ++c) {
+        const Model &model = request.models[c];
+        try {
+            MeanCell mean = expectedPeople(model, request.atLeast, request.within, *events[c],
+                                           request.exact, request.digits, separator, budget);
+            row.push_back(std::move(mean.text));
+            figures.push_back(mean.figure);
+        } catch (const Refusal &refusal) {
+            throw about(refusal, model.name);
+        }
+    }
+    table.rows.push_back(std::move(row));
+    table.figures.push_back(std::move(figures));
 }
 
 } // namespace
@@ -160,6 +210,11 @@ Estimate estimate(const Request &request, const Limits &limits)
     const Budget budget(limits);
     if (request.daysFor)
         return spaceEstimate(request, budget);
+    if (!request.target && request.question == Question::First) {
+        Estimate table = planTable(request, columns, budget).estimate;
+        const Estimate means = meansEstimate(request, eventColumns(request), budget);
+        return {table.seconds + means.seconds, table.bits + means.bits};
+    }
     if (!request.target)
         return planTable(request, columns, budget).estimate;
     Estimate total;
@@ -183,6 +238,13 @@ Table evaluate(const Request &request, const Limits &limits, std::stop_token sto
     }
     if (request.target)
         return targetTable(request, columns, budget);
+    if (request.question == Question::First) {
+        const std::vector<std::unique_ptr<Column>> events = eventColumns(request);
+        meansEstimate(request, events, budget);
+        Table table = valueTable(request, columns, budget, separator);
+        appendMeans(table, request, events, budget, separator);
+        return table;
+    }
     return valueTable(request, columns, budget, separator);
 }
 

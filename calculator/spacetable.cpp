@@ -89,7 +89,7 @@ void checkSpaceRequest(const Request &request)
     const Rational &target = *request.daysFor;
     if (fmpq_sgn(get(target)) <= 0 || compare(target, Rational(Integer(1))) >= 0)
         throw Refusal(Refusal::Code::DaysForOutOfRange);
-    if (request.question == Question::Everyone)
+    if (request.question == Question::Everyone || request.question == Question::First)
         throw Refusal(Refusal::Code::DaysForNeedsFallingValue);
     if (request.target || request.exact || request.approximations)
         throw Refusal(Refusal::Code::DaysForGivesDays);

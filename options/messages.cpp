@@ -123,7 +123,7 @@ std::string describe(const calculator::Refusal &refusal)
         return translated("--days-for takes a probability above 0 and below 1");
     case Code::DaysForNeedsFallingValue:
         return translated("--days-for is for values that fall as the days grow, not for "
-                          "--question everyone");
+                          "--question everyone or first");
     case Code::DaysForGivesDays:
         return translated("--days-for gives a number of days: leave out --target, --exact and "
                           "--approximations");

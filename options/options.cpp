@@ -27,10 +27,8 @@ constexpr struct
     std::string_view name;
     Question question;
 } kQuestions[] = {
-    {"any", Question::Any},
-    {"given", Question::Given},
-    {"everyone", Question::Everyone},
-    {"pairs", Question::Pairs},
+    {"any", Question::Any},     {"given", Question::Given}, {"everyone", Question::Everyone},
+    {"pairs", Question::Pairs}, {"first", Question::First},
 };
 
 using Option = OptionReader::Option;
@@ -144,7 +142,7 @@ Error parseQuestion(std::string_view argument, Settings &settings)
             return std::nullopt;
         }
     }
-    return translated("%1 is not any, given, everyone or pairs");
+    return translated("%1 is not any, given, everyone, pairs or first");
 }
 
 Error parseTarget(std::string_view argument, Settings &settings)
@@ -408,6 +406,9 @@ std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, c
         if (request.target)
             return simulate(
                 translated("--simulate runs rooms of the group sizes: leave out --target"));
+        if (request.question == Question::First)
+            return simulate(translated("--simulate counts the rooms with the event, not the "
+                                       "person it comes with: leave out --question first"));
         if (request.approximations)
             return simulate(translated(
                 "--simulate runs rooms beside the exact values: leave out --approximations"));

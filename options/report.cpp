@@ -58,6 +58,7 @@ std::string sharing(const calculator::Request &request)
     case Question::Everyone:
         return translated("every one of n people shares a birthday with someone else in the group");
     case Question::Pairs:
+    case Question::First:
         break;
     }
     return {};
@@ -140,17 +141,23 @@ std::string asText(const Table &table, const std::string &title)
     for (std::size_t c = 0; c < table.header.size(); ++c)
         header.push_back(columnTitle(table.header[c], c));
     const std::string notAvailable = translated("n/a");
+    // The row of means that ends a table of the first match is named in the reader's words.
+    const auto cellText = [&](const std::optional<std::string> &cell, std::size_t column) {
+        if (!cell)
+            return notAvailable;
+        return column == 0 && *cell == "mean" ? translated("mean") : *cell;
+    };
     std::vector<std::size_t> widths;
     for (const auto &name : header)
         widths.push_back(columns(*name));
     for (const auto &row : table.rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], columns(row[c] ? *row[c] : notAvailable));
+            widths[c] = std::max(widths[c], columns(cellText(row[c], c)));
     }
     const auto line = [&](const std::vector<std::optional<std::string>> &cells) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::string cell = cells[c] ? *cells[c] : notAvailable;
+            const std::string cell = cellText(cells[c], c);
             const std::string padding(widths[c] - columns(cell), ' ');
             if (c > 0)
                 text += "   ";
@@ -244,6 +251,47 @@ std::string asJson(const Table &table, const Settings &settings)
     return text;
 }
 
+// The caption of a table of when the event first comes, or of its quantile.
+std::string firstCaption(const Settings &settings, char separator)
+{
+    const calculator::Request &request = settings.request;
+    const std::string k = std::to_string(request.atLeast);
+    const std::string w = std::to_string(request.within);
+    if (request.target) {
+        std::string target = settings.targetText;
+        std::replace(target.begin(), target.end(), '.', separator);
+        if (request.within > 0)
+            return filled(translatedPlural("Smallest n for which two birthdays at most %1 day "
+                                           "apart have come by person n with a probability of "
+                                           "at least %2",
+                                           "Smallest n for which two birthdays at most %1 days "
+                                           "apart have come by person n with a probability of "
+                                           "at least %2",
+                                           request.within),
+                          {w, target});
+        if (request.atLeast > 2)
+            return filled(translated("Smallest n for which a day has held %1 people by person n "
+                                     "with a probability of at least %2"),
+                          {k, target});
+        return filled(translated("Smallest n for which the first shared birthday has come by "
+                                 "person n with a probability of at least %1"),
+                      {target});
+    }
+    if (request.within > 0)
+        return filled(translatedPlural("Probability that two birthdays first lie at most %1 day "
+                                       "apart with person n, and the mean n",
+                                       "Probability that two birthdays first lie at most %1 days "
+                                       "apart with person n, and the mean n",
+                                       request.within),
+                      {w});
+    if (request.atLeast > 2)
+        return filled(translated("Probability that a day first holds %1 people with person n, "
+                                 "and the mean n"),
+                      {k});
+    return translated("Probability that the first shared birthday comes with person n, and the "
+                      "mean n");
+}
+
 // The caption of a table of days: what stays at most the target.
 std::string daysCaption(const Settings &settings, char separator)
 {
@@ -325,6 +373,8 @@ std::string caption(const Settings &settings, char separator)
                                  "birthday"),
                       {std::to_string(request.atLeast)});
     }
+    if (request.question == Question::First)
+        return firstCaption(settings, separator);
     if (request.target) {
         std::string target = settings.targetText;
         std::replace(target.begin(), target.end(), '.', separator);

@@ -47,7 +47,9 @@ std::string optionsHelp(std::string_view defaultPeople, OptionReader::Rows rows)
                    "                        everyone  no one has a birthday of their own\n"
                    "                        pairs     the expected number of pairs (groups of "
                    "K)\n"
-                   "                                  that share: a number, not a probability\n");
+                   "                                  that share: a number, not a probability\n"
+                   "                        first     the chance that the event of any first\n"
+                   "                                  comes with person n, and the mean n\n");
     help += translated("  -p, --target P        instead of a table, the smallest group of one "
                        "person or\n"
                        "                        more whose chance is at least P (0 < P < 1, as 0.5 "

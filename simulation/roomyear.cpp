@@ -25,6 +25,7 @@ Event eventOf(calculator::Question question)
 {
     switch (question) {
     case calculator::Question::Any:
+    case calculator::Question::First: // a room filled one by one stops at the event of any
         return Event::Any;
     case calculator::Question::Given:
         return Event::Given;

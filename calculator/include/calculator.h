@@ -30,6 +30,9 @@ enum class Question {
     Given, // at least K - 1 of the group share the birthday of one given person outside it
     Everyone, // everyone in the group shares a birthday with someone else in it
     Pairs, // the expected number of K-member subsets of the group that share a birthday
+    // People arrive one by one: the chance that the event of Any (K, W) first comes with person
+    // n; a table of values ends with the row "mean", the expected number of people until it.
+    First,
 };
 
 struct Request

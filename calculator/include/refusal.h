@@ -28,7 +28,8 @@ public:
         ApproximationsNeedAny, // approximations for another question than any, or with W > 0
         ApproximationsNotExact, // approximations together with exact fractions
         DaysForOutOfRange, // a target for the days not above 0 and below 1
-        DaysForNeedsFallingValue, // days for everyone, whose value does not fall as days grow
+        DaysForNeedsFallingValue, // days for everyone or first, whose values do not fall as the
+                                  // days grow
         DaysForGivesDays, // days together with a target, exact fractions or approximations
         AlphabetOutOfRange, // an alphabet of fewer than 2 symbols
         // The request is answerable in principle, but not within the limits in force.

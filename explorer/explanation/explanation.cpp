@@ -221,6 +221,8 @@ QString Explanation::ofEqualDays(const calculator::Model &model) const
                   "1</sup>, so the mean is their product. It is a number, not a probability, and "
                   "it can be more than 1.</p>")
             .arg(K, n, d);
+    case calculator::Question::First:
+        break; // the form does not ask it
     }
     return {};
 }
@@ -259,6 +261,8 @@ QString Explanation::ofWeightedDays(const calculator::Model &model) const
                   "of the sum of p<sup>%4</sup> over the days, p being a day's chance; the mean "
                   "is their product.</p>")
             .arg(QString::fromStdString(model.name), year, n, K);
+    case calculator::Question::First:
+        break; // the form does not ask it
     }
     return {};
 }

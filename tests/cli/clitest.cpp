@@ -288,6 +288,11 @@ const BadArguments kBadArguments[] = {
     {"at_least_one", {"-k", "1"}, "--at-least: '1'"},
     {"within_not_a_number", {"--within", "1.5"}, "--within: '1.5'"},
     {"question_unknown", {"-q", "all"}, "--question: 'all'"},
+    {"first_simulated", {"-q", "first", "--simulate", "9"}, "leave out --question first"},
+    {"first_approximations", {"-q", "first", "--approximations"}, "--approximations"},
+    {"first_days_for",
+     {"-q", "first", "--days-for", "0.5"},
+     "not for --question everyone or first"},
     {"target_one", {"-p", "1"}, "--target: '1'"},
     {"target_zero", {"--target=0.0"}, "--target: '0.0'"},
     {"target_fraction_zero_denominator", {"-p", "1/0"}, "--target: '1/0'"},
@@ -533,6 +538,23 @@ TEST(SharedBirthdayTableProgram, AnswersHowManyDaysARiskNeeds)
                             "1000000000000000000 people above the target"),
               std::string::npos)
         << none.err;
+}
+
+TEST(SharedBirthdayTableProgram, AnswersWhenTheFirstMatchComes)
+{
+    const ProgramRun text = runTable({"-q", "first", "-n", "23", "-m", "365,2^64"}, {});
+    EXPECT_EQ(text.exitStatus, 0) << text.err;
+    EXPECT_EQ(text.out,
+              "Probability that the first shared birthday comes with person n, and the mean n\n"
+              "\n"
+              "people         365                2^64\n"
+              "23        0.031602            0.000000\n"
+              "mean     24.616586   5382943232.051193\n");
+    const ProgramRun median = runTable({"-q", "first", "-k", "3", "-p", "1/2", "-m", "365"}, {});
+    EXPECT_EQ(median.out.substr(median.out.find("\n\n")), "\n\nmodel   people\n365         88\n");
+    const ProgramRun csv =
+        runTable({"-q", "first", "-n", "2", "-m", "3", "--exact", "-f", "csv"}, {});
+    EXPECT_EQ(csv.out, "people,3\r\n2,1/3\r\nmean,26/9\r\n");
 }
 
 TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)
