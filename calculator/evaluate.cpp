@@ -3,6 +3,8 @@
 
 #include "columns.h"
 #include "firstmatch.h"
+#include "fractiontext.h"
+#include "rounding.h"
 
 #include "spacetable.h"
 #include "valuetable.h"
@@ -102,26 +104,60 @@ Estimate meansEstimate(const Request &request, const std::vector<std::unique_ptr
     return total;
 }
 
-// Appends the row "mean": each model's expected number of people until the event.
+// Appends the row "mean": each model's expected number of people until the event; with a rate,
+// then the row "mean seconds", the time they take to come.
 void appendMeans(Table &table, const Request &request,
                  const std::vector<std::unique_ptr<Column>> &events, const Budget &budget,
                  char separator)
 {
-    std::vector<std::optional<std::string>> row {"mean"};
+    using Row = std::vector<std::optional<std::string>>;
+    Row row {"mean"};
+    Row time {"mean seconds"};
     std::vector<double> figures {std::nan("")};
+    std::vector<double> timeFigures {std::nan("")};
+    if (request.rate) {
+        // The rows' column of seconds is the group sizes' time, which a mean has not.
+        for (Row *each : {&row, &time})
+            each->push_back(std::nullopt);
+        figures.push_back(std::nan(""));
+        timeFigures.push_back(std::nan(""));
+    }
     for (std::size_t c = 0; c < events.size(); ++c) {
         const Model &model = request.models[c];
         try {
-            MeanCell mean = expectedPeople(model, request.atLeast, request.within, *events[c],
-                                           request.exact, request.digits, separator, budget);
+            MeanCell mean =
+                expectedPeople(model, request.atLeast, request.within, *events[c], request.exact,
+                               request.digits, separator, budget, request.rate);
             row.push_back(std::move(mean.text));
             figures.push_back(mean.figure);
+            time.push_back(std::move(mean.seconds));
+            timeFigures.push_back(mean.secondsFigure);
         } catch (const Refusal &refusal) {
             throw about(refusal, model.name);
         }
     }
     table.rows.push_back(std::move(row));
     table.figures.push_back(std::move(figures));
+    if (request.rate) {
+        table.rows.push_back(std::move(time));
+        table.figures.push_back(std::move(timeFigures));
+    }
+}
+
+// Puts the column "seconds" after the group sizes': each size's time at the request's rate.
+void insertSeconds(Table &table, const Request &request, const Budget &budget, char separator)
+{
+    const std::size_t people = table.header.at(0) == "people" ? 0 : 1;
+    table.header.insert(table.header.begin() + long(people) + 1, "seconds");
+    table.roles.insert(table.roles.begin() + long(people) + 1, {Table::Kind::Seconds, 0});
+    for (std::size_t r = 0; r < table.rows.size(); ++r) {
+        const Integer n = *parseWholeNumber(*table.rows[r].at(people), Integer(kMostPeople));
+        const Rational seconds = Rational(n) / *request.rate;
+        table.rows[r].insert(table.rows[r].begin() + long(people) + 1,
+                             request.exact ? fractionText(seconds, budget)
+                                           : roundedDecimal(seconds, request.digits, separator));
+        table.figures[r].insert(table.figures[r].begin() + long(people) + 1, seconds.toDouble());
+    }
 }
 
 } // namespace
@@ -165,6 +201,8 @@ void checkFields(const Request &request, const Limits &limits)
         throw Refusal(Code::ApproximationsNeedAny);
     if (request.approximations && request.exact)
         throw Refusal(Code::ApproximationsNotExact);
+    if (request.rate && fmpq_sgn(get(*request.rate)) <= 0)
+        throw Refusal(Code::RateOutOfRange);
 }
 
 // Checks request and returns its models' columns, each made once. A model that is not computed
@@ -234,18 +272,23 @@ Table evaluate(const Request &request, const Limits &limits, std::stop_token sto
     const Budget budget(limits, std::move(stop));
     if (request.daysFor) {
         spaceEstimate(request, budget);
-        return spaceTable(request, budget, separator);
-    }
-    if (request.target)
-        return targetTable(request, columns, budget);
-    if (request.question == Question::First) {
-        const std::vector<std::unique_ptr<Column>> events = eventColumns(request);
-        meansEstimate(request, events, budget);
-        Table table = valueTable(request, columns, budget, separator);
-        appendMeans(table, request, events, budget, separator);
+        Table table = spaceTable(request, budget, separator);
+        if (request.rate)
+            insertSeconds(table, request, budget, separator);
         return table;
     }
-    return valueTable(request, columns, budget, separator);
+    std::vector<std::unique_ptr<Column>> events;
+    if (request.question == Question::First && !request.target) {
+        events = eventColumns(request);
+        meansEstimate(request, events, budget);
+    }
+    Table table = request.target ? targetTable(request, columns, budget)
+                                 : valueTable(request, columns, budget, separator);
+    if (request.rate)
+        insertSeconds(table, request, budget, separator);
+    if (!events.empty())
+        appendMeans(table, request, events, budget, separator);
+    return table;
 }
 
 } // namespace calculator

@@ -315,12 +315,20 @@ Estimate meanEstimate(const Model &model, ulong atLeast, ulong within, Column &e
 }
 
 MeanCell expectedPeople(const Model &model, ulong atLeast, ulong within, Column &event, bool exact,
-                        int digits, char separator, const Budget &budget)
+                        int digits, char separator, const Budget &budget,
+                        const std::optional<Rational> &rate)
 {
+    const auto text = [&](const Rational &x) {
+        return exact ? fractionText(x, budget) : roundedDecimal(x, digits, separator);
+    };
     const auto exactCell = [&](const Rational &mean) {
-        return MeanCell {exact ? fractionText(mean, budget)
-                               : roundedDecimal(mean, digits, separator),
-                         mean.toDouble()};
+        MeanCell cell {text(mean), mean.toDouble(), {}, 0};
+        if (rate) {
+            const Rational seconds = mean / *rate;
+            cell.seconds = text(seconds);
+            cell.secondsFigure = seconds.toDouble();
+        }
+        return cell;
     };
     if (!classic(model, atLeast, within))
         return exactCell(exactMean(event, certainSize(event), budget));
@@ -330,8 +338,17 @@ MeanCell expectedPeople(const Model &model, ulong atLeast, ulong within, Column 
          prec <= kMostPrecision; prec *= 2) {
         const Ball mean = byIntegral(model) ? classicMeanByIntegral(model.days, prec)
                                             : classicMeanBySum(model.days, prec, budget);
-        if (auto text = roundedDecimal(mean, digits, separator))
-            return {*text, arf_get_d(arb_midref(mean.get()), ARF_RND_NEAR)};
+        auto meanText = roundedDecimal(mean, digits, separator);
+        std::optional<std::string> secondsText;
+        Ball seconds;
+        if (rate) {
+            const Ball perSecond = Ball::of(*rate, prec);
+            arb_div(seconds.get(), mean.get(), perSecond.get(), prec);
+            secondsText = roundedDecimal(seconds, digits, separator);
+        }
+        if (meanText && (!rate || secondsText))
+            return {*meanText, arf_get_d(arb_midref(mean.get()), ARF_RND_NEAR),
+                    secondsText.value_or(""), arf_get_d(arb_midref(seconds.get()), ARF_RND_NEAR)};
         budget.poll();
     }
     throw Refusal(Refusal::Code::Undecidable, {}, "the mean");

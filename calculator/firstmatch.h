@@ -9,6 +9,7 @@
 #include "model.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace calculator {
@@ -24,17 +25,21 @@ std::unique_ptr<Column> makeFirstMatch(std::unique_ptr<Column> event);
 Estimate meanEstimate(const Model &model, ulong atLeast, ulong within, Column &event, bool exact,
                       const Budget &budget);
 
-// The expected number as a cell: its text and its nearest double.
+// The expected number as a cell: its text and its nearest double; with a rate, also the time
+// its people take to come, in seconds.
 struct MeanCell
 {
     std::string text;
     double figure = 0;
+    std::string seconds;
+    double secondsFigure = 0;
 };
 
 // Returns the expected number of people until event, exactly (a fraction in lowest terms) or to
 // digits decimals, every digit proved: for two sharing in equally likely days from an integral
 // (d above 2^16) or the sum of its terms in balls, and otherwise from event's exact values.
 MeanCell expectedPeople(const Model &model, ulong atLeast, ulong within, Column &event, bool exact,
-                        int digits, char separator, const Budget &budget);
+                        int digits, char separator, const Budget &budget,
+                        const std::optional<Rational> &rate = {});
 
 } // namespace calculator

@@ -47,6 +47,11 @@ std::string identityOf(const Request &request)
         integer(fmpq_numref(get(*request.daysFor)));
         integer(fmpq_denref(get(*request.daysFor)));
     }
+    word(request.rate.has_value());
+    if (request.rate) {
+        integer(fmpq_numref(get(*request.rate)));
+        integer(fmpq_denref(get(*request.rate)));
+    }
     word(request.alphabet.has_value());
     if (request.alphabet)
         integer(get(*request.alphabet));

@@ -190,6 +190,13 @@ Rational operator-(const Rational &a, const Rational &b)
     return result;
 }
 
+Rational operator/(const Rational &a, const Rational &b)
+{
+    Rational result;
+    fmpq_div(get(result), get(a), get(b));
+    return result;
+}
+
 Integer power(const Integer &base, ulong exponent)
 {
     Integer result;

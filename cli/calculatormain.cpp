@@ -50,6 +50,12 @@ const char *const kDaysForHelp = birthday::translatable(
     "                        but everyone, not with -m or --weights\n"
     "      --alphabet A      with --days-for, the shortest length L of words from\n"
     "                        A symbols (2 to 2^256) for which A^L days are enough\n");
+const char *const kRateHelp = birthday::translatable(
+    "      --rate R          people (as identifiers made) a second, or with /min, /h\n"
+    "                        or /d a minute, an hour or a day: beside the group\n"
+    "                        sizes the time they take to come, and with -q first\n"
+    "                        the mean's; text in hours, days and so on, CSV and\n"
+    "                        JSON in seconds\n");
 const char *const kTimeLimitHelp = birthday::translatable(
     "      --time-limit S    the seconds a request may take, its rooms included,\n"
     "                        0 for no limit (default 10); what the estimates show\n"
@@ -190,7 +196,8 @@ extern "C" __attribute__((visibility("default"))) int sharedBirthdayCalculatorMa
     if (settings.help)
         return writeAll(std::string(birthday::translated(kUsageStart)) +
                         options::optionsHelp("2..100") + birthday::translated(kDaysForHelp) +
-                        birthday::translated(kTimeLimitHelp) + birthday::translated(kUsageEnd));
+                        birthday::translated(kRateHelp) + birthday::translated(kTimeLimitHelp) +
+                        birthday::translated(kUsageEnd));
     if (settings.version)
         return writeAll(std::string(kProgram) + " " + SHARED_BIRTHDAY_VERSION + "\n");
     const char separator = birthday::decimalSeparatorFromEnvironment();

@@ -117,10 +117,10 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
-        if (settings.request.daysFor || settings.request.alphabet) {
+        if (settings.request.daysFor || settings.request.alphabet || settings.request.rate) {
             const std::string line = options::badArgumentLine(
                 kProgram,
-                birthday::translated("--days-for and --alphabet are "
+                birthday::translated("--days-for, --alphabet and --rate are "
                                      "shared-birthday-table's: the explorer draws "
                                      "the values of a year"));
             std::fprintf(stderr, "%s\n", line.c_str());

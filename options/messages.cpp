@@ -129,6 +129,8 @@ std::string describe(const calculator::Refusal &refusal)
                           "--approximations");
     case Code::AlphabetOutOfRange:
         return translated("--alphabet takes a number of symbols from 2 to 2^256");
+    case Code::RateOutOfRange:
+        return translated("--rate takes a rate above 0");
     // TRANSLATORS: of each pair of messages, the second names the year: "in quarter".
     case Code::TooMuchMemory:
         if (!refusal.people().empty())

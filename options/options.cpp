@@ -45,15 +45,25 @@ struct OptionWord
 };
 
 constexpr OptionWord kOptions[] = {
-    {"people", 'n', true, Option::People},   {"model", 'm', true, Option::Model},
-    {"weights", 0, true, Option::Weights},   {"at-least", 'k', true, Option::AtLeast},
-    {"within", 'w', true, Option::Within},   {"question", 'q', true, Option::Question},
-    {"target", 'p', true, Option::Target},   {"days-for", 0, true, Option::DaysFor},
-    {"alphabet", 0, true, Option::Alphabet}, {"digits", 0, true, Option::Digits},
-    {"exact", 0, false, Option::Exact},      {"approximations", 0, false, Option::Approximations},
-    {"format", 'f', true, Option::Format},   {"simulate", 0, true, Option::Simulate},
-    {"seed", 0, true, Option::Seed},         {"time-limit", 0, true, Option::TimeLimit},
-    {"help", 0, false, std::nullopt},        {"version", 0, false, std::nullopt},
+    {"people", 'n', true, Option::People},
+    {"model", 'm', true, Option::Model},
+    {"weights", 0, true, Option::Weights},
+    {"at-least", 'k', true, Option::AtLeast},
+    {"within", 'w', true, Option::Within},
+    {"question", 'q', true, Option::Question},
+    {"target", 'p', true, Option::Target},
+    {"days-for", 0, true, Option::DaysFor},
+    {"alphabet", 0, true, Option::Alphabet},
+    {"rate", 0, true, Option::Rate},
+    {"digits", 0, true, Option::Digits},
+    {"exact", 0, false, Option::Exact},
+    {"approximations", 0, false, Option::Approximations},
+    {"format", 'f', true, Option::Format},
+    {"simulate", 0, true, Option::Simulate},
+    {"seed", 0, true, Option::Seed},
+    {"time-limit", 0, true, Option::TimeLimit},
+    {"help", 0, false, std::nullopt},
+    {"version", 0, false, std::nullopt},
 };
 
 std::string optionName(const OptionWord &entry)
@@ -173,6 +183,52 @@ Error parseDaysFor(std::string_view argument, Settings &settings)
     return std::nullopt;
 }
 
+// Reads R, R/s, R/min, R/h or R/d (or the units in words): R above 0 and at most 10^18, a whole
+// number, a power such as 10^6 or a decimal such as 0.5.
+Error parseRate(std::string_view argument, Settings &settings)
+{
+    static const std::pair<std::string_view, std::pair<const char *, long>> units[] = {
+        {"s", {"s", 1}},    {"second", {"s", 1}},  {"min", {"min", 60}}, {"minute", {"min", 60}},
+        {"h", {"h", 3600}}, {"hour", {"h", 3600}}, {"d", {"d", 86400}},  {"day", {"d", 86400}},
+    };
+    const Error wrong = translated("%1 is not a rate above 0 and at most 10^18, such as 1000, "
+                                   "0.5/s, 10^6/min, 20/h or 3/d");
+    const std::size_t slash = argument.find('/');
+    const std::string_view number = argument.substr(0, slash);
+    std::pair<const char *, long> unit {"s", 1};
+    if (slash != std::string_view::npos) {
+        const auto found = std::find_if(std::begin(units), std::end(units), [&](const auto &u) {
+            return u.first == argument.substr(slash + 1);
+        });
+        if (found == std::end(units))
+            return wrong;
+        unit = found->second;
+    }
+    const Integer most(calculator::kMostPeople);
+    Rational value;
+    const std::size_t point = number.find('.');
+    if (point == std::string_view::npos) {
+        const auto whole = calculator::parseWholeNumber(number, most);
+        if (!whole)
+            return wrong;
+        value = Rational(*whole);
+    } else {
+        const std::string_view decimals = number.substr(point + 1);
+        const auto whole = calculator::parseWholeNumber(number.substr(0, point), most);
+        const auto part =
+            calculator::parseWholeNumber(decimals, calculator::power(Integer(10), 40));
+        if (!whole || !part || decimals.empty() || decimals.size() > 40 ||
+            decimals.find('^') != std::string_view::npos)
+            return wrong;
+        value = Rational(*whole) + Rational(*part, calculator::power(Integer(10), decimals.size()));
+    }
+    if (value == Rational() || compare(value, Rational(most)) > 0)
+        return wrong;
+    settings.request.rate = value / Rational(Integer(unit.second));
+    settings.rateText = std::string(number) + "/" + unit.first;
+    return std::nullopt;
+}
+
 Error parseFormat(std::string_view argument, Settings &settings)
 {
     static const std::map<std::string_view, Format> formats {
@@ -224,6 +280,8 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
         request.alphabet = *symbols;
         return std::nullopt;
     }
+    case Option::Rate:
+        return parseRate(argument, settings);
     case Option::Digits:
         given.digits = true;
         if (auto error =
@@ -343,6 +401,8 @@ std::optional<OptionReader::Option> optionOf(calculator::Refusal::Code code)
         return Option::DaysFor;
     case Code::AlphabetOutOfRange:
         return Option::Alphabet;
+    case Code::RateOutOfRange:
+        return Option::Rate;
     case Code::NoModel:
         return Option::Model;
     case Code::EveryoneNeedsTwoSharing:
@@ -406,6 +466,9 @@ std::optional<OptionReader::Fault> checkCombinations(const Settings &settings, c
         if (request.target)
             return simulate(
                 translated("--simulate runs rooms of the group sizes: leave out --target"));
+        if (request.rate)
+            return simulate(translated("--simulate runs rooms of the group sizes, not of their "
+                                       "times: leave out --rate"));
         if (request.question == Question::First)
             return simulate(translated("--simulate counts the rooms with the event, not the "
                                        "person it comes with: leave out --question first"));

@@ -28,6 +28,7 @@ struct Settings
     calculator::Request request;
     std::string targetText; // the target as it was written
     std::string daysForText; // and the days' target
+    std::string rateText; // the rate as "R/s", "R/min", "R/h" or "R/d", R as it was written
     std::string weightsPath; // the weights file as it was named, or empty
     std::shared_ptr<const std::string> weightsText; // and its text as it was read
     bool peopleGiven = false; // the group sizes were given, not the default
@@ -63,6 +64,7 @@ public:
         Target,
         DaysFor,
         Alphabet,
+        Rate,
         Digits,
         Exact,
         Approximations,

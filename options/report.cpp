@@ -3,7 +3,9 @@
 #include "catalogue.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -117,6 +119,8 @@ std::string columnTitle(const std::string &name, std::size_t column)
         return translated("bits");
     if (name == "length")
         return translated("length");
+    if (name == "seconds")
+        return translated("time");
     // TRANSLATORS: %1 names the year, or the year and an approximation: "365 ~DM error".
     static const std::pair<std::string_view, const char *> kinds[] = {
         {" standard error", birthday::translatable("%1 standard error")},
@@ -135,22 +139,106 @@ std::string columnTitle(const std::string &name, std::size_t column)
 
 namespace {
 
-std::string asText(const Table &table, const std::string &title)
+// Returns a time for people to read: below a minute in seconds or their parts, to three
+// figures ("23.4 s", "230 ms"); below 10000 years in its two largest units, the smaller to the
+// nearest ("3 days 4 hours"), a year being 365.25 days; beyond, in years.
+std::string durationText(double seconds, char separator)
+{
+    char text[64];
+    const auto pointed = [&](std::string figure) {
+        std::replace(figure.begin(), figure.end(), '.', separator);
+        return figure;
+    };
+    if (!std::isfinite(seconds) || seconds < 0)
+        return translated("n/a");
+    if (seconds < 60) {
+        static const std::pair<double, const char *> parts[] = {
+            {1, "s"}, {1e-3, "ms"}, {1e-6, "\u00b5s"}, {1e-9, "ns"}};
+        for (const auto &[size, symbol] : parts) {
+            if (seconds >= size || size == 1e-9) {
+                std::snprintf(text, sizeof text, "%.3g", seconds / size);
+                return pointed(text) + " " + symbol;
+            }
+        }
+    }
+    const auto count = [](const char *pattern, std::uint64_t n) {
+        return filled(pattern, {std::to_string(n)});
+    };
+    const auto wholeSeconds = [&](std::uint64_t n) {
+        return count(translatedPlural("%1 second", "%1 seconds", n), n);
+    };
+    const auto minutes = [&](std::uint64_t n) {
+        return count(translatedPlural("%1 minute", "%1 minutes", n), n);
+    };
+    const auto hours = [&](std::uint64_t n) {
+        return count(translatedPlural("%1 hour", "%1 hours", n), n);
+    };
+    const auto days = [&](std::uint64_t n) {
+        return count(translatedPlural("%1 day", "%1 days", n), n);
+    };
+    const auto years = [&](std::uint64_t n) {
+        return count(translatedPlural("%1 year", "%1 years", n), n);
+    };
+    const auto two = [](const std::string &large, std::uint64_t rest, const std::string &small) {
+        return rest == 0 ? large : filled(translated("%1 %2"), {large, small});
+    };
+    constexpr double kYear = 365.25 * 86400;
+    if (seconds < 3600) {
+        const auto total = std::uint64_t(std::llround(seconds));
+        return two(minutes(total / 60), total % 60, wholeSeconds(total % 60));
+    }
+    if (seconds < 86400) {
+        const auto total = std::uint64_t(std::llround(seconds / 60));
+        return two(hours(total / 60), total % 60, minutes(total % 60));
+    }
+    if (seconds < kYear) {
+        const auto total = std::uint64_t(std::llround(seconds / 3600));
+        return two(days(total / 24), total % 24, hours(total % 24));
+    }
+    if (seconds < 1e4 * kYear) {
+        const auto total = std::uint64_t(std::llround(seconds / 86400));
+        const auto whole = std::uint64_t(double(total) / 365.25);
+        const auto rest = total - std::uint64_t(std::llround(double(whole) * 365.25));
+        return two(years(whole), rest, days(rest));
+    }
+    const double many = seconds / kYear;
+    if (many < 1e6)
+        return years(std::uint64_t(std::llround(many)));
+    const int exponent = int(std::floor(std::log10(many)));
+    std::snprintf(text, sizeof text, "%.2f", many / std::pow(10.0, exponent));
+    return filled(translatedPlural("%1 year", "%1 years", 2),
+                  {pointed(text) + " \u00d7 10^" + std::to_string(exponent)});
+}
+
+std::string asText(const Table &table, const std::string &title, char separator)
 {
     std::vector<std::optional<std::string>> header;
     for (std::size_t c = 0; c < table.header.size(); ++c)
         header.push_back(columnTitle(table.header[c], c));
     const std::string notAvailable = translated("n/a");
-    // The row of means that ends a table of the first match is named in the reader's words.
-    const auto cellText = [&](const std::optional<std::string> &cell, std::size_t column) {
-        if (!cell)
-            return notAvailable;
-        return column == 0 && *cell == "mean" ? translated("mean") : *cell;
+    // Times are read as durations; the rows of means that end a table of the first match are
+    // named in the reader's words.
+    std::vector<std::vector<std::optional<std::string>>> rows = table.rows;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        auto &row = rows[r];
+        const bool meanTime = row.at(0) == "mean seconds";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            const bool time = c < table.roles.size() && table.roles[c].kind == Table::Kind::Seconds;
+            if (row[c] && (time || (meanTime && c > 0)))
+                row[c] = durationText(table.figures.at(r).at(c), separator);
+        }
+        if (row[0] == "mean")
+            row[0] = translated("mean");
+        else if (meanTime)
+            row[0] = translated("mean time");
+    }
+    const auto cellText = [&](const std::optional<std::string> &cell, std::size_t) {
+        return cell ? *cell : notAvailable;
     };
     std::vector<std::size_t> widths;
     for (const auto &name : header)
         widths.push_back(columns(*name));
-    for (const auto &row : table.rows) {
+    for (const auto &row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
             widths[c] = std::max(widths[c], columns(cellText(row[c], c)));
     }
@@ -184,7 +272,7 @@ std::string asText(const Table &table, const std::string &title)
     }
     text += title.substr(lineStart) + "\n\n";
     text += line(header);
-    for (const auto &row : table.rows)
+    for (const auto &row : rows)
         text += line(row);
     return text;
 }
@@ -228,6 +316,8 @@ std::string parametersAsJson(const Settings &settings)
             ",\n  \"digits\": " + std::to_string(request.digits) +
             ",\n  \"exact\": " + (request.exact ? "true" : "false") +
             ",\n  \"approximations\": " + (request.approximations ? "true" : "false") + ",\n";
+    if (request.rate)
+        text += "  \"rate\": " + jsonString(settings.rateText) + ",\n";
     if (settings.simulatedRooms)
         text += "  \"simulate\": " + std::to_string(*settings.simulatedRooms) +
             ",\n  \"seed\": " + jsonString(std::to_string(settings.seed.value_or(0))) + ",\n";
@@ -324,7 +414,7 @@ std::string report(const Settings &settings, const Table &table, char separator)
 {
     switch (settings.format) {
     case Format::Text:
-        return asText(table, caption(settings, separator));
+        return asText(table, caption(settings, separator), separator);
     case Format::Csv:
         return asCsv(table);
     case Format::Json:
@@ -340,6 +430,14 @@ char pointFor(const Settings &settings, char separator)
 
 std::string caption(const Settings &settings, char separator)
 {
+    if (settings.request.rate) {
+        Settings untimed = settings;
+        untimed.request.rate.reset();
+        std::string rate = settings.rateText;
+        std::replace(rate.begin(), rate.end(), '.', separator);
+        return filled(translated("%1, and the time n people take at %2"),
+                      {caption(untimed, separator), rate});
+    }
     if (settings.simulatedRooms) {
         Settings exact = settings;
         exact.simulatedRooms.reset();

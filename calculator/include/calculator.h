@@ -52,6 +52,9 @@ struct Request
     // used. With an alphabet (2 or more symbols), also the shortest words of it that are as many.
     std::optional<Rational> daysFor;
     std::optional<Integer> alphabet;
+    // People a second (above 0), as identifiers are made: a column "seconds" beside the group
+    // sizes, the time n / rate they take to come, and for First the mean's time.
+    std::optional<Rational> rate;
     int digits = 6; // decimals after the point (1 to kMostDigits), unless exact
     bool exact = false; // fractions in lowest terms instead of decimals
     bool approximations = false; // the usual approximations and their errors beside each column
@@ -61,13 +64,13 @@ struct Request
 // where a formula has no value. A table of values starts with the group size, headed "people",
 // then a column per model (with approximations: the model's, then for each formula its value,
 // headed "MODEL ~NAME", and its error, "MODEL ~NAME error"); a target's answer has the columns
-// "model" and "people", a row per model.
+// "model" and "people", a row per model. With a rate, the column "seconds" follows "people".
 struct Table
 {
     // What a column holds: the group sizes, the models' names (a target's table), a model's
     // values, an approximation of them or that approximation's error, or what rooms simulated
     // beside them.
-    enum class Kind { People, Model, Exact, Approximation, Error, Simulated };
+    enum class Kind { People, Model, Exact, Approximation, Error, Simulated, Seconds };
     // A column's kind, and the model it belongs to (its place in the request's models), so that
     // no reader guesses either from the column's name.
     struct Role

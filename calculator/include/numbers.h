@@ -110,6 +110,8 @@ public:
     friend bool operator==(const Rational &a, const Rational &b) { return compare(a, b) == 0; }
     friend Rational operator+(const Rational &a, const Rational &b);
     friend Rational operator-(const Rational &a, const Rational &b);
+    // Returns a / b, for b other than 0.
+    friend Rational operator/(const Rational &a, const Rational &b);
 
 private:
     friend class NumberCells;

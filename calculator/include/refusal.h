@@ -32,6 +32,7 @@ public:
                                   // days grow
         DaysForGivesDays, // days together with a target, exact fractions or approximations
         AlphabetOutOfRange, // an alphabet of fewer than 2 symbols
+        RateOutOfRange, // a rate not above 0
         // The request is answerable in principle, but not within the limits in force.
         TooMuchMemory, // needed bits of one exact value (or of all), allowed bits, model, people
         TooSlow, // needed and allowed seconds, estimated before any work; people names a search

@@ -289,6 +289,9 @@ const BadArguments kBadArguments[] = {
     {"within_not_a_number", {"--within", "1.5"}, "--within: '1.5'"},
     {"question_unknown", {"-q", "all"}, "--question: 'all'"},
     {"first_simulated", {"-q", "first", "--simulate", "9"}, "leave out --question first"},
+    {"rate_zero", {"--rate", "0"}, "--rate: '0' is not a rate"},
+    {"rate_in_weeks", {"--rate", "5/week"}, "--rate: '5/week'"},
+    {"rate_simulated", {"--rate", "5", "--simulate", "9"}, "leave out --rate"},
     {"first_approximations", {"-q", "first", "--approximations"}, "--approximations"},
     {"first_days_for",
      {"-q", "first", "--days-for", "0.5"},
@@ -555,6 +558,52 @@ TEST(SharedBirthdayTableProgram, AnswersWhenTheFirstMatchComes)
     const ProgramRun csv =
         runTable({"-q", "first", "-n", "2", "-m", "3", "--exact", "-f", "csv"}, {});
     EXPECT_EQ(csv.out, "people,3\r\n2,1/3\r\nmean,26/9\r\n");
+}
+
+TEST(SharedBirthdayTableProgram, TellsTheTimeAtARate)
+{
+    // Text gives times for people to read; CSV and JSON give seconds.
+    const ProgramRun target = runTable({"-p", "0.01", "-m", "16^8", "--rate", "1000"}, {});
+    EXPECT_EQ(target.out.substr(target.out.find("\n\n")),
+              "\n\nmodel   people     time\n16^8      9292   9.29 s\n");
+    const ProgramRun first =
+        runTable({"-q", "first", "-n", "1", "-m", "2^64", "--rate", "1000/s"}, {});
+    EXPECT_EQ(first.out.substr(first.out.find("\n\n")),
+              "\n\npeople      time                2^64\n"
+              "1           1 ms            0.000000\n"
+              "mean         n/a   5382943232.051193\n"
+              "mean time    n/a     62 days 7 hours\n");
+    const ProgramRun csv = runTable(
+        {"-q", "first", "-n", "1", "-m", "3", "--rate", "10/min", "--exact", "-f", "csv"}, {});
+    EXPECT_EQ(csv.out, "people,seconds,3\r\n1,6,0\r\nmean,,26/9\r\nmean seconds,,52/3\r\n");
+    const ProgramRun json = runTable(
+        {"-n", "10^12", "-m", "2^64", "--rate", "10^6", "--digits", "3", "-f", "json"}, {});
+    EXPECT_NE(json.out.find("\"rate\": \"10^6/s\""), std::string::npos) << json.out;
+    EXPECT_NE(json.out.find("{\"people\": \"1000000000000\", \"seconds\": \"1000000.000\", "
+                            "\"2^64\": \"1.000\"}"),
+              std::string::npos)
+        << json.out;
+    // From a fraction of a second to ages, each in its own units.
+    const struct
+    {
+        const char *people;
+        const char *rate;
+        const char *time;
+    } times[] = {
+        {"1", "10^9", "1 ns"},
+        {"23", "10^6", "23 \u00b5s"},
+        {"1", "1", "1 s"},
+        {"61", "1", "1 minute 1 second"},
+        {"7200", "1", "2 hours"},
+        {"10^12", "10^6", "11 days 14 hours"},
+        {"10^9", "1", "31 years 251 days"},
+        {"10^18", "1", "3.17 \u00d7 10^10 years"},
+    };
+    for (const auto &t : times) {
+        const ProgramRun run = runTable({"-n", t.people, "-m", "365", "--rate", t.rate}, {});
+        EXPECT_NE(run.out.find(std::string(t.time) + "   "), std::string::npos)
+            << t.people << " at " << t.rate << ": " << run.out;
+    }
 }
 
 TEST(SharedBirthdayTableProgram, TextTakesTheLocalesSeparatorAndCsvAPoint)

@@ -53,6 +53,13 @@ TEST(OptionFaults, NameTheOptionTheirLineNamesFirst)
         {{{Option::Model, "365,nowhere"}}, Option::Model, "--model: "},
         {{{Option::Model, "365,365"}}, Option::Model, "--model: "},
         {{{Option::Weights, "counts.csv"}}, Option::Weights, "--weights: "},
+        {{{Option::DaysFor, "0.5"}, {Option::Model, "365"}}, Option::DaysFor, "--days-for finds"},
+        {{{Option::DaysFor, "0.5"}, {Option::Question, "everyone"}},
+         Option::DaysFor,
+         "--days-for is"},
+        {{{Option::Alphabet, "64"}}, Option::Alphabet, "--alphabet gives"},
+        {{{Option::Simulate, "10"}, {Option::Rate, "5"}}, Option::Simulate, "--simulate"},
+        {{{Option::Simulate, "10"}, {Option::Question, "first"}}, Option::Simulate, "--simulate"},
     };
     for (const Case &c : cases) {
         options::OptionReader reader;
@@ -88,6 +95,43 @@ TEST(OptionFaults, OfOneValueNameItsOption)
     const auto file = models.readModels(noFile);
     ASSERT_TRUE(file);
     EXPECT_EQ(file->option, Option::Weights);
+}
+
+TEST(OptionValues, ARateIsPeopleASecond)
+{
+    const struct
+    {
+        const char *written;
+        const char *perSecond; // as a fraction, or nullptr where the rate is refused
+        const char *shown;
+    } cases[] = {
+        {"1000", "1000", "1000/s"},
+        {"0.5/s", "1/2", "0.5/s"},
+        {"10^6/min", "50000/3", "10^6/min"},
+        {"20/hour", "1/180", "20/h"},
+        {"3/d", "1/28800", "3/d"},
+        {"1000000000000000000", "1000000000000000000", "1000000000000000000/s"},
+        {"0", nullptr, ""},
+        {"0.0/s", nullptr, ""},
+        {"1000000000000000001", nullptr, ""},
+        {"5/week", nullptr, ""},
+        {"1.5.5", nullptr, ""},
+        {"1.", nullptr, ""},
+        {"-3", nullptr, ""},
+        {"", nullptr, ""},
+    };
+    for (const auto &c : cases) {
+        options::OptionReader reader;
+        const auto fault = reader.take(Option::Rate, c.written);
+        if (!c.perSecond) {
+            EXPECT_TRUE(fault) << c.written;
+            continue;
+        }
+        ASSERT_FALSE(fault) << c.written << ": " << fault->message;
+        const auto settings = std::get<options::Settings>(reader.finish(noFile));
+        EXPECT_EQ(settings.request.rate->toString(), c.perSecond) << c.written;
+        EXPECT_EQ(settings.rateText, c.shown);
+    }
 }
 
 } // namespace
