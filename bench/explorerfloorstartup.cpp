@@ -77,7 +77,8 @@ int main(int, char *argv[])
     title->setFont(chart->chart()->titleFont());
     ui.chartLayout->insertWidget(0, title);
     ui.chartLayout->insertWidget(1, chart, 3);
-    chart->showAnswer(&values, targets, {title->text(), false, 0.5, QStringLiteral("0.5")}, false);
+    chart->showAnswer(&values, targets,
+                      {title->text(), false, 0.5, QStringLiteral("0.5"), false, {}}, false);
     explorer::ResultModel model;
     model.setTable(values);
     ui.tableView->setModel(&model);

@@ -111,12 +111,6 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "%s\n", line.c_str());
             return 2;
         }
-        if (settings.request.question == calculator::Question::First) {
-            const std::string line = options::badArgumentLine(
-                kProgram, "--question first is shared-birthday-table's for now");
-            std::fprintf(stderr, "%s\n", line.c_str());
-            return 2;
-        }
         if (settings.request.daysFor || settings.request.alphabet || settings.request.rate) {
             const std::string line = options::badArgumentLine(
                 kProgram,

@@ -144,6 +144,25 @@
         <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;Die Wahrscheinlichkeit für %1 Personen, exakt auf die gezeigten Stellen: %2.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>two birthdays lie at most %n day(s) apart</source>
+        <translation>
+            <numerusform>zwei Geburtstage höchstens %n Tag auseinanderliegen</numerusform>
+            <numerusform>zwei Geburtstage höchstens %n Tage auseinanderliegen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>some day holds %1 of them</source>
+        <translation>ein Tag %1 von ihnen hält</translation>
+    </message>
+    <message>
+        <source>two share a birthday</source>
+        <translation>zwei einen Geburtstag teilen</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;People come into the room one by one, and the question is with whom it first happens that %1. The chance that it happens first with person %2 is the chance that it has happened among %2 people less the chance among %3, so the curve is the rise of the question any. The dotted line marks the median, the person by whom half the rooms have had it; the dashed line the mean, the expected number of people until it, which is the sum over n of the chances that n people have not had it. The squares are the rooms filled so far: the share of them that took each number of people.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Die Personen kommen einzeln in den Raum, und die Frage ist, mit wem es zuerst geschieht, dass %1. Die Wahrscheinlichkeit, dass es zuerst mit Person %2 geschieht, ist die Wahrscheinlichkeit, dass es unter %2 Personen geschehen ist, weniger der unter %3; die Kurve ist also der Anstieg der Frage any. Die gepunktete Linie markiert den Median, die Person, bis zu der es in der Hälfte der Räume geschehen ist; die gestrichelte Linie den Erwartungswert der Personen bis dahin, die Summe über n der Wahrscheinlichkeiten, dass es unter n Personen nicht geschehen ist. Die Quadrate sind die bisher gefüllten Räume: der Anteil von ihnen, der jede Zahl von Personen brauchte.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -357,6 +376,14 @@
     <message>
         <source>N, A^L or N!, ...</source>
         <translation>N, A^L oder N!, …</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>erster</translation>
+    </message>
+    <message>
+        <source>the chance that the first match comes with person n, and the mean n</source>
+        <translation>die Wahrscheinlichkeit, dass der erste gemeinsame Geburtstag mit Person n kommt, und das mittlere n</translation>
     </message>
 </context>
 <context>
@@ -675,6 +702,41 @@ durch:</translation>
     <message>
         <source>%1 people: %2</source>
         <translation>%1 Personen: %2</translation>
+    </message>
+    <message>
+        <source>%1 median: %2</source>
+        <translation>%1 Median: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 in half the rooms.</source>
+        <translation>In %1 kommt der erste gemeinsame Geburtstag in der Hälfte der Räume bis Person %2.</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 with a chance of %3.</source>
+        <translation>In %1 kommt der erste gemeinsame Geburtstag mit einer Wahrscheinlichkeit von %3 bis Person %2.</translation>
+    </message>
+    <message>
+        <source>%1 mean: %2</source>
+        <translation>%1 Mittel: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes with person %2 on average.</source>
+        <translation>In %1 kommt der erste gemeinsame Geburtstag im Mittel mit Person %2.</translation>
+    </message>
+    <message>
+        <source>filled rooms (%1), the share that took n people</source>
+        <translation>gefüllte Räume (%1), der Anteil, der n Personen brauchte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n room(s) were filled to their first match.</source>
+        <translation>
+            <numerusform>%n Raum wurde bis zum ersten gemeinsamen Geburtstag gefüllt.</numerusform>
+            <numerusform>%n Räume wurden bis zum ersten gemeinsamen Geburtstag gefüllt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 quantile %2: %3</source>
+        <translation>%1 Quantil %2: %3</translation>
     </message>
 </context>
 <context>

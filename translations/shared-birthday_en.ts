@@ -2,6 +2,26 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>Explanation</name>
+    <message numerus="yes">
+        <source>two birthdays lie at most %n day(s) apart</source>
+        <translation>
+            <numerusform>two birthdays lie at most %n day apart</numerusform>
+            <numerusform>two birthdays lie at most %n days apart</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>explorer::BirthdayChart</name>
+    <message numerus="yes">
+        <source>%n room(s) were filled to their first match.</source>
+        <translation>
+            <numerusform>%n room was filled to its first match.</numerusform>
+            <numerusform>%n rooms were filled to their first match.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>explorer::CalendarView</name>
     <message numerus="yes">
         <source>%1: %n person(s)</source>

@@ -144,6 +144,25 @@
         <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La probabilidad para %1 personas, exacta en las cifras mostradas: %2.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>two birthdays lie at most %n day(s) apart</source>
+        <translation>
+            <numerusform>dos cumpleaños están separados como máximo %n día</numerusform>
+            <numerusform>dos cumpleaños están separados como máximo %n días</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>some day holds %1 of them</source>
+        <translation>algún día reúne a %1 de ellas</translation>
+    </message>
+    <message>
+        <source>two share a birthday</source>
+        <translation>dos comparten cumpleaños</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;People come into the room one by one, and the question is with whom it first happens that %1. The chance that it happens first with person %2 is the chance that it has happened among %2 people less the chance among %3, so the curve is the rise of the question any. The dotted line marks the median, the person by whom half the rooms have had it; the dashed line the mean, the expected number of people until it, which is the sum over n of the chances that n people have not had it. The squares are the rooms filled so far: the share of them that took each number of people.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Las personas entran en la sala de una en una, y la pregunta es con quién ocurre por primera vez que %1. La probabilidad de que ocurra primero con la persona %2 es la probabilidad de que haya ocurrido entre %2 personas menos la de entre %3; la curva es, pues, la subida de la pregunta any. La línea de puntos marca la mediana, la persona hasta la que ha ocurrido en la mitad de las salas; la de trazos, la esperanza del número de personas hasta entonces, la suma sobre n de las probabilidades de que no haya ocurrido entre n personas. Los cuadrados son las salas llenadas hasta ahora: la parte de ellas que tomó cada número de personas.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -357,6 +376,14 @@
     <message>
         <source>N, A^L or N!, ...</source>
         <translation>N, A^L o N!, …</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>primero</translation>
+    </message>
+    <message>
+        <source>the chance that the first match comes with person n, and the mean n</source>
+        <translation>la probabilidad de que el primer cumpleaños compartido llegue con la persona n, y la n media</translation>
     </message>
 </context>
 <context>
@@ -675,6 +702,41 @@ detalles:</translation>
     <message>
         <source>%1 people: %2</source>
         <translation>%1 personas: %2</translation>
+    </message>
+    <message>
+        <source>%1 median: %2</source>
+        <translation>%1 mediana: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 in half the rooms.</source>
+        <translation>En %1, el primer cumpleaños compartido llega como tarde con la persona %2 en la mitad de las salas.</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 with a chance of %3.</source>
+        <translation>En %1, el primer cumpleaños compartido llega como tarde con la persona %2 con una probabilidad de %3.</translation>
+    </message>
+    <message>
+        <source>%1 mean: %2</source>
+        <translation>%1 media: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes with person %2 on average.</source>
+        <translation>En %1, el primer cumpleaños compartido llega de media con la persona %2.</translation>
+    </message>
+    <message>
+        <source>filled rooms (%1), the share that took n people</source>
+        <translation>salas llenadas (%1), la parte que tomó n personas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n room(s) were filled to their first match.</source>
+        <translation>
+            <numerusform>%n sala se llenó hasta el primer cumpleaños compartido.</numerusform>
+            <numerusform>%n salas se llenaron hasta el primer cumpleaños compartido.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 quantile %2: %3</source>
+        <translation>%1 cuantil %2: %3</translation>
     </message>
 </context>
 <context>

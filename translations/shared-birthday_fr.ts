@@ -144,6 +144,25 @@
         <source>&lt;p&gt;The probability for %1 people, exactly to the digits shown: %2.&lt;/p&gt;</source>
         <translation>&lt;p&gt;La probabilité pour %1 personnes, exacte aux chiffres affichés&#xa0;: %2.&lt;/p&gt;</translation>
     </message>
+    <message numerus="yes">
+        <source>two birthdays lie at most %n day(s) apart</source>
+        <translation>
+            <numerusform>deux anniversaires sont séparés d&apos;au plus %n jour</numerusform>
+            <numerusform>deux anniversaires sont séparés d&apos;au plus %n jours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>some day holds %1 of them</source>
+        <translation>un jour en réunit %1</translation>
+    </message>
+    <message>
+        <source>two share a birthday</source>
+        <translation>deux ont le même anniversaire</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;People come into the room one by one, and the question is with whom it first happens that %1. The chance that it happens first with person %2 is the chance that it has happened among %2 people less the chance among %3, so the curve is the rise of the question any. The dotted line marks the median, the person by whom half the rooms have had it; the dashed line the mean, the expected number of people until it, which is the sum over n of the chances that n people have not had it. The squares are the rooms filled so far: the share of them that took each number of people.&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Les personnes entrent dans la salle une à une, et la question est avec qui il arrive pour la première fois que %1. La probabilité que cela arrive d&apos;abord avec la personne %2 est la probabilité que cela soit arrivé parmi %2 personnes moins celle parmi %3&#xa0;; la courbe est donc la montée de la question any. La ligne pointillée marque la médiane, la personne à laquelle la moitié des salles l&apos;ont vu arriver&#xa0;; la ligne en tirets l&apos;espérance du nombre de personnes jusque-là, la somme sur n des probabilités que cela ne soit pas arrivé parmi n personnes. Les carrés sont les salles remplies jusqu&apos;ici&#xa0;: la part d&apos;entre elles qui a pris chaque nombre de personnes.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>ExplorerWindow</name>
@@ -357,6 +376,14 @@
     <message>
         <source>N, A^L or N!, ...</source>
         <translation>N, A^L ou N!, …</translation>
+    </message>
+    <message>
+        <source>first</source>
+        <translation>premier</translation>
+    </message>
+    <message>
+        <source>the chance that the first match comes with person n, and the mean n</source>
+        <translation>la probabilité que le premier anniversaire partagé arrive avec la personne n, et le n moyen</translation>
     </message>
 </context>
 <context>
@@ -675,6 +702,41 @@ solution&#xa0;:</translation>
     <message>
         <source>%1 people: %2</source>
         <translation>%1 personnes&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 median: %2</source>
+        <translation>%1 médiane&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 in half the rooms.</source>
+        <translation>Dans %1, le premier anniversaire partagé arrive au plus tard avec la personne %2 dans la moitié des salles.</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes by person %2 with a chance of %3.</source>
+        <translation>Dans %1, le premier anniversaire partagé arrive au plus tard avec la personne %2 avec une probabilité de %3.</translation>
+    </message>
+    <message>
+        <source>%1 mean: %2</source>
+        <translation>%1 moyenne&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>In %1, the first match comes with person %2 on average.</source>
+        <translation>Dans %1, le premier anniversaire partagé arrive en moyenne avec la personne %2.</translation>
+    </message>
+    <message>
+        <source>filled rooms (%1), the share that took n people</source>
+        <translation>salles remplies (%1), la part qui a pris n personnes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n room(s) were filled to their first match.</source>
+        <translation>
+            <numerusform>%n salle a été remplie jusqu&apos;au premier anniversaire partagé.</numerusform>
+            <numerusform>%n salles ont été remplies jusqu&apos;au premier anniversaire partagé.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 quantile %2: %3</source>
+        <translation>%1 quantile %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>

@@ -250,7 +250,8 @@ void Answering::tell()
         if (const calculator::Table *target = m_cache.find(part))
             targets.push_back(target);
     }
-    emit answered({*m_requests, joinValues(m_plan, values), joinTargets(targets)});
+    emit answered(
+        {*m_requests, joinValues(m_plan, values), joinTargets(targets), joinMeans(m_plan, values)});
 }
 
 void Answering::computeAhead()

@@ -25,6 +25,7 @@ struct Answer
     Requests requests; // what was asked
     calculator::Table values; // the table of values
     calculator::Table targets; // each model's target group that is in, a row a model
+    calculator::Table means; // for the first match, each model's mean number of people
 };
 
 class Answering : public QObject

@@ -24,6 +24,12 @@ double figureAt(const calculator::Table &table, std::size_t row, std::size_t col
     return std::nan("");
 }
 
+// Returns whether the row of table holds the mean that ends a table of the first match.
+bool isMeanRow(const calculator::Table &table, std::size_t row)
+{
+    return table.rows[row].front() == "mean";
+}
+
 } // namespace
 
 Part partOf(calculator::Request request)
@@ -86,6 +92,8 @@ calculator::Table joinValues(const Plan &plan,
     const std::size_t width = table.header.size();
     for (std::size_t part = 0; part < parts; ++part) {
         for (std::size_t row = 0; row < answers[part]->rows.size(); ++row) {
+            if (isMeanRow(*answers[part], row))
+                continue;
             std::vector<std::optional<std::string>> cells;
             std::vector<double> figures;
             cells.reserve(width);
@@ -101,6 +109,26 @@ calculator::Table joinValues(const Plan &plan,
             }
             table.rows.push_back(std::move(cells));
             table.figures.push_back(std::move(figures));
+        }
+    }
+    return table;
+}
+
+calculator::Table joinMeans(const Plan &plan, const std::vector<const calculator::Table *> &answers)
+{
+    calculator::Table table;
+    if (plan.models == 0 || answers.empty())
+        return table;
+    table.header = {"model", "mean"};
+    table.roles = {{calculator::Table::Kind::Model, 0}, {calculator::Table::Kind::Exact, 0}};
+    const std::size_t parts = answers.size() / plan.models;
+    for (std::size_t m = 0; m < plan.models; ++m) {
+        const calculator::Table &answer = *answers[m * parts];
+        for (std::size_t row = 0; row < answer.rows.size(); ++row) {
+            if (isMeanRow(answer, row) && answer.rows[row].size() > 1) {
+                table.rows.push_back({answer.header.at(1), answer.rows[row][1]});
+                table.figures.push_back({std::nan(""), figureAt(answer, row, 1)});
+            }
         }
     }
     return table;

@@ -42,10 +42,14 @@ struct Plan
 Plan planFor(const Requests &requests);
 
 // Returns the table of values that the answers to plan.values (in their order) make together:
-// the group sizes, then each model's columns.
+// the group sizes, then each model's columns, without the rows of means (joinMeans).
 calculator::Table joinValues(const Plan &plan,
                              const std::vector<const calculator::Table *> &answers);
 
+// Returns the table of means that the answers to plan.values make together, for the question of
+// the first match: "model" and "mean", a row a model; no rows for another question.
+calculator::Table joinMeans(const Plan &plan,
+                            const std::vector<const calculator::Table *> &answers);
 // Returns the target table that the answers to plan.targets make together: a row a model.
 calculator::Table joinTargets(const std::vector<const calculator::Table *> &answers);
 

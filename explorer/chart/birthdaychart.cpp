@@ -150,6 +150,14 @@ void BirthdayChart::setSimulated(std::vector<simulation::SimulatedSize> points)
     draw();
 }
 
+void BirthdayChart::setFilledRooms(std::vector<std::size_t> people)
+{
+    if (people == m_filledRooms)
+        return;
+    m_filledRooms = std::move(people);
+    draw();
+}
+
 void BirthdayChart::clearChart()
 {
     removeAllSeries();
@@ -157,6 +165,7 @@ void BirthdayChart::clearChart()
     m_markers.clear();
     m_roomMarker = nullptr;
     m_simulatedMarker = nullptr;
+    m_filledMarker = nullptr;
     m_targetLabels->setLabels({}, nullptr);
     for (QAbstractAxis *axis : axes())
         removeAxis(axis), delete axis;
@@ -184,7 +193,12 @@ void BirthdayChart::draw()
     }
     Frame frame = frameFor(table, logAxis);
     drawColumns(frame, table);
-    drawTargets(frame);
+    if (m_question.first) {
+        drawFilledRooms(frame);
+        drawFirstMarks(frame);
+    } else {
+        drawTargets(frame);
+    }
     drawRoom(frame);
     drawSimulated(frame);
     for (const auto &[name, series] : frame.kept)
@@ -237,7 +251,8 @@ BirthdayChart::Frame BirthdayChart::frameFor(const calculator::Table &table, boo
     frame.logAxis = logAxis;
     for (const auto &figures : table.figures)
         m_xs.push_back(figures.front());
-    frame.highest = m_question.pairs ? 0 : 1;
+    // A distribution's chances are small: its axis ends where its curves do.
+    frame.highest = m_question.pairs || m_question.first ? 0 : 1;
     frame.xLow = m_xs.empty() ? 0 : m_xs.front();
     frame.xHigh = m_xs.empty() ? 1 : m_xs.back();
     if (logAxis)
@@ -371,6 +386,83 @@ void BirthdayChart::drawTargets(Frame &frame)
     m_markers = std::move(markers);
 }
 
+void BirthdayChart::drawFirstMarks(Frame &frame)
+{
+    // Drawn after the curves and the rooms, so that each line reaches the top of what is drawn.
+    const double top = frame.highest > 0 ? frame.highest : 1;
+    const bool median = m_question.targetText == QLatin1String("0.5") ||
+        m_question.targetText == QLatin1String("1/2");
+    for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
+        const std::string model = *m_targets.rows[r][0];
+        const QString people = QString::fromStdString(*m_targets.rows[r][1]);
+        const double group = m_targets.figures[r][1];
+        const QString name = median
+            ? tr("%1 median: %2").arg(QString::fromStdString(model), people)
+            : tr("%1 quantile %2: %3")
+                  .arg(QString::fromStdString(model),
+                       localDecimal(m_question.targetText.toStdString()), people);
+        QPen pen(frame.colours[model]);
+        pen.setStyle(Qt::DotLine);
+        pen.setWidthF(1.5);
+        if (group >= frame.xLow && group <= frame.xHigh)
+            setPoints(line(frame, name, pen), {{group, 0}, {group, top}});
+        frame.description << (median ? tr("In %1, the first match comes by person %2 in half "
+                                          "the rooms.")
+                                           .arg(QString::fromStdString(model), people)
+                                     : tr("In %1, the first match comes by person %2 with a "
+                                          "chance of %3.")
+                                           .arg(QString::fromStdString(model), people,
+                                                localDecimal(m_question.targetText.toStdString())));
+    }
+    for (const auto &[model, mean] : m_question.means) {
+        const QString name =
+            tr("%1 mean: %2").arg(QString::fromStdString(model), localFixed(mean, 2));
+        QPen pen(frame.colours[model]);
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(1.5);
+        if (mean >= frame.xLow && mean <= frame.xHigh)
+            setPoints(line(frame, name, pen), {{mean, 0}, {mean, top}});
+        frame.description << tr("In %1, the first match comes with person %2 on average.")
+                                 .arg(QString::fromStdString(model), localFixed(mean, 2));
+    }
+}
+
+void BirthdayChart::drawFilledRooms(Frame &frame)
+{
+    if (!m_filledRooms.empty() && !m_filledMarker) {
+        m_filledMarker = new QScatterSeries;
+        m_filledMarker->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+        m_filledMarker->setMarkerSize(6);
+        addSeries(m_filledMarker);
+        m_filledMarker->attachAxis(frame.xAxis);
+        m_filledMarker->attachAxis(frame.yAxis);
+    }
+    if (!m_filledMarker)
+        return;
+    std::map<std::size_t, std::size_t> tally;
+    for (const std::size_t people : m_filledRooms)
+        ++tally[people];
+    QList<QPointF> points;
+    for (const auto &[people, rooms] : tally) {
+        const double share = double(rooms) / double(m_filledRooms.size());
+        if (m_logValues && share <= 0)
+            continue;
+        points.append({double(people), share});
+        frame.highest = std::max(frame.highest, share);
+    }
+    m_filledMarker->setName(tr("filled rooms (%1), the share that took n people")
+                                .arg(localCount(double(m_filledRooms.size()))));
+    QColor faint = m_palette.color(QPalette::Text);
+    faint.setAlphaF(0.7f);
+    m_filledMarker->setColor(faint);
+    m_filledMarker->setBorderColor(faint);
+    setPoints(m_filledMarker, points);
+    m_filledMarker->setProperty(LegendItem::kLeftOut, points.isEmpty());
+    if (!m_filledRooms.empty())
+        frame.description << tr("%n room(s) were filled to their first match.", nullptr,
+                                int(m_filledRooms.size()));
+}
+
 void BirthdayChart::drawRoom(Frame &frame)
 {
     if (m_room && !m_roomMarker) {
@@ -418,7 +510,8 @@ void BirthdayChart::drawSimulated(Frame &frame)
     m_simulatedMarker->setBorderColor(faint);
     QList<QPointF> points;
     for (const simulation::SimulatedSize &point : m_simulated) {
-        if (m_logValues && point.mean <= 0)
+        // Rooms of a size measure whether the event came in them, not the person it came with.
+        if ((m_logValues && point.mean <= 0) || m_question.first)
             continue;
         points.append({point.people, point.mean});
         frame.highest = std::max(frame.highest, point.high);

@@ -43,6 +43,10 @@ struct ChartQuestion
     bool pairs = false; // an expected number, not a probability
     std::optional<double> target; // the target probability, where there is one
     QString targetText; // as it was written
+    // The chance that the first match comes with person n: each target is the quantile of its
+    // group, drawn upright, and each model's mean number of people beside it.
+    bool first = false;
+    std::vector<std::pair<std::string, double>> means; // a model's name and its mean
 };
 
 class BirthdayChart : public QChart
@@ -74,6 +78,9 @@ public:
     // exact curves; none for an empty list.
     void setSimulated(std::vector<simulation::SimulatedSize> points);
     const std::vector<simulation::SimulatedSize> &simulated() const { return m_simulated; }
+    // Marks, for the first match, the share of the filled rooms that took each number of people:
+    // how many people each took, in any order.
+    void setFilledRooms(std::vector<std::size_t> people);
     // Returns the group size of each row, as drawn.
     const std::vector<double> &groupSizes() const { return m_xs; }
     // Returns each target label's text and where it stands, in the chart's coordinates.
@@ -113,6 +120,9 @@ private:
     void drawTargets(Frame &frame);
     void drawRoom(Frame &frame);
     void drawSimulated(Frame &frame);
+    // Draws each model's quantile and mean upright, for the first match.
+    void drawFirstMarks(Frame &frame);
+    void drawFilledRooms(Frame &frame);
     void setRanges(const Frame &frame);
     // Takes every line, marker and axis off, for a new palette or axis.
     void clearChart();
@@ -138,6 +148,8 @@ private:
     // The lines drawn, by name, each model's target dot, and the dots' labels.
     std::map<QString, QLineSeries *> m_lines;
     std::map<std::string, QScatterSeries *> m_markers;
+    std::vector<std::size_t> m_filledRooms;
+    QScatterSeries *m_filledMarker = nullptr;
     explorer::TargetLabelsItem *m_targetLabels = nullptr;
     explorer::LogTicksItem *m_logTicks = nullptr;
     explorer::LegendItem *m_legend = nullptr;

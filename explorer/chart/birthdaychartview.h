@@ -39,6 +39,10 @@ public:
         m_chart->setSimulated(std::move(points));
     }
     const std::vector<simulation::SimulatedSize> &simulated() const { return m_chart->simulated(); }
+    void setFilledRooms(std::vector<std::size_t> people)
+    {
+        m_chart->setFilledRooms(std::move(people));
+    }
     // Returns the chart's title, which the window shows above it rather than in it: a new title
     // would lay the whole chart out again, its axes' labels too.
     const QString &title() const { return m_chart->question().title; }

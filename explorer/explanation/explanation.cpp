@@ -22,6 +22,8 @@ public:
 
     QString ofEqualDays(const calculator::Model &model) const;
     QString ofWeightedDays(const calculator::Model &model) const;
+    // The first match, in any year: the same words for every year.
+    QString ofFirst() const;
 
 private:
     QString anyOfEqualDays(const calculator::Model &model) const;
@@ -185,6 +187,23 @@ QString Explanation::givenOfEqualDays(const calculator::Model &model) const
         .arg(QString::number(m_request.atLeast - 1), n, near, d);
 }
 
+QString Explanation::ofFirst() const
+{
+    const QString event = m_request.within > 0
+        ? tr("two birthdays lie at most %n day(s) apart", nullptr, int(m_request.within))
+        : m_request.atLeast > 2 ? tr("some day holds %1 of them").arg(K)
+                                : tr("two share a birthday");
+    return tr("<p>People come into the room one by one, and the question is with whom it first "
+              "happens that %1. The chance that it happens first with person %2 is the chance "
+              "that it has happened among %2 people less the chance among %3, so the curve is the "
+              "rise of the question any. The dotted line marks the median, the person by whom "
+              "half the rooms have had it; the dashed line the mean, the expected number of "
+              "people until it, which is the sum over n of the chances that n people have not "
+              "had it. The squares are the rooms filled so far: the share of them that took each "
+              "number of people.</p>")
+        .arg(event, n, QString::fromStdString((m_people - kOne).toString()));
+}
+
 QString Explanation::ofEqualDays(const calculator::Model &model) const
 {
     const QString d = daysOf(model);
@@ -222,7 +241,7 @@ QString Explanation::ofEqualDays(const calculator::Model &model) const
                   "it can be more than 1.</p>")
             .arg(K, n, d);
     case calculator::Question::First:
-        break; // the form does not ask it
+        break; // told by ofFirst, for every year alike
     }
     return {};
 }
@@ -262,7 +281,7 @@ QString Explanation::ofWeightedDays(const calculator::Model &model) const
                   "is their product.</p>")
             .arg(QString::fromStdString(model.name), year, n, K);
     case calculator::Question::First:
-        break; // the form does not ask it
+        break; // told by ofFirst, for every year alike
     }
     return {};
 }
@@ -282,6 +301,10 @@ QString explanationOf(const calculator::Request &request, const calculator::Inte
         if (told)
             continue;
         told = true;
+        if (request.question == calculator::Question::First) {
+            text = words.ofFirst();
+            break;
+        }
         text += model.equallyLikely() ? words.ofEqualDays(model) : words.ofWeightedDays(model);
     }
     QStringList lines;

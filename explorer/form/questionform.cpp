@@ -36,11 +36,11 @@ QuestionForm::QuestionForm(QWidget *parent)
     m_ui->lastEdit->setToolTip(tr("The largest group size: 0 to 10^18, as 100 or 10^6"));
     m_ui->targetEdit->setToolTip(
         tr("The probability to reach: 0 < P < 1, as %1 or 1/3").arg(localDecimal("0.5")));
-    m_ui->daysEdit->setToolTip(
-        tr("More years of equally likely days, comma-separated: N, A^L (an alphabet to a length) or N!, 1 to 2^256"));
+    m_ui->daysEdit->setToolTip(tr("More years of equally likely days, comma-separated: N, A^L (an "
+                                  "alphabet to a length) or N!, 1 to 2^256"));
     connect(m_ui->digitsBox, &QSpinBox::valueChanged, this, &QuestionForm::tellChanged);
     // Each item keeps the question's word, as the options take it, in any language it shows in.
-    const char *const questionWords[] = {"any", "given", "everyone", "pairs"};
+    const char *const questionWords[] = {"any", "given", "everyone", "pairs", "first"};
     for (int item = 0; item < m_ui->questionBox->count(); ++item)
         m_ui->questionBox->setItemData(item, QString::fromLatin1(questionWords[item]));
     connect(m_ui->questionBox, &QComboBox::currentIndexChanged, this, &QuestionForm::tellChanged);

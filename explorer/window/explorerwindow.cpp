@@ -459,6 +459,7 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
         m_ui->tableView->doItemsLayout();
     }
     m_targets = answer.targets;
+    m_means = answer.means;
     m_shown = answer.requests;
     if (!m_standingFault.isEmpty())
         showStatus(m_standingFault);
@@ -469,6 +470,7 @@ void ExplorerWindow::showAnswer(const explorer::Answer &answer)
     if (m_rooms) {
         m_rooms->setQuestion(answer.requests.values);
         m_rooms->setTargets(m_targets);
+        m_chartView->setFilledRooms(m_rooms->filledRooms());
     }
     drawChart();
     drawErrors();
@@ -491,6 +493,7 @@ void ExplorerWindow::clearAnswer()
 {
     m_model.setTable({});
     m_targets = {};
+    m_means = {};
     m_shown.reset();
     drawChart();
     drawErrors();
@@ -504,6 +507,9 @@ void ExplorerWindow::drawChart()
     if (m_shown) {
         asked.title = QString::fromStdString(caption(m_shown->values, '.'));
         asked.pairs = m_shown->values.request.question == calculator::Question::Pairs;
+        asked.first = m_shown->values.request.question == calculator::Question::First;
+        for (std::size_t r = 0; r < m_means.rows.size(); ++r)
+            asked.means.emplace_back(m_means.rows[r][0].value_or(""), m_means.figures[r][1]);
         if (m_shown->target) {
             asked.target = m_shown->target->request.target->toDouble();
             asked.targetText = QString::fromStdString(m_shown->target->targetText);
@@ -584,6 +590,9 @@ void ExplorerWindow::createRooms()
             });
     // What rooms of every size measured, on the chart beside the exact curves.
     connect(m_rooms, &RoomPanel::sizesRun, m_chartView, &BirthdayChartView::setSimulated);
+    // The rooms filled to their first match, beside its exact distribution.
+    connect(m_rooms, &RoomPanel::roomFilled, this,
+            [this] { m_chartView->setFilledRooms(m_rooms->filledRooms()); });
     if (m_shown) {
         m_rooms->setQuestion(m_shown->values);
         m_rooms->setTargets(m_targets);

@@ -149,6 +149,7 @@ private:
 
     ResultModel m_model;
     calculator::Table m_targets;
+    calculator::Table m_means; // the first match's mean, a row a model
     WeightsFiles m_weightsFiles;
     explorer::Answering m_answering;
     // A fault that stays on the status line when the values come after it: why the newest

@@ -85,7 +85,8 @@ void BirthdayChartTest::drawsEachColumnAsItsKind()
 {
     const calculator::Table table = tableOfKinds();
     explorer::BirthdayChart chart;
-    chart.showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}}, false);
+    chart.showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}, false, {}},
+                     false);
     QMap<QString, Qt::PenStyle> drawn;
     for (QAbstractSeries *series : chart.series()) {
         if (auto *line = qobject_cast<QLineSeries *>(series))
@@ -117,7 +118,8 @@ void BirthdayChartTest::closeLabelsStandAboveEachOtherWithinThePlot()
     auto *chart = new explorer::BirthdayChart;
     scene.addItem(chart);
     chart->resize(640, 400);
-    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+    chart->showAnswer(&table, targets,
+                      {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5"), false, {}},
                       false);
     layOut();
     const auto labels = chart->targetLabels();
@@ -216,7 +218,8 @@ void BirthdayChartTest::logarithmicTicksReadWholeAndApart()
     chart->resize(size);
     chart->setTextScale(QFont(), scale);
     chart->setLogValues(true);
-    chart->showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}}, true);
+    chart->showAnswer(&table, {}, {QStringLiteral("title"), false, std::nullopt, {}, false, {}},
+                      true);
     layOut();
     for (const auto &[text, rect] : shownTexts(chart))
         QVERIFY2(!text.contains(QChar(0x2026)), qPrintable(text));
@@ -289,7 +292,8 @@ void BirthdayChartTest::theLegendWrapsAndKeepsEveryNameWhole()
     scene.addItem(chart);
     chart->resize(size);
     chart->setTextScale(QFont(), scale);
-    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+    chart->showAnswer(&table, targets,
+                      {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5"), false, {}},
                       false);
     layOut();
     const auto entries = chart->legendEntries();
@@ -328,7 +332,8 @@ void BirthdayChartTest::figuresTakeTheLocalesForm()
     targets.roles = {{Kind::Model, 0}, {Kind::People, 0}};
     targets.rows = {{"a error", "23"}};
     targets.figures = {{NAN, 23}};
-    chart->showAnswer(&table, targets, {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5")},
+    chart->showAnswer(&table, targets,
+                      {QStringLiteral("title"), false, 0.5, QStringLiteral("0.5"), false, {}},
                       false);
     layOut();
     QStringList texts;

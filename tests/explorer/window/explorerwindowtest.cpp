@@ -196,6 +196,7 @@ private slots:
     void anEnteredRoomIsReadAndMarked();
     void anEnteredRoomShowsWhatTheAnswerCounts();
     void aFilledRoomStopsAtItsFirstMatch();
+    void theFirstMatchIsDrawnWithItsMedianMeanAndFilledRooms();
     void aTargetBeyondTheRangeIsOneClickAway();
     void roomsOfEverySizeLieNearTheCurve();
     void stopAndCloseEndALongRunAtOnce();
@@ -1080,6 +1081,58 @@ void ExplorerWindowTest::aFilledRoomStopsAtItsFirstMatch()
     QVERIFY(filled.wait(60000));
     QCOMPARE(rooms->filledRooms().size(), 2U);
     QVERIFY(label->text().contains(QStringLiteral("2 rooms filled")));
+}
+
+void ExplorerWindowTest::theFirstMatchIsDrawnWithItsMedianMeanAndFilledRooms()
+{
+    ask(questionFor({QStringLiteral("-q"), QStringLiteral("first"), QStringLiteral("-n"),
+                     QStringLiteral("1..80"), QStringLiteral("-m"), QStringLiteral("365")}));
+    // The distribution without its row of means, which stands apart.
+    const calculator::Table &values = m_window->values();
+    QCOMPARE(values.rows.size(), 80U);
+    QCOMPARE(*values.rows[22][1], std::string("0.031602"));
+    QMap<QString, QLineSeries *> byName;
+    for (QLineSeries *line : lines())
+        byName[line->name()] = line;
+    QVERIFY2(byName.contains(QStringLiteral("365 median: 23")),
+             qPrintable(byName.keys().join(';')));
+    QVERIFY2(byName.contains(QStringLiteral("365 mean: 24.62")),
+             qPrintable(byName.keys().join(';')));
+    // Each upright, from the axis to the top of the curve.
+    const QLineSeries *mean = byName[QStringLiteral("365 mean: 24.62")];
+    QCOMPARE(mean->count(), 2);
+    QCOMPARE(mean->at(0).x(), mean->at(1).x());
+    QVERIFY(std::abs(mean->at(0).x() - 24.6166) < 1e-3);
+    QVERIFY(mean->at(1).y() >= 0.0323);
+    QVERIFY(mean->at(1).y() < 0.05);
+    const QString description = m_window->chartView()->accessibleDescription();
+    QVERIFY2(description.contains(QStringLiteral("comes by person 23 in half the rooms")),
+             qPrintable(description));
+    QVERIFY2(description.contains(QStringLiteral("with person 24.62 on average")),
+             qPrintable(description));
+
+    // Rooms filled to their match land beside the curve, as the share that took each number.
+    QTRY_VERIFY(m_window->rooms());
+    explorer::RoomPanel *rooms = m_window->rooms();
+    rooms->findChild<QLineEdit *>(QStringLiteral("seedEdit"))->setText(QStringLiteral("7"));
+    auto *step = rooms->findChild<QPushButton *>(QStringLiteral("stepButton"));
+    QSignalSpy filled(rooms, &explorer::RoomPanel::roomFilled);
+    for (int press = 0; filled.size() < 3 && press < 3 * 366; ++press)
+        step->click();
+    QCOMPARE(filled.size(), 3);
+    const QScatterSeries *tally = nullptr;
+    for (QAbstractSeries *series : m_window->chart()->series()) {
+        if (series->name().startsWith(QLatin1String("filled rooms (3)")))
+            tally = qobject_cast<QScatterSeries *>(series);
+    }
+    QVERIFY(tally);
+    double shares = 0;
+    for (int i = 0; i < tally->count(); ++i) {
+        const auto &room = rooms->filledRooms();
+        QVERIFY(std::count(room.begin(), room.end(), std::size_t(tally->at(i).x())) > 0);
+        shares += tally->at(i).y();
+    }
+    QVERIFY(std::abs(shares - 1) < 1e-9);
 }
 
 void ExplorerWindowTest::aTargetBeyondTheRangeIsOneClickAway()
