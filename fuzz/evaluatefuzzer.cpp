@@ -1,7 +1,8 @@
 // evaluate() on small requests within tight limits: where it answers in decimals and the exact
-// fractions are cheap, each decimal is its fraction correctly rounded; where it finds a target's
-// group, the exact values on either side of it straddle the target. Refusals are answers too;
-// nothing else may be thrown.
+// fractions are cheap, each decimal is its fraction correctly rounded (the first match's mean
+// too); where it finds a target's group, the exact values on either side of it straddle the
+// target, and so do those on either side of the days it finds for a risk. Refusals are answers
+// too; nothing else may be thrown.
 
 #include "calculator.h"
 #include "rounding.h"
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         "1",    "2",    "7",    "12", "365",       "quarter", "gregorian", "us-births",
         "2^20", "2^64", "1000", "3",  "100000000", "2^256",   "31",        "5"};
     Request request;
-    request.question = Question(data[0] % 4);
+    request.question = Question(data[0] % 5);
     request.atLeast = 2 + data[1] % 5;
     request.within = data[2] % 4 == 3 ? 0 : data[2] % 4;
     request.models.push_back(std::get<Model>(parseModel(kModels[data[3] % 16])));
@@ -58,6 +59,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         check(request);
     } catch (const Refusal &) {
+        return 0;
+    }
+    if (data[7] % 4 == 2 && request.question != Question::Everyone &&
+        request.question != Question::First) {
+        // The fewest days for a risk, and the exact values in them and in one day fewer.
+        Request space = request;
+        space.models.clear();
+        space.lastPeople = space.firstPeople;
+        space.daysFor = Rational(Integer(1 + data[8]), Integer(258));
+        const auto found = answer(space, limits);
+        if (!found)
+            return 0;
+        const Integer days = fraction(*found->rows.at(0).at(1)).numerator();
+        const auto valueIn = [&](const Integer &d) {
+            Request in = space;
+            in.daysFor.reset();
+            in.exact = true;
+            in.models = {std::get<Model>(parseModel(d.toString()))};
+            const auto values = answer(in, limits);
+            return values ? std::optional(fraction(*values->rows.at(0).at(1))) : std::nullopt;
+        };
+        const auto at = valueIn(days);
+        if (at && compare(*at, *space.daysFor) > 0)
+            std::abort();
+        if (days > Integer(1)) {
+            const auto below = valueIn(days - Integer(1));
+            if (below && compare(*below, *space.daysFor) <= 0)
+                std::abort();
+        }
         return 0;
     }
     if (data[7] % 2 && request.question != Question::Pairs) {
