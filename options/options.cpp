@@ -155,31 +155,18 @@ Error parseQuestion(std::string_view argument, Settings &settings)
     return translated("%1 is not any, given, everyone, pairs or first");
 }
 
-Error parseTarget(std::string_view argument, Settings &settings)
+// Reads a probability above 0 and below 1 into value, and text as it was written.
+Error parseProbability(std::string_view argument, std::optional<Rational> &value, std::string &text)
 {
-    auto target = calculator::parseProbability(argument);
-    if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
+    auto read = calculator::parseProbability(argument);
+    if (const auto *why = std::get_if<calculator::NotAProbability>(&read)) {
         if (*why == calculator::NotAProbability::TooLong)
             return translated("%1 is too long: a probability takes up to 1000 digits after its "
                               "point, or above and below a fraction's line");
         return translated("%1 is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
     }
-    settings.request.target = std::get<Rational>(std::move(target));
-    settings.targetText = argument;
-    return std::nullopt;
-}
-
-Error parseDaysFor(std::string_view argument, Settings &settings)
-{
-    auto target = calculator::parseProbability(argument);
-    if (const auto *why = std::get_if<calculator::NotAProbability>(&target)) {
-        if (*why == calculator::NotAProbability::TooLong)
-            return translated("%1 is too long: a probability takes up to 1000 digits after its "
-                              "point, or above and below a fraction's line");
-        return translated("%1 is not a probability above 0 and below 1 (such as 0.5 or 1/3)");
-    }
-    settings.request.daysFor = std::get<Rational>(std::move(target));
-    settings.daysForText = argument;
+    value = std::get<Rational>(std::move(read));
+    text = argument;
     return std::nullopt;
 }
 
@@ -269,9 +256,9 @@ Error parseOption(Option option, std::string_view argument, Settings &settings, 
     case Option::Question:
         return parseQuestion(argument, settings);
     case Option::Target:
-        return parseTarget(argument, settings);
+        return parseProbability(argument, request.target, settings.targetText);
     case Option::DaysFor:
-        return parseDaysFor(argument, settings);
+        return parseProbability(argument, request.daysFor, settings.daysForText);
     case Option::Alphabet: {
         const auto symbols =
             calculator::parseWholeNumber(argument, calculator::power(Integer(2), 256));
