@@ -272,7 +272,8 @@ Rational exactMean(Column &event, const Integer &certain, const Budget &budget)
     return sum;
 }
 
-// The sizes the event is certain from, or a refusal where there are none in reach.
+// The size the event is certain from, which a mean summed term by term reaches; the estimates
+// refuse those too far to reach first.
 Integer certainSize(const Column &event)
 {
     const auto certain = event.certainty();
@@ -300,12 +301,14 @@ Estimate meanEstimate(const Model &model, ulong atLeast, ulong within, Column &e
             estimate = {days * days * std::log2(days) / 64 * 1e-9, days * std::log2(days)};
         else
             estimate.seconds = byIntegral(model) ? 0.01 : std::sqrt(days) * 40 * 1e-7;
+    } else if (const auto certain = event.certainty()) {
+        // A term for each size below the certain one, each an exact value.
+        const double sizes = certain->toDouble();
+        estimate.seconds = event.prepareSeconds(*certain) +
+            sizes * (event.exactSeconds(*certain) + event.valueBits(*certain) * 1e-9);
+        estimate.bits = event.prepareBits(*certain) + event.valueBits(*certain);
     } else {
-        const Integer certain = certainSize(event);
-        const double sizes = certain.toDouble();
-        estimate.seconds = event.prepareSeconds(certain) +
-            sizes * (event.exactSeconds(certain) + event.valueBits(certain) * 1e-9);
-        estimate.bits = event.prepareBits(certain) + event.valueBits(certain);
+        estimate.seconds = HUGE_VAL;
     }
     if (estimate.seconds > allowed)
         throw Refusal(Refusal::Code::TooSlow, {}, "the mean", estimate.seconds, allowed);

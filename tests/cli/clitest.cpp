@@ -446,12 +446,17 @@ TEST(SharedBirthdayTableProgram, RefusesAtOnceWhatIsTooLargeToFinish)
         {"-q", "everyone", "-p", "0.5", "-m", "10000000"},
         // A power of every weight of the year, each of 17 million bits.
         {"-q", "pairs", "-k", "1000000", "-n", "10^18", "-m", "us-births"},
+        // The first day of three in 2^64 days: a term for each of 2^65 sizes.
+        {"-q", "first", "-k", "3", "-m", "2^64", "-n", "1"},
+        // The first match's exact mean in a million days, of some 20 million bits.
+        {"-q", "first", "-m", "10^6", "-n", "1", "--exact"},
     };
     for (const auto &arguments : tooLarge) {
         const ProgramRun run = runTable(arguments, {});
         EXPECT_EQ(run.exitStatus, 1) << arguments[1];
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+        EXPECT_EQ(run.err.find("more than 10^308"), std::string::npos) << run.err;
     }
 }
 
