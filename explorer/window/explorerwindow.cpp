@@ -69,7 +69,8 @@ ExplorerWindow::ExplorerWindow(QWidget *parent)
     m_exports = std::make_unique<Exports>(
         this, m_chartView, &m_model,
         [this]() -> const std::optional<Requests> & { return m_shown; },
-        [this] { return question(); }, [this] { return !m_targets.rows.empty(); });
+        [this] { return question(); }, [this] { return !m_targets.rows.empty(); },
+        [this]() -> const calculator::Table & { return m_means; });
     // The chart's title stands above it rather than in it: a new title lays the whole chart out
     // again, its axes' labels too, which cost a change of K a quarter of its drawing. Pictures
     // of the chart take the title in.

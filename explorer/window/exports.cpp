@@ -25,9 +25,11 @@ namespace explorer {
 
 Exports::Exports(QWidget *window, BirthdayChartView *chart, const ResultModel *model,
                  std::function<const std::optional<Requests> &()> shown,
-                 std::function<Question()> question, std::function<bool()> targetsShown)
+                 std::function<Question()> question, std::function<bool()> targetsShown,
+                 std::function<const calculator::Table &()> means)
     : m_window(window), m_chart(chart), m_model(model), m_shown(std::move(shown)),
-      m_question(std::move(question)), m_targetsShown(std::move(targetsShown))
+      m_question(std::move(question)), m_targetsShown(std::move(targetsShown)),
+      m_means(std::move(means))
 { }
 
 std::string Exports::csvText() const
@@ -37,7 +39,20 @@ std::string Exports::csvText() const
         return {};
     options::Settings settings = shown->values;
     settings.format = options::Format::Csv;
-    return options::report(settings, m_model->table(), '.');
+    const calculator::Table &means = m_means();
+    if (means.rows.empty())
+        return options::report(settings, m_model->table(), '.');
+    // The table program's table of the first match ends with each year's mean.
+    calculator::Table table = m_model->table();
+    std::vector<std::optional<std::string>> row {"mean"};
+    for (std::size_t column = 1; column < table.header.size(); ++column) {
+        const auto found = std::find_if(means.rows.begin(), means.rows.end(), [&](const auto &r) {
+            return r[0] == table.header[column];
+        });
+        row.push_back(found == means.rows.end() ? std::nullopt : (*found)[1]);
+    }
+    table.rows.push_back(std::move(row));
+    return options::report(settings, table, '.');
 }
 
 bool Exports::saveChartAsPng(const QString &path)

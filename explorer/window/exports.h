@@ -28,11 +28,13 @@ class Exports
 
 public:
     // Writes out what window shows: chart, and model's table for the settings shown() returns
-    // (none where nothing is shown); question() is what the form asks, and targetsShown() whether
-    // the chart shows a target. All outlive it.
+    // (none where nothing is shown), and for the first match the row of means() (a row a model);
+    // question() is what the form asks, and targetsShown() whether the chart shows a target. All
+    // outlive it.
     Exports(QWidget *window, BirthdayChartView *chart, const ResultModel *model,
             std::function<const std::optional<Requests> &()> shown,
-            std::function<Question()> question, std::function<bool()> targetsShown);
+            std::function<Question()> question, std::function<bool()> targetsShown,
+            std::function<const calculator::Table &()> means);
 
     // Returns the table as shared-birthday-table -f csv writes it for the same question.
     std::string csvText() const;
@@ -59,6 +61,7 @@ private:
     std::function<const std::optional<Requests> &()> m_shown;
     std::function<Question()> m_question;
     std::function<bool()> m_targetsShown;
+    std::function<const calculator::Table &()> m_means;
 };
 
 } // namespace explorer

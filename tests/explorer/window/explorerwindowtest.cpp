@@ -1091,6 +1091,9 @@ void ExplorerWindowTest::theFirstMatchIsDrawnWithItsMedianMeanAndFilledRooms()
     const calculator::Table &values = m_window->values();
     QCOMPARE(values.rows.size(), 80U);
     QCOMPARE(*values.rows[22][1], std::string("0.031602"));
+    // The saved table ends with the mean, as the table program's does.
+    QCOMPARE(QByteArray::fromStdString(m_window->exports().csvText()),
+             tableProgram({"-q", "first", "-n", "1..80", "-m", "365", "-f", "csv"}));
     QMap<QString, QLineSeries *> byName;
     for (QLineSeries *line : lines())
         byName[line->name()] = line;
