@@ -151,7 +151,9 @@ void insertSeconds(Table &table, const Request &request, const Budget &budget, c
     table.header.insert(table.header.begin() + long(people) + 1, "seconds");
     table.roles.insert(table.roles.begin() + long(people) + 1, {Table::Kind::Seconds, 0});
     for (std::size_t r = 0; r < table.rows.size(); ++r) {
-        const Integer n = *parseWholeNumber(*table.rows[r].at(people), Integer(kMostPeople));
+        // A target's group may lie beyond the largest table's, up to 2^2048 people.
+        Integer n;
+        fmpz_set_str(get(n), table.rows[r].at(people)->c_str(), 10);
         const Rational seconds = Rational(n) / *request.rate;
         table.rows[r].insert(table.rows[r].begin() + long(people) + 1,
                              request.exact ? fractionText(seconds, budget)

@@ -588,6 +588,10 @@ TEST(SharedBirthdayTableProgram, TellsTheTimeAtARate)
                             "\"2^64\": \"1.000\"}"),
               std::string::npos)
         << json.out;
+    // A target's group beyond the 10^18 people of a table, timed all the same.
+    EXPECT_EQ(runTable({"-p", "0.5", "-m", "2^256", "--rate", "1000", "-f", "csv"}, {}).out,
+              "model,people,seconds\r\n2^256,400651869298001176472314306405665023048,"
+              "400651869298001176472314306405665023.048000\r\n");
     // From a fraction of a second to ages, each in its own units.
     const struct
     {
