@@ -250,7 +250,7 @@ Estimate estimate(const Request &request, const Limits &limits)
     const Budget budget(limits);
     if (request.daysFor)
         return spaceEstimate(request, budget);
-    if (!request.target && request.question == Question::First) {
+    if (!request.target && request.question == Question::First && request.mean) {
         Estimate table = planTable(request, columns, budget).estimate;
         const Estimate means = meansEstimate(request, eventColumns(request), budget);
         return {table.seconds + means.seconds, table.bits + means.bits};
@@ -280,7 +280,7 @@ Table evaluate(const Request &request, const Limits &limits, std::stop_token sto
         return table;
     }
     std::vector<std::unique_ptr<Column>> events;
-    if (request.question == Question::First && !request.target) {
+    if (request.question == Question::First && !request.target && request.mean) {
         events = eventColumns(request);
         meansEstimate(request, events, budget);
     }

@@ -56,7 +56,7 @@ std::string identityOf(const Request &request)
     if (request.alphabet)
         integer(get(*request.alphabet));
     word(ulong(request.digits));
-    word(ulong(request.exact) << 1 | ulong(request.approximations));
+    word(ulong(request.mean) << 2 | ulong(request.exact) << 1 | ulong(request.approximations));
     word(request.models.size());
     for (const Model &model : request.models) {
         text(model.name);

@@ -55,6 +55,9 @@ struct Request
     // People a second (above 0), as identifiers are made: a column "seconds" beside the group
     // sizes, the time n / rate they take to come, and for First the mean's time.
     std::optional<Rational> rate;
+    // For First, whether a table of values ends with the row "mean"; a caller that asks for the
+    // same column in parts wants it once.
+    bool mean = true;
     int digits = 6; // decimals after the point (1 to kMostDigits), unless exact
     bool exact = false; // fractions in lowest terms instead of decimals
     bool approximations = false; // the usual approximations and their errors beside each column

@@ -62,6 +62,8 @@ Plan planFor(const Requests &requests)
                 part.firstPeople = size;
                 part.lastPeople = size;
                 plan.values.push_back(partOf(part));
+                // The first match's mean is the model's, not the size's: its first part has it.
+                part.mean = false;
             }
         }
         if (requests.target) {

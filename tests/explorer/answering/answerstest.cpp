@@ -53,6 +53,7 @@ private slots:
     void aTargetTheValuesProveIsTheSearchsGroup_data();
     void aTargetTheValuesProveIsTheSearchsGroup();
     void aKeptAnswerIsFoundOnlyForItsOwnRequest();
+    void theFirstMatchsMeanIsAskedOnceAModelAndStandsApart();
 };
 
 void AnswersTest::aTargetTheValuesProveIsTheSearchsGroup_data()
@@ -116,6 +117,14 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
          [](calculator::Request &r) {
              r.target = calculator::Rational(calculator::Integer(1), calculator::Integer(3));
          }},
+        {"days for a risk",
+         [](calculator::Request &r) {
+             r.daysFor = calculator::Rational(calculator::Integer(1), calculator::Integer(2));
+         }},
+        {"alphabet", [](calculator::Request &r) { r.alphabet = calculator::Integer(64); }},
+        {"rate",
+         [](calculator::Request &r) { r.rate = calculator::Rational(calculator::Integer(5)); }},
+        {"mean", [](calculator::Request &r) { r.mean = false; }},
         {"digits", [](calculator::Request &r) { r.digits = 7; }},
         {"exact", [](calculator::Request &r) { r.exact = true; }},
         {"approximations", [](calculator::Request &r) { r.approximations = true; }},
@@ -156,4 +165,35 @@ void AnswersTest::aKeptAnswerIsFoundOnlyForItsOwnRequest()
 }
 
 QTEST_GUILESS_MAIN(AnswersTest)
+void AnswersTest::theFirstMatchsMeanIsAskedOnceAModelAndStandsApart()
+{
+    // A range long enough to be sampled, of two years.
+    explorer::Question question = questionOf("first", "2", "0", "1", "1000000", "365", "0.5", "6");
+    question.namedModels = {"365", "quarter"};
+    const auto requests = std::get<explorer::Requests>(explorer::requestsFor(question));
+    QVERIFY(!requests.sampledSizes.empty());
+    const explorer::Plan plan = explorer::planFor(requests);
+    const std::size_t parts = plan.values.size() / plan.models;
+    std::vector<calculator::Table> answers;
+    for (std::size_t i = 0; i < plan.values.size(); ++i) {
+        QCOMPARE(plan.values[i].request.mean, i % parts == 0);
+        if (i % parts < 3)
+            answers.push_back(calculator::evaluate(plan.values[i].request));
+        else
+            answers.push_back(answers.back()); // the rows beyond the third do not matter here
+    }
+    std::vector<const calculator::Table *> pointers;
+    for (const calculator::Table &answer : answers)
+        pointers.push_back(&answer);
+    // The values without the means, and the means a row a model.
+    const calculator::Table values = explorer::joinValues(plan, pointers);
+    for (const auto &row : values.rows)
+        QVERIFY(row.front() != "mean");
+    const calculator::Table means = explorer::joinMeans(plan, pointers);
+    QCOMPARE(means.rows.size(), 2U);
+    QCOMPARE(*means.rows[0][0], std::string("365"));
+    QCOMPARE(*means.rows[0][1], std::string("24.616586"));
+    QCOMPARE(*means.rows[1][0], std::string("quarter"));
+}
+
 #include "answerstest.moc"
