@@ -5,6 +5,7 @@
 #include "calendarview.h"
 #include "classroomdialog.h"
 #include "explorerwindow.h"
+#include "loopbackclient.h"
 #include "roompanel.h"
 #include "yourroompanel.h"
 
@@ -14,11 +15,6 @@
 #include <QElapsedTimer>
 #include <QTabWidget>
 #include <QUrl>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <future>
@@ -45,24 +41,7 @@ protected:
 // Sends request to 127.0.0.1:port from the loopback address 127.0.3.source, as its own phone.
 std::string ask(quint16 port, const std::string &request, int source)
 {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in from {};
-    from.sin_family = AF_INET;
-    from.sin_addr.s_addr = htonl((127u << 24) | (3u << 8) | unsigned(source));
-    bind(fd, reinterpret_cast<sockaddr *>(&from), sizeof from);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        (void)!write(fd, request.data(), request.size());
-        char buffer[16384];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-            answer.append(buffer, std::size_t(n));
-    }
-    close(fd);
-    return answer;
+    return askLoopback(port, request, (127u << 24) | (3u << 8) | unsigned(source));
 }
 
 void sendToTheCalendar(benchmark::State &state)

@@ -3,41 +3,19 @@
 // loop that answers every connection with a fixed 200 (the floor of Qt's sockets).
 
 #include "classserver.h"
+#include "loopbackclient.h"
 
 #include <QCoreApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
 
-#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <string>
 
 namespace {
-
-// Sends request to 127.0.0.1:port on a connection of its own; returns what is answered.
-std::string ask(quint16 port, const std::string &request)
-{
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(port);
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string answer;
-    if (connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0) {
-        (void)!write(fd, request.data(), request.size());
-        char buffer[16384];
-        for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
-            answer.append(buffer, std::size_t(n));
-    }
-    close(fd);
-    return answer;
-}
 
 // The servers, on a thread of their own with its event loop.
 struct Servers
@@ -99,7 +77,7 @@ void bareServer(benchmark::State &state)
 {
     const quint16 port = servers().bare->serverPort();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ask(port, "GET / HTTP/1.1\r\n\r\n"));
+        benchmark::DoNotOptimize(askLoopback(port, "GET / HTTP/1.1\r\n\r\n"));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(bareServer)->UseRealTime();
@@ -110,7 +88,7 @@ void openThePage(benchmark::State &state)
     const std::string request =
         "GET " + servers().path + " HTTP/1.1\r\nAccept-Language: de\r\n\r\n";
     for (auto _ : state)
-        benchmark::DoNotOptimize(ask(port, request));
+        benchmark::DoNotOptimize(askLoopback(port, request));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(openThePage)->UseRealTime();
@@ -119,7 +97,7 @@ void sendADay(benchmark::State &state)
 {
     const quint16 port = servers().room->url().port();
     // One phone's page, then its day sent again and again (each send changes its day).
-    const std::string page = ask(port, "GET " + servers().path + " HTTP/1.1\r\n\r\n");
+    const std::string page = askLoopback(port, "GET " + servers().path + " HTTP/1.1\r\n\r\n");
     const std::size_t at = page.find("name=\"phone\" value=\"") + 20;
     const std::string phone = page.substr(at, page.find('"', at) - at);
     const std::string body = "phone=" + phone + "&month=3&day=3";
@@ -127,7 +105,7 @@ void sendADay(benchmark::State &state)
         " HTTP/1.1\r\nContent-Type: application/x-www-form-urlencoded\r\nContent-Length: " +
         std::to_string(body.size()) + "\r\n\r\n" + body;
     for (auto _ : state)
-        benchmark::DoNotOptimize(ask(port, request));
+        benchmark::DoNotOptimize(askLoopback(port, request));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(sendADay)->UseRealTime();

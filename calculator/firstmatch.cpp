@@ -11,6 +11,7 @@
 #endif
 
 #include <cmath>
+#include <stdexcept>
 
 namespace calculator {
 
@@ -272,13 +273,13 @@ Rational exactMean(Column &event, const Integer &certain, const Budget &budget)
     return sum;
 }
 
-// The size the event is certain from, which a mean summed term by term reaches; the estimates
-// refuse those too far to reach first.
+// The size the event is certain from, which a mean summed term by term reaches: meanEstimate()
+// refuses a mean without one in reach before any work.
 Integer certainSize(const Column &event)
 {
     const auto certain = event.certainty();
     if (!certain || certain->bits() > 62)
-        throw Refusal(Refusal::Code::TooSlow, {}, "the mean", HUGE_VAL, 0);
+        throw std::logic_error("a mean summed term by term has no size in reach to end at");
     return *certain;
 }
 

@@ -37,7 +37,8 @@ struct MeanCell
 
 // Returns the expected number of people until event, exactly (a fraction in lowest terms) or to
 // digits decimals, every digit proved: for two sharing in equally likely days from an integral
-// (d above 2^16) or the sum of its terms in balls, and otherwise from event's exact values.
+// (d from 2^16 up) or the sum of its terms in balls, and otherwise from event's exact values;
+// for what meanEstimate() has let through.
 MeanCell expectedPeople(const Model &model, ulong atLeast, ulong within, Column &event, bool exact,
                         int digits, char separator, const Budget &budget,
                         const std::optional<Rational> &rate = {});

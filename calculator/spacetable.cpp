@@ -73,12 +73,11 @@ std::string bitsOf(const Integer &days, int digits, char separator, const Budget
 // Returns the smallest length L of at least one for which alphabet^L is at least days.
 Integer lengthFor(const Integer &days, const Integer &alphabet)
 {
-    // From the bits of each, within one of the answer; then exactly.
+    // From below: alphabet^L < 2^(L bits(alphabet)) <= 2^(bits(days) - 1) <= days for the L
+    // it starts at, unless that is the least length, 1; then up, exactly.
     ulong length = std::max(1.0, std::floor(double(days.bits() - 1) / double(alphabet.bits())));
     while (power(alphabet, length) < days)
         ++length;
-    while (length > 1 && power(alphabet, length - 1) >= days)
-        --length;
     return Integer(length);
 }
 

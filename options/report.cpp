@@ -105,6 +105,13 @@ std::size_t columns(const std::string &text)
         std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
 }
 
+// Returns a figure as written with '.', its point made separator.
+std::string pointed(std::string figure, char separator)
+{
+    std::replace(figure.begin(), figure.end(), '.', separator);
+    return figure;
+}
+
 } // namespace
 
 std::string columnTitle(const std::string &name, std::size_t column)
@@ -145,10 +152,6 @@ namespace {
 std::string durationText(double seconds, char separator)
 {
     char text[64];
-    const auto pointed = [&](std::string figure) {
-        std::replace(figure.begin(), figure.end(), '.', separator);
-        return figure;
-    };
     if (!std::isfinite(seconds) || seconds < 0)
         return translated("n/a");
     if (seconds < 60) {
@@ -157,7 +160,7 @@ std::string durationText(double seconds, char separator)
         for (const auto &[size, symbol] : parts) {
             if (seconds >= size || size == 1e-9) {
                 std::snprintf(text, sizeof text, "%.3g", seconds / size);
-                return pointed(text) + " " + symbol;
+                return pointed(text, separator) + " " + symbol;
             }
         }
     }
@@ -207,7 +210,7 @@ std::string durationText(double seconds, char separator)
     const int exponent = int(std::floor(std::log10(many)));
     std::snprintf(text, sizeof text, "%.2f", many / std::pow(10.0, exponent));
     return filled(translatedPlural("%1 year", "%1 years", 2),
-                  {pointed(text) + " \u00d7 10^" + std::to_string(exponent)});
+                  {pointed(text, separator) + " \u00d7 10^" + std::to_string(exponent)});
 }
 
 std::string asText(const Table &table, const std::string &title, char separator)
@@ -232,7 +235,7 @@ std::string asText(const Table &table, const std::string &title, char separator)
         else if (meanTime)
             row[0] = translated("mean time");
     }
-    const auto cellText = [&](const std::optional<std::string> &cell, std::size_t) {
+    const auto cellText = [&](const std::optional<std::string> &cell) {
         return cell ? *cell : notAvailable;
     };
     std::vector<std::size_t> widths;
@@ -240,12 +243,12 @@ std::string asText(const Table &table, const std::string &title, char separator)
         widths.push_back(columns(*name));
     for (const auto &row : rows) {
         for (std::size_t c = 0; c < row.size(); ++c)
-            widths[c] = std::max(widths[c], columns(cellText(row[c], c)));
+            widths[c] = std::max(widths[c], columns(cellText(row[c])));
     }
     const auto line = [&](const std::vector<std::optional<std::string>> &cells) {
         std::string text;
         for (std::size_t c = 0; c < cells.size(); ++c) {
-            const std::string cell = cellText(cells[c], c);
+            const std::string cell = cellText(cells[c]);
             const std::string padding(widths[c] - columns(cell), ' ');
             if (c > 0)
                 text += "   ";
@@ -348,8 +351,7 @@ std::string firstCaption(const Settings &settings, char separator)
     const std::string k = std::to_string(request.atLeast);
     const std::string w = std::to_string(request.within);
     if (request.target) {
-        std::string target = settings.targetText;
-        std::replace(target.begin(), target.end(), '.', separator);
+        const std::string target = pointed(settings.targetText, separator);
         if (request.within > 0)
             return filled(translatedPlural("Smallest n for which two birthdays at most %1 day "
                                            "apart have come by person n with a probability of "
@@ -386,8 +388,7 @@ std::string firstCaption(const Settings &settings, char separator)
 std::string daysCaption(const Settings &settings, char separator)
 {
     const calculator::Request &request = settings.request;
-    std::string target = settings.daysForText;
-    std::replace(target.begin(), target.end(), '.', separator);
+    const std::string target = pointed(settings.daysForText, separator);
     if (request.question != Question::Pairs)
         return filled(translated("Smallest number of equally likely days for which the "
                                  "probability that %1 is at most %2"),
@@ -433,10 +434,8 @@ std::string caption(const Settings &settings, char separator)
     if (settings.request.rate) {
         Settings untimed = settings;
         untimed.request.rate.reset();
-        std::string rate = settings.rateText;
-        std::replace(rate.begin(), rate.end(), '.', separator);
         return filled(translated("%1, and the time n people take at %2"),
-                      {caption(untimed, separator), rate});
+                      {caption(untimed, separator), pointed(settings.rateText, separator)});
     }
     if (settings.simulatedRooms) {
         Settings exact = settings;
@@ -474,8 +473,7 @@ std::string caption(const Settings &settings, char separator)
     if (request.question == Question::First)
         return firstCaption(settings, separator);
     if (request.target) {
-        std::string target = settings.targetText;
-        std::replace(target.begin(), target.end(), '.', separator);
+        const std::string target = pointed(settings.targetText, separator);
         return filled(translated("Smallest n for which the probability that %1 is at least %2"),
                       {sharing(request), target});
     }

@@ -390,8 +390,7 @@ void BirthdayChart::drawFirstMarks(Frame &frame)
 {
     // Drawn after the curves and the rooms, so that each line reaches the top of what is drawn.
     const double top = frame.highest > 0 ? frame.highest : 1;
-    const bool median = m_question.targetText == QLatin1String("0.5") ||
-        m_question.targetText == QLatin1String("1/2");
+    const bool median = m_question.target == 0.5;
     for (std::size_t r = 0; r < m_targets.rows.size(); ++r) {
         const std::string model = *m_targets.rows[r][0];
         const QString people = QString::fromStdString(*m_targets.rows[r][1]);
